@@ -1,0 +1,74 @@
+#include "text/filewriter.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/exceptions.h"
+
+namespace vor {
+
+namespace {
+constexpr std::size_t kBufferSize = 16384;
+}
+
+std::string FileErrorText(std::string_view action, const std::string& fileName, int error)
+{
+    return "Cannot " + std::string(action) + " \"" + fileName + "\": " + std::strerror(error);
+}
+
+void WriteAll(int fd, const char* data, std::size_t size, const std::string& fileName)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EFileError(FileErrorText("write", fileName, errno));
+        }
+        if (written == 0)
+            throw EFileError(FileErrorText("write", fileName, ENOSPC));
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+TVorEditFiler::TVorEditFiler(int fd, std::string fileName)
+    : buffer_(kBufferSize), fd_(fd), fileName_(std::move(fileName))
+{
+}
+
+void TVorEditFileWriter::Append(std::string_view text, std::size_t needed)
+{
+    while (buffer_.size() - fillPos_ < needed) {
+        Flush();
+        if (buffer_.size() < needed)
+            buffer_.resize(needed);
+    }
+    std::memcpy(buffer_.data() + fillPos_, text.data(), text.size());
+    fillPos_ += text.size();
+}
+
+void TVorEditFileWriter::WriteLine(std::string_view text)
+{
+    const std::size_t breakSize = LineBreakStyle == TLineBreakStyle::lbsCrLf ? 2 : 1;
+    Append(text, text.size() + breakSize);
+    if (LineBreakStyle != TLineBreakStyle::lbsLf)
+        buffer_[fillPos_++] = '\r';
+    if (LineBreakStyle != TLineBreakStyle::lbsCr)
+        buffer_[fillPos_++] = '\n';
+}
+
+void TVorEditFileWriter::WriteText(std::string_view text) { Append(text, text.size()); }
+
+void TVorEditFileWriter::Flush()
+{
+    if (fillPos_ == 0)
+        return;
+    const std::size_t size = fillPos_;
+    fillPos_ = 0;
+    WriteAll(fd_, buffer_.data(), size, fileName_);
+}
+
+}  // namespace vor

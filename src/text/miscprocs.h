@@ -1,0 +1,51 @@
+// Small helpers shared by the editor and the painter: integers, position order, character scans.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string_view>
+
+#include "base/types.h"
+
+namespace vor {
+
+// Bit n stands for the character of code n.
+using TVorCharSet = std::bitset<256>;
+
+[[nodiscard]] constexpr std::int32_t MaxOf(std::int32_t a, std::int32_t b) noexcept { return a > b ? a : b; }
+[[nodiscard]] constexpr std::int32_t MinOf(std::int32_t a, std::int32_t b) noexcept { return a < b ? a : b; }
+// Low is tested first, so low wins when low > high.
+[[nodiscard]] constexpr std::int32_t ClampInt(std::int32_t value, std::int32_t low, std::int32_t high) noexcept
+{
+    return value < low ? low : (value > high ? high : value);
+}
+constexpr void SwapInts(std::int32_t& a, std::int32_t& b) noexcept
+{
+    const std::int32_t t = a;
+    a = b;
+    b = t;
+}
+
+// Line first, then column; equal positions give p.
+[[nodiscard]] constexpr TPoint LaterPoint(TPoint p, TPoint q) noexcept
+{
+    return (p.Y < q.Y || (p.Y == q.Y && p.X < q.X)) ? q : p;
+}
+[[nodiscard]] constexpr TPoint EarlierPoint(TPoint p, TPoint q) noexcept
+{
+    return (q.Y < p.Y || (q.Y == p.Y && q.X < p.X)) ? q : p;
+}
+
+// Character scans over 1-based positions; 0 means "none". The end of a line is its length:
+// a NUL byte inside a line is an ordinary character. Lead bytes of a double-byte code page are
+// skipped together with their trail byte and never match.
+[[nodiscard]] std::int32_t ScanForCharInSet(std::string_view line, std::int32_t start, const TVorCharSet& set) noexcept;
+[[nodiscard]] std::int32_t ReverseScanForCharInSet(std::string_view line, std::int32_t start,
+                                                   const TVorCharSet& set) noexcept;
+[[nodiscard]] std::int32_t NextLeadByte(std::string_view line, std::int32_t start) noexcept;
+[[nodiscard]] std::int32_t LastLeadByte(std::string_view line, std::int32_t upto) noexcept;
+
+// Offset of the first CR or LF in text, or its size when there is none.
+[[nodiscard]] std::size_t FindLineEnd(std::string_view text) noexcept;
+
+}  // namespace vor

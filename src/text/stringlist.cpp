@@ -1,0 +1,429 @@
+#include "text/stringlist.h"
+
+#include <cstring>
+#include <utility>
+
+#include "base/exceptions.h"
+#include "text/stringlistrec.h"
+#include "text/tabexpand.h"
+
+namespace vor {
+
+TVorEditStringList::TVorEditStringList() = default;
+
+TVorEditStringList::~TVorEditStringList()
+{
+    // Destroying the buffer notifies nobody.
+    OnChange = nullptr;
+    OnChanging = nullptr;
+    for (std::int32_t i = 0; i < StoredCount(); ++i)
+        ReleaseText(Rec(i));
+}
+
+// ---- records ----
+
+TVorEditStringList::LineRec& TVorEditStringList::Rec(std::int32_t index) const noexcept
+{
+    const std::int32_t physical = index < gapStart_ ? index : index + gapLength_;
+    return reinterpret_cast<LineRec*>(records_.Data())[physical];
+}
+
+std::string_view TVorEditStringList::TextOf(const LineRec& rec) const noexcept
+{
+    if (rec.IsSlice())
+        return {loaded_.Data() + rec.SliceOffset(), rec.SliceLength()};
+    if (rec.ref == 0)
+        return {};
+    return rec.Owned()->text;
+}
+
+TVorEditStringList::OwnedLine& TVorEditStringList::MakeOwned(LineRec& rec)
+{
+    if (rec.ref != 0 && !rec.IsSlice())
+        return *rec.Owned();
+    auto* owned = new OwnedLine{std::string(TextOf(rec)), nullptr};
+    rec.ref = reinterpret_cast<std::uintptr_t>(owned);
+    return *owned;
+}
+
+void TVorEditStringList::SetOwnedText(LineRec& rec, std::string text)
+{
+    if (rec.ref != 0 && !rec.IsSlice()) {
+        rec.Owned()->text = std::move(text);
+        return;
+    }
+    rec.ref = text.empty() ? 0 : reinterpret_cast<std::uintptr_t>(new OwnedLine{std::move(text), nullptr});
+}
+
+void TVorEditStringList::ReleaseText(LineRec& rec) noexcept
+{
+    if (rec.ref != 0 && !rec.IsSlice())
+        delete rec.Owned();
+    rec.ref = 0;
+}
+
+void TVorEditStringList::UpdateExpandedLength(LineRec& rec) const noexcept
+{
+    const std::string_view text = TextOf(rec);
+    if (text.empty()) {
+        rec.SetExpanded(0, lfNoTabs);
+        return;
+    }
+    bool hasTabs = false;
+    const std::int64_t length = ExpandedLength(text, tabWidth_, hasTabs);
+    rec.SetExpanded(length, hasTabs ? lfTabsFound : lfNoTabs);
+}
+
+// ---- gap buffer ----
+
+void TVorEditStringList::MoveGap(std::int32_t position) noexcept
+{
+    auto* recs = reinterpret_cast<LineRec*>(records_.Data());
+    if (gapLength_ == 0) {
+        gapStart_ = position;
+        return;
+    }
+    if (position < gapStart_) {
+        std::memmove(recs + position + gapLength_, recs + position,
+                     static_cast<std::size_t>(gapStart_ - position) * sizeof(LineRec));
+    } else if (position > gapStart_) {
+        std::memmove(recs + gapStart_, recs + gapStart_ + gapLength_,
+                     static_cast<std::size_t>(position - gapStart_) * sizeof(LineRec));
+    }
+    gapStart_ = position;
+}
+
+void TVorEditStringList::SetCapacity(std::int32_t value)
+{
+    if (value < StoredCount())
+        value = StoredCount();
+    if (value == capacity_)
+        return;
+    MoveGap(StoredCount());
+    records_.Resize(static_cast<std::size_t>(value) * sizeof(LineRec));
+    gapLength_ += value - capacity_;
+    capacity_ = value;
+}
+
+void TVorEditStringList::Grow()
+{
+    SetCapacity(capacity_ + (capacity_ > 64 ? capacity_ / 4 : 16));
+}
+
+void TVorEditStringList::OpenSlots(std::int32_t index, std::int32_t count)
+{
+    MoveGap(index);
+    gapStart_ += count;
+    gapLength_ -= count;
+}
+
+void TVorEditStringList::CheckIndex(std::int32_t index, std::int32_t limit) const
+{
+    if (index < 0 || index > limit)
+        throw EVorEditStringList(Format(msg::InvalidStringListIndex, index));
+}
+
+void TVorEditStringList::InsertItem(std::int32_t index, std::string text)
+{
+    UpdateBracket bracket(*this);
+    if (count_ == capacity_)
+        Grow();
+    OpenSlots(index, 1);
+    LineRec& rec = Rec(index);
+    rec = LineRec::Fresh();
+    SetOwnedText(rec, std::move(text));
+    longestLineIndex_ = -1;
+    ++count_;
+}
+
+void TVorEditStringList::AppendBlockLine(std::size_t offset, std::size_t length)
+{
+    UpdateBracket bracket(*this);
+    if (count_ == capacity_)
+        Grow();
+    const std::int32_t index = count_;
+    OpenSlots(index, 1);
+    LineRec& rec = Rec(index);
+    rec = LineRec::Fresh();
+    if (LineRec::FitsSlice(offset, length))
+        rec.SetSlice(offset, length);
+    else
+        SetOwnedText(rec, std::string(loaded_.Data() + offset, length));
+    longestLineIndex_ = -1;
+    ++count_;
+    if (OnLinesAdded)
+        OnLinesAdded(index, TextOf(rec));
+}
+
+// ---- reading ----
+
+std::string TVorEditStringList::Get(std::int32_t index) const { return std::string(LineView(index)); }
+
+std::string_view TVorEditStringList::LineView(std::int32_t index) const noexcept
+{
+    if (index < 0 || index >= StoredCount())
+        return {};
+    return TextOf(Rec(index));
+}
+
+TObject* TVorEditStringList::Objects(std::int32_t index) const noexcept
+{
+    if (index < 0 || index >= StoredCount())
+        return nullptr;
+    const LineRec& rec = Rec(index);
+    return rec.ref != 0 && !rec.IsSlice() ? rec.Owned()->object : nullptr;
+}
+
+TLineRange TVorEditStringList::LineRange(std::int32_t index) const noexcept
+{
+    if (index < 0 || index >= StoredCount())
+        return 0;
+    return Rec(index).range;
+}
+
+TLineFlags TVorEditStringList::LineFlags(std::int32_t index) const noexcept
+{
+    if (index < 0 || index >= StoredCount())
+        return 0;
+    return Rec(index).Flags();
+}
+
+std::string TVorEditStringList::ExpandedLine(std::int32_t index)
+{
+    if (index < 0 || index >= StoredCount())
+        return {};
+    LineRec& rec = Rec(index);
+    const std::string_view text = TextOf(rec);
+    if (rec.Flags() & lfNoTabs)
+        return std::string(text);
+    if (text.empty()) {
+        rec.SetExpanded(0, lfNoTabs);
+        return {};
+    }
+    bool hasTabs = false;
+    std::string expanded = ExpandTabs(text, tabWidth_, hasTabs);
+    rec.SetExpanded(static_cast<std::int64_t>(expanded.size()), hasTabs ? lfTabsFound : lfNoTabs);
+    return expanded;
+}
+
+std::int32_t TVorEditStringList::LongestLineLength()
+{
+    if (longestLineIndex_ < 0) {
+        std::int32_t longest = 0;
+        for (std::int32_t i = 0; i < StoredCount(); ++i) {
+            LineRec& rec = Rec(i);
+            if (rec.Flags() & lfLengthStale)
+                UpdateExpandedLength(rec);
+            if (rec.ExpandedLength() > longest) {
+                longest = rec.ExpandedLength();
+                longestLineIndex_ = i;
+            }
+        }
+    }
+    return longestLineIndex_ < 0 ? 0 : Rec(longestLineIndex_).ExpandedLength();
+}
+
+std::string TVorEditStringList::Text() const { return BuildText(TLineBreakStyle::lbsCrLf); }
+
+// ---- changing ----
+
+std::int32_t TVorEditStringList::Add(std::string text)
+{
+    UpdateBracket bracket(*this);
+    const std::int32_t index = count_;
+    InsertItem(index, std::move(text));
+    if (OnLinesAdded)
+        OnLinesAdded(index, TextOf(Rec(index)));
+    return index;
+}
+
+void TVorEditStringList::Insert(std::int32_t index, std::string text)
+{
+    CheckIndex(index, count_);
+    UpdateBracket bracket(*this);
+    InsertItem(index, std::move(text));
+    if (OnLineInserted)
+        OnLineInserted(index, TextOf(Rec(index)));
+}
+
+void TVorEditStringList::Put(std::int32_t index, std::string text)
+{
+    if (index == count_) {
+        Add(std::move(text));
+        return;
+    }
+    CheckIndex(index, count_ - 1);
+    UpdateBracket bracket(*this);
+    LineRec& rec = Rec(index);
+    rec.SetExpanded(0, lfLengthStale);
+    longestLineIndex_ = -1;
+    SetOwnedText(rec, std::move(text));
+    if (OnLineReplaced)
+        OnLineReplaced(index, TextOf(rec));
+}
+
+void TVorEditStringList::SetObjects(std::int32_t index, TObject* object)
+{
+    CheckIndex(index, count_ - 1);
+    UpdateBracket bracket(*this);
+    LineRec& rec = Rec(index);
+    if (object == nullptr && (rec.ref == 0 || rec.IsSlice()))
+        return;
+    MakeOwned(rec).object = object;
+}
+
+void TVorEditStringList::SetLineRange(std::int32_t index, TLineRange value)
+{
+    CheckIndex(index, count_ - 1);
+    UpdateBracket bracket(*this);
+    Rec(index).range = value;
+}
+
+void TVorEditStringList::Delete(std::int32_t index)
+{
+    CheckIndex(index, count_ - 1);
+    UpdateBracket bracket(*this);
+    ReleaseText(Rec(index));
+    MoveGap(index);
+    ++gapLength_;
+    --count_;
+    longestLineIndex_ = -1;
+    if (OnLinesDeleted)
+        OnLinesDeleted(index);
+}
+
+void TVorEditStringList::DeleteLineRange(std::int32_t index, std::int32_t count)
+{
+    if (count <= 0)
+        return;
+    CheckIndex(index, count_);
+    if (count > count_ - index)
+        count = count_ - index;
+    if (count == 0)
+        return;
+    for (std::int32_t i = index; i < index + count; ++i)
+        ReleaseText(Rec(i));
+    longestLineIndex_ = -1;
+    {
+        // Listeners of this bracket still see the old Count.
+        UpdateBracket bracket(*this);
+        MoveGap(index);
+        gapLength_ += count;
+    }
+    count_ -= count;
+    if (OnLinesDeleted)
+        OnLinesDeleted(index);
+}
+
+void TVorEditStringList::InsertEmptyLines(std::int32_t index, std::int32_t count)
+{
+    if (count <= 0)
+        return;
+    CheckIndex(index, count_);
+    UpdateBracket bracket(*this);
+    if (capacity_ < count_ + count)
+        SetCapacity(count_ + count);
+    OpenSlots(index, count);
+    std::memset(static_cast<void*>(&Rec(index)), 0, static_cast<std::size_t>(count) * sizeof(LineRec));
+    count_ += count;
+    longestLineIndex_ = -1;
+    if (OnLinesAdded)
+        OnLinesAdded(index, {});
+}
+
+void TVorEditStringList::Exchange(std::int32_t index1, std::int32_t index2)
+{
+    CheckIndex(index1, count_ - 1);
+    CheckIndex(index2, count_ - 1);
+    UpdateBracket bracket(*this);
+    std::swap(Rec(index1), Rec(index2));
+    if (longestLineIndex_ == index1)
+        longestLineIndex_ = index2;
+    else if (longestLineIndex_ == index2)
+        longestLineIndex_ = index1;
+}
+
+void TVorEditStringList::Clear()
+{
+    if (count_ > 0) {
+        UpdateBracket bracket(*this);
+        for (std::int32_t i = 0; i < StoredCount(); ++i)
+            ReleaseText(Rec(i));
+        records_.Release();
+        capacity_ = gapStart_ = gapLength_ = count_ = 0;
+        loaded_.Release();
+        if (OnLinesCleared)
+            OnLinesCleared(this);
+    }
+    longestLineIndex_ = -1;
+}
+
+void TVorEditStringList::AddStrings(const TVorEditStringList& source)
+{
+    const std::int32_t added = source.count_;
+    if (added == 0)
+        return;
+    longestLineIndex_ = -1;
+    UpdateBracket bracket(*this);
+    const std::int32_t first = count_;
+    if (count_ + added > capacity_)
+        SetCapacity((count_ + added + 15) / 16 * 16);
+    for (std::int32_t i = 0; i < added; ++i) {
+        const LineRec& from = source.Rec(i);
+        const std::string_view text = source.TextOf(from);
+        TObject* object = source.Objects(i);
+        OpenSlots(count_, 1);
+        LineRec& rec = Rec(count_);
+        rec = LineRec::Fresh();
+        if (!text.empty() || object != nullptr)
+            rec.ref = reinterpret_cast<std::uintptr_t>(new OwnedLine{std::string(text), object});
+        ++count_;
+    }
+    if (OnLinesAdded)
+        OnLinesAdded(first, {});
+}
+
+void TVorEditStringList::SetText(std::string_view text)
+{
+    UpdateBracket bracket(*this);
+    Clear();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        Add(std::string(text.substr(pos, end - pos)));
+        pos = end;
+        if (pos < text.size() && text[pos] == '\r')
+            ++pos;
+        if (pos < text.size() && text[pos] == '\n')
+            ++pos;
+    }
+}
+
+void TVorEditStringList::SetTabWidth(std::int32_t value)
+{
+    if (value == tabWidth_)
+        return;
+    tabWidth_ = value;
+    longestLineIndex_ = -1;
+    for (std::int32_t i = 0; i < StoredCount(); ++i) {
+        LineRec& rec = Rec(i);
+        rec.SetExpanded(0, static_cast<TLineFlags>((rec.Flags() & lfTabsFound) | lfLengthStale));
+    }
+}
+
+void TVorEditStringList::BeginUpdate()
+{
+    if (updateCount_ == 0 && OnChanging)
+        OnChanging(this);
+    ++updateCount_;
+}
+
+void TVorEditStringList::EndUpdate()
+{
+    if (--updateCount_ == 0 && OnChange)
+        OnChange(this);
+}
+
+}  // namespace vor

@@ -1,0 +1,124 @@
+// The lines of one document, with per-line range state and cached display length; file load/save.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "base/event.h"
+#include "base/object.h"
+#include "text/bigblock.h"
+
+namespace vor {
+
+enum class TLineBreakStyle : std::uint8_t { lbsCrLf = 0, lbsLf = 1, lbsCr = 2 };
+
+// The highlighter's opaque state in which a line begins.
+using TLineRange = std::int32_t;
+
+enum TLineFlag : std::uint8_t { lfTabsFound = 1, lfNoTabs = 2, lfLengthStale = 4 };
+using TLineFlags = std::uint8_t;
+
+class TVorEditStringList : public TObject {
+public:
+    using TIndexEvent = std::function<void(std::int32_t Index)>;
+    using TIndexTextEvent = std::function<void(std::int32_t Index, std::string_view Text)>;
+
+    TVorEditStringList();
+    ~TVorEditStringList() override;
+
+    // Reading never raises: an index out of range gives the empty value.
+    [[nodiscard]] std::int32_t Count() const noexcept { return count_; }
+    [[nodiscard]] std::int32_t Capacity() const noexcept { return capacity_; }
+    void SetCapacity(std::int32_t value);
+    [[nodiscard]] std::string Get(std::int32_t index) const;
+    // The line's characters without a copy; valid until the line or the list changes.
+    [[nodiscard]] std::string_view LineView(std::int32_t index) const noexcept;
+    [[nodiscard]] std::string operator[](std::int32_t index) const { return Get(index); }
+    [[nodiscard]] TObject* Objects(std::int32_t index) const noexcept;
+    void SetObjects(std::int32_t index, TObject* object);
+    [[nodiscard]] TLineRange LineRange(std::int32_t index) const noexcept;
+    void SetLineRange(std::int32_t index, TLineRange value);
+    [[nodiscard]] TLineFlags LineFlags(std::int32_t index) const noexcept;
+    [[nodiscard]] std::string ExpandedLine(std::int32_t index);
+    [[nodiscard]] std::int32_t LongestLineLength();
+
+    std::int32_t Add(std::string text);
+    void Insert(std::int32_t index, std::string text);
+    void Put(std::int32_t index, std::string text);
+    void Delete(std::int32_t index);
+    void DeleteLineRange(std::int32_t index, std::int32_t count);
+    void InsertEmptyLines(std::int32_t index, std::int32_t count);
+    void Exchange(std::int32_t index1, std::int32_t index2);
+    void Clear();
+    void AddStrings(const TVorEditStringList& source);
+
+    // All lines, each followed by CR LF.
+    [[nodiscard]] std::string Text() const;
+    // Cuts at CR LF, LF or CR; a final break gives no empty last line.
+    void SetText(std::string_view text);
+
+    [[nodiscard]] std::int32_t TabWidth() const noexcept { return tabWidth_; }
+    void SetTabWidth(std::int32_t value);
+    [[nodiscard]] TLineBreakStyle LineBreakStyle() const noexcept { return lineBreakStyle_; }
+
+    void BeginUpdate();
+    void EndUpdate();
+    [[nodiscard]] std::int32_t UpdateCount() const noexcept { return updateCount_; }
+
+    // Errors of opening, reading or writing raise EFileError naming the file and the reason.
+    void LoadFromFile(const std::string& fileName);
+    void LoadFromStream(std::istream& stream);
+    // Atomic: the old file is untouched when anything fails.
+    void SaveToFile(const std::string& fileName) const;
+    void SaveToStream(std::ostream& stream) const;
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnChanging;
+    TIndexTextEvent OnLinesAdded;
+    TNotifyEvent OnLinesCleared;
+    TIndexEvent OnLinesDeleted;
+    TIndexTextEvent OnLineInserted;
+    TIndexTextEvent OnLineReplaced;
+
+private:
+    struct LineRec;
+    struct OwnedLine;
+    class UpdateBracket;
+
+    void LoadFromBlock(TBigBlock block, std::size_t size);
+    [[nodiscard]] std::string BuildText(TLineBreakStyle style) const;
+
+    [[nodiscard]] LineRec& Rec(std::int32_t index) const noexcept;
+    [[nodiscard]] std::string_view TextOf(const LineRec& rec) const noexcept;
+    void SetOwnedText(LineRec& rec, std::string text);
+    [[nodiscard]] OwnedLine& MakeOwned(LineRec& rec);
+    static void ReleaseText(LineRec& rec) noexcept;
+    void UpdateExpandedLength(LineRec& rec) const noexcept;
+
+    void InsertItem(std::int32_t index, std::string text);
+    void AppendBlockLine(std::size_t offset, std::size_t length);
+    void Grow();
+    void MoveGap(std::int32_t position) noexcept;
+    void OpenSlots(std::int32_t index, std::int32_t count);
+    [[nodiscard]] std::int32_t StoredCount() const noexcept { return capacity_ - gapLength_; }
+    void CheckIndex(std::int32_t index, std::int32_t limit) const;
+
+    // Line records in a gap buffer: inserting or deleting near the last edit moves few records.
+    TBigBlock records_;
+    std::int32_t capacity_ = 0;
+    std::int32_t gapStart_ = 0;
+    std::int32_t gapLength_ = 0;
+    // Reported count; lags the stored one only while a range deletion finishes its bracket.
+    std::int32_t count_ = 0;
+    // The last loaded file; unchanged lines keep referring to their bytes in it.
+    TBigBlock loaded_;
+    TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
+    std::int32_t longestLineIndex_ = -1;
+    std::int32_t tabWidth_ = 8;
+    std::int32_t updateCount_ = 0;
+};
+
+}  // namespace vor

@@ -1,0 +1,104 @@
+// The bounded stack of recorded text changes used for undo and redo.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/event.h"
+#include "base/object.h"
+#include "base/types.h"
+#include "text/selectionmode.h"
+
+namespace vor {
+
+enum class TChangeKind : std::uint8_t {
+    ckInsert = 0,
+    ckPaste = 1,
+    ckDropInsert = 2,
+    ckDeleteCaretAtStart = 3,
+    ckDeleteCaretAtEnd = 4,
+    ckLineBreak = 5,
+    ckIndent = 6,
+    ckUnindent = 7,
+    ckDeleteBeforeCaret = 8,
+    ckDeleteAfterCaret = 9,
+    ckBlockBegin1 = 10,
+    ckBlockEnd1 = 11,
+    ckBlockBegin2 = 12,
+    ckBlockEnd2 = 13,
+    ckBlockBegin3 = 14,
+    ckBlockEnd3 = 15,
+    ckNothing = 16,
+    ckGroupBreak = 17,
+    ckPadding = 21,
+};
+
+class TVorEditUndoItem {
+public:
+    TChangeKind Kind = TChangeKind::ckNothing;
+    TVorSelectionMode SelMode = TVorSelectionMode::smNormal;
+    TPoint StartPos;
+    TPoint EndPos;
+    std::string Text;
+    std::uint32_t ChangeNumber = 0;
+
+    void Assign(const TVorEditUndoItem& source) { *this = source; }
+};
+
+class TVorEditUndoList : public TObject {
+public:
+    TVorEditUndoList() = default;
+
+    void AddChange(TChangeKind kind, TPoint startPos, TPoint endPos, std::string text, TVorSelectionMode selMode);
+    void PushItem(std::unique_ptr<TVorEditUndoItem> item);
+    [[nodiscard]] TVorEditUndoItem* PeekItem() const noexcept;
+    [[nodiscard]] std::unique_ptr<TVorEditUndoItem> PopItem();
+
+    void BeginBlock() noexcept;
+    void EndBlock() noexcept;
+    void Lock() noexcept { ++lockCount_; }
+    void Unlock() noexcept
+    {
+        if (lockCount_ > 0)
+            --lockCount_;
+    }
+    void Clear();
+    void AddGroupBreak();
+    void Assign(const TVorEditUndoList& source);
+
+    [[nodiscard]] bool CanUndo() const noexcept { return !items_.empty(); }
+    [[nodiscard]] std::int32_t ItemCount() const noexcept { return static_cast<std::int32_t>(items_.size()); }
+    // Oldest first.
+    [[nodiscard]] const TVorEditUndoItem& Item(std::int32_t index) const { return *items_.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] TChangeKind LastChangeKind() const noexcept;
+
+    [[nodiscard]] std::uint32_t BlockChangeNumber() const noexcept { return blockChangeNumber_; }
+    [[nodiscard]] std::int32_t BlockCount() const noexcept { return blockCount_; }
+    [[nodiscard]] bool FullUndoImpossible() const noexcept { return fullUndoImpossible_; }
+    [[nodiscard]] std::int32_t LockCount() const noexcept { return lockCount_; }
+    [[nodiscard]] std::int32_t MaxUndo() const noexcept { return maxUndo_; }
+    void SetMaxUndo(std::int32_t value);
+    [[nodiscard]] std::uint32_t NextChangeNumber() const noexcept { return nextChangeNumber_; }
+    // For tests and for restoring a saved list: where numbering continues.
+    void SetNextChangeNumber(std::uint32_t value) noexcept { nextChangeNumber_ = value; }
+
+    TNotifyEvent OnAddedUndo;
+
+private:
+    void AdvanceChangeNumber() noexcept;
+    void EnforceMaxUndo();
+
+    std::uint32_t blockChangeNumber_ = 0;
+    std::int32_t blockCount_ = 0;
+    bool fullUndoImpossible_ = false;
+    // A deque, so dropping the oldest item at the size limit costs the same however full the list is.
+    std::deque<std::unique_ptr<TVorEditUndoItem>> items_;
+    std::int32_t lockCount_ = 0;
+    std::int32_t maxUndo_ = 1024;
+    std::uint32_t nextChangeNumber_ = 1;
+};
+
+}  // namespace vor

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/exceptions.h"
+#include "support/tempdir.h"
+#include "text/stringlist.h"
+
+namespace vor {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+std::vector<std::string> Lines(const TVorEditStringList& list)
+{
+    std::vector<std::string> lines;
+    for (std::int32_t i = 0; i < list.Count(); ++i)
+        lines.push_back(list.Get(i));
+    return lines;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+    TLineBreakStyle style;
+    std::string saved;
+};
+
+TEST(StringListFile, LoadDetectsBreaksAndSaveWritesThemBack)
+{
+    const std::string nul(1, '\0');
+    const LoadCase cases[] = {
+        {"empty", "", {}, TLineBreakStyle::lbsCrLf, ""},
+        {"no final break", "abc", {"abc"}, TLineBreakStyle::lbsCrLf, "abc\r\n"},
+        {"lf", "a\nb\n", {"a", "b"}, TLineBreakStyle::lbsLf, "a\nb\n"},
+        {"crlf", "a\r\n\r\nb\r\n", {"a", "", "b"}, TLineBreakStyle::lbsCrLf, "a\r\n\r\nb\r\n"},
+        {"cr", "a\rb\r", {"a", "b"}, TLineBreakStyle::lbsCr, "a\rb\r"},
+        {"lf cr is two breaks", "a\n\rb", {"a", "", "b"}, TLineBreakStyle::lbsCrLf, "a\r\n\r\nb\r\n"},
+        {"mixed", "a\nb\r\n", {"a", "b"}, TLineBreakStyle::lbsCrLf, "a\r\nb\r\n"},
+        {"nul inside a line", "a" + nul + "b\n", {"a" + nul + "b"}, TLineBreakStyle::lbsLf, "a" + nul + "b\n"},
+        {"nul after a break", "a\r\n" + nul + "b\r\n", {"a", nul + "b"}, TLineBreakStyle::lbsCrLf,
+         "a\r\n" + nul + "b\r\n"},
+        {"lone nul line", "x\n" + nul + "\n", {"x", nul}, TLineBreakStyle::lbsLf, "x\n" + nul + "\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File("in.txt");
+        WriteFile(path, c.bytes);
+        TVorEditStringList list;
+        list.LoadFromFile(path);
+        EXPECT_EQ(Lines(list), c.lines);
+        EXPECT_EQ(list.LineBreakStyle(), c.style);
+        list.SaveToFile(path);
+        EXPECT_EQ(ReadFile(path), c.saved);
+
+        std::istringstream in(c.bytes);
+        TVorEditStringList fromStream;
+        fromStream.LoadFromStream(in);
+        EXPECT_EQ(Lines(fromStream), c.lines);
+        std::ostringstream out;
+        fromStream.SaveToStream(out);
+        EXPECT_EQ(out.str(), c.saved);
+    }
+}
+
+TEST(StringListFile, EveryByteValueSurvivesARoundTrip)
+{
+    std::string bytes;
+    for (int line = 0; line < 4; ++line) {
+        for (int c = 0; c < 256; ++c)
+            if (c != '\r' && c != '\n')
+                bytes.push_back(static_cast<char>(c));
+        bytes += "\n";
+    }
+    TempDir dir;
+    WriteFile(dir.File("all"), bytes);
+    TVorEditStringList list;
+    list.LoadFromFile(dir.File("all"));
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Get(0).size(), 254U);
+    list.SaveToFile(dir.File("all"));
+    EXPECT_EQ(ReadFile(dir.File("all")), bytes);
+}
+
+TEST(StringListFile, LoadEventsRunInsideOneBracket)
+{
+    TempDir dir;
+    WriteFile(dir.File("f"), "a\nb\n");
+    TVorEditStringList list;
+    list.Add("old");
+    std::string log;
+    list.OnChanging = [&](TObject*) { log += "<"; };
+    list.OnChange = [&](TObject*) { log += ">"; };
+    list.OnLinesCleared = [&](TObject*) { log += "c"; };
+    list.OnLinesAdded = [&](std::int32_t i, std::string_view t) { log += std::to_string(i) + std::string(t); };
+    list.LoadFromFile(dir.File("f"));
+    EXPECT_EQ(log, "<c0a1b>");
+}
+
+TEST(StringListFile, UnreadablePathsRaiseNamingTheFile)
+{
+    TempDir dir;
+    TVorEditStringList list;
+    list.Add("kept");
+    const std::string missing = dir.File("missing.txt");
+    try {
+        list.LoadFromFile(missing);
+        FAIL();
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+    }
+    EXPECT_THROW(list.LoadFromFile(dir.Path()), EFileError);
+    EXPECT_EQ(Lines(list), std::vector<std::string>{"kept"});
+}
+
+TEST(StringListFile, SaveKeepsPermissionBits)
+{
+    TempDir dir;
+    const std::string path = dir.File("script.sh");
+    WriteFile(path, "old\n");
+    ::chmod(path.c_str(), 0750);
+    TVorEditStringList list;
+    list.Add("new");
+    list.SaveToFile(path);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0750U);
+    EXPECT_EQ(ReadFile(path), "new\r\n");
+}
+
+TEST(StringListFile, SaveThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("real"));
+    const std::string target = dir.File("real/target.txt");
+    WriteFile(target, "old\n");
+    const std::string link = dir.File("link.txt");
+    std::filesystem::create_symlink("real/target.txt", link);
+    TVorEditStringList list;
+    list.LoadFromFile(link);
+    list.Put(0, "new");
+    list.SaveToFile(link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "new\n");
+}
+
+TEST(StringListFile, SaveKeepsHardLinks)
+{
+    TempDir dir;
+    const std::string path = dir.File("a.txt");
+    const std::string other = dir.File("b.txt");
+    WriteFile(path, "a much longer old text\n");
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    TVorEditStringList list;
+    list.LoadFromFile(path);
+    list.Put(0, "new");
+    list.SaveToFile(path);
+    EXPECT_EQ(ReadFile(other), "new\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2U);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+
+TEST(StringListFile, SaveIntoAVanishedFolderRaisesAndLeavesNothing)
+{
+    TempDir dir;
+    TVorEditStringList list;
+    list.Add("text");
+    const std::string path = dir.File("gone/file.txt");
+    try {
+        list.SaveToFile(path);
+        FAIL();
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
+}
+
+TEST(StringListFile, SaveOnAFullDiskRaisesAndKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a tiny file system needs root";
+    TempDir dir;
+    if (::mount("tmpfs", dir.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount tmpfs here";
+    const std::string path = dir.File("file.txt");
+    WriteFile(path, "original\n");
+    TVorEditStringList list;
+    for (int i = 0; i < 2000; ++i)
+        list.Add(std::string(100, 'x'));
+    EXPECT_THROW(list.SaveToFile(path), EFileError);
+    EXPECT_EQ(ReadFile(path), "original\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    ::umount(dir.Path().c_str());
+}
+
+TEST(StringListFile, AFolderThatTakesNoTemporaryFileIsWrittenInPlace)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into any folder";
+    TempDir dir;
+    const std::string path = dir.File("file.txt");
+    WriteFile(path, "old\n");
+    ::chmod(dir.Path().c_str(), 0555);
+    TVorEditStringList list;
+    list.Add("new");
+    list.SaveToFile(path);
+    ::chmod(dir.Path().c_str(), 0755);
+    EXPECT_EQ(ReadFile(path), "new\r\n");
+}
+
+}  // namespace
+}  // namespace vor
