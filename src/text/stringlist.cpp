@@ -30,16 +30,18 @@ TVorEditStringList::LineRec& TVorEditStringList::Rec(std::int32_t index) const n
 
 std::string_view TVorEditStringList::TextOf(const LineRec& rec) const noexcept
 {
+    if (rec.IsOwned())
+        return rec.Owned()->text;
     if (rec.IsSlice())
         return {loaded_.Data() + rec.SliceOffset(), rec.SliceLength()};
-    if (rec.ref == 0)
-        return {};
-    return rec.Owned()->text;
+    if (rec.IsInline())
+        return rec.InlineText();
+    return {};
 }
 
 TVorEditStringList::OwnedLine& TVorEditStringList::MakeOwned(LineRec& rec)
 {
-    if (rec.ref != 0 && !rec.IsSlice())
+    if (rec.IsOwned())
         return *rec.Owned();
     auto* owned = new OwnedLine{std::string(TextOf(rec)), nullptr};
     rec.ref = reinterpret_cast<std::uintptr_t>(owned);
@@ -48,16 +50,17 @@ TVorEditStringList::OwnedLine& TVorEditStringList::MakeOwned(LineRec& rec)
 
 void TVorEditStringList::SetOwnedText(LineRec& rec, std::string text)
 {
-    if (rec.ref != 0 && !rec.IsSlice()) {
+    if (rec.IsOwned())
         rec.Owned()->text = std::move(text);
-        return;
-    }
-    rec.ref = text.empty() ? 0 : reinterpret_cast<std::uintptr_t>(new OwnedLine{std::move(text), nullptr});
+    else if (text.size() <= LineRec::kMaxInline)
+        rec.SetInline(text);
+    else
+        rec.ref = reinterpret_cast<std::uintptr_t>(new OwnedLine{std::move(text), nullptr});
 }
 
 void TVorEditStringList::ReleaseText(LineRec& rec) noexcept
 {
-    if (rec.ref != 0 && !rec.IsSlice())
+    if (rec.IsOwned())
         delete rec.Owned();
     rec.ref = 0;
 }
@@ -136,7 +139,7 @@ void TVorEditStringList::InsertItem(std::int32_t index, std::string text)
     ++count_;
 }
 
-void TVorEditStringList::AppendBlockLine(std::size_t offset, std::size_t length)
+bool TVorEditStringList::AppendLoadedLine(std::size_t offset, std::size_t length)
 {
     UpdateBracket bracket(*this);
     if (count_ == capacity_)
@@ -145,7 +148,8 @@ void TVorEditStringList::AppendBlockLine(std::size_t offset, std::size_t length)
     OpenSlots(index, 1);
     LineRec& rec = Rec(index);
     rec = LineRec::Fresh();
-    if (LineRec::FitsSlice(offset, length))
+    const bool slice = length > LineRec::kMaxInline && LineRec::FitsSlice(offset, length);
+    if (slice)
         rec.SetSlice(offset, length);
     else
         SetOwnedText(rec, std::string(loaded_.Data() + offset, length));
@@ -153,6 +157,7 @@ void TVorEditStringList::AppendBlockLine(std::size_t offset, std::size_t length)
     ++count_;
     if (OnLinesAdded)
         OnLinesAdded(index, TextOf(rec));
+    return slice;
 }
 
 // ---- reading ----
@@ -171,7 +176,7 @@ TObject* TVorEditStringList::Objects(std::int32_t index) const noexcept
     if (index < 0 || index >= StoredCount())
         return nullptr;
     const LineRec& rec = Rec(index);
-    return rec.ref != 0 && !rec.IsSlice() ? rec.Owned()->object : nullptr;
+    return rec.IsOwned() ? rec.Owned()->object : nullptr;
 }
 
 TLineRange TVorEditStringList::LineRange(std::int32_t index) const noexcept
@@ -267,7 +272,7 @@ void TVorEditStringList::SetObjects(std::int32_t index, TObject* object)
     CheckIndex(index, count_ - 1);
     UpdateBracket bracket(*this);
     LineRec& rec = Rec(index);
-    if (object == nullptr && (rec.ref == 0 || rec.IsSlice()))
+    if (object == nullptr && !rec.IsOwned())
         return;
     MakeOwned(rec).object = object;
 }
@@ -375,8 +380,10 @@ void TVorEditStringList::AddStrings(const TVorEditStringList& source)
         OpenSlots(count_, 1);
         LineRec& rec = Rec(count_);
         rec = LineRec::Fresh();
-        if (!text.empty() || object != nullptr)
+        if (object != nullptr)
             rec.ref = reinterpret_cast<std::uintptr_t>(new OwnedLine{std::string(text), object});
+        else
+            SetOwnedText(rec, std::string(text));
         ++count_;
     }
     if (OnLinesAdded)

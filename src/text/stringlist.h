@@ -88,7 +88,8 @@ private:
     struct OwnedLine;
     class UpdateBracket;
 
-    void LoadFromBlock(TBigBlock block, std::size_t size);
+    class LineLoader;
+    void LoadLines(std::size_t expectedSize, const std::function<void(LineLoader&)>& read);
     [[nodiscard]] std::string BuildText(TLineBreakStyle style) const;
 
     [[nodiscard]] LineRec& Rec(std::int32_t index) const noexcept;
@@ -99,7 +100,8 @@ private:
     void UpdateExpandedLength(LineRec& rec) const noexcept;
 
     void InsertItem(std::int32_t index, std::string text);
-    void AppendBlockLine(std::size_t offset, std::size_t length);
+    // Appends a line whose text lies in the loaded block; false when it did not stay there.
+    bool AppendLoadedLine(std::size_t offset, std::size_t length);
     void Grow();
     void MoveGap(std::int32_t position) noexcept;
     void OpenSlots(std::int32_t index, std::int32_t count);
@@ -113,7 +115,7 @@ private:
     std::int32_t gapLength_ = 0;
     // Reported count; lags the stored one only while a range deletion finishes its bracket.
     std::int32_t count_ = 0;
-    // The last loaded file; unchanged lines keep referring to their bytes in it.
+    // The texts of the last loaded file; unchanged lines keep referring to them.
     TBigBlock loaded_;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
     std::int32_t longestLineIndex_ = -1;

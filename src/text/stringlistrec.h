@@ -1,8 +1,11 @@
 // The compact per-line record of the line buffer (private to its implementation).
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/stringlist.h"
 
@@ -14,41 +17,57 @@ struct TVorEditStringList::OwnedLine {
     TObject* object = nullptr;
 };
 
-// 16 bytes per line. `ref` is 0 for an empty line, an OwnedLine pointer (bit 0 clear), or a slice
-// of the loaded block (bit 0 set; offset in bits 1..37, length in bits 38..63). `meta` keeps the
-// line flags in bits 0..2 and the expanded length, saturated, in bits 3..31.
+// 16 bytes per line. The low two bits of `ref` say where the text is:
+//   00  an OwnedLine pointer, or 0 for an empty line without object;
+//   01  a slice of the loaded text: offset in bits 2..38, length in bits 39..63;
+//   10  inline: the length in bits 2..4 and up to seven characters in bytes 1..7.
+// `meta` keeps the line flags in bits 0..2 and the expanded length, saturated, in bits 3..31.
 struct TVorEditStringList::LineRec {
     std::uint64_t ref;
     TLineRange range;
     std::uint32_t meta;
 
+    static constexpr std::uint64_t kTagMask = 3;
+    static constexpr std::uint64_t kSliceTag = 1;
+    static constexpr std::uint64_t kInlineTag = 2;
     static constexpr int kOffsetBits = 37;
-    static constexpr int kLengthBits = 26;
     static constexpr std::uint64_t kMaxOffset = (std::uint64_t{1} << kOffsetBits) - 1;
-    static constexpr std::uint64_t kMaxLength = (std::uint64_t{1} << kLengthBits) - 1;
+    static constexpr std::uint64_t kMaxSliceLength = (std::uint64_t{1} << (62 - kOffsetBits)) - 1;
+    static constexpr std::size_t kMaxInline = 7;
     static constexpr std::int64_t kMaxExpanded = (std::int64_t{1} << 29) - 1;
 
     // A line as Add and Insert make it: no text yet, range -1, length stale.
     static constexpr LineRec Fresh() noexcept { return LineRec{0, -1, lfLengthStale}; }
     static constexpr bool FitsSlice(std::size_t offset, std::size_t length) noexcept
     {
-        return offset <= kMaxOffset && length <= kMaxLength;
+        return offset <= kMaxOffset && length <= kMaxSliceLength;
     }
 
-    [[nodiscard]] bool IsSlice() const noexcept { return (ref & 1U) != 0; }
-    [[nodiscard]] std::size_t SliceOffset() const noexcept
+    [[nodiscard]] bool IsOwned() const noexcept { return ref != 0 && (ref & kTagMask) == 0; }
+    [[nodiscard]] bool IsSlice() const noexcept { return (ref & kTagMask) == kSliceTag; }
+    [[nodiscard]] bool IsInline() const noexcept { return (ref & kTagMask) == kInlineTag; }
+    [[nodiscard]] OwnedLine* Owned() const noexcept
     {
-        return static_cast<std::size_t>((ref >> 1) & kMaxOffset);
+        return reinterpret_cast<OwnedLine*>(static_cast<std::uintptr_t>(ref));
     }
-    [[nodiscard]] std::size_t SliceLength() const noexcept
-    {
-        return static_cast<std::size_t>(ref >> (1 + kOffsetBits));
-    }
+
+    [[nodiscard]] std::size_t SliceOffset() const noexcept { return static_cast<std::size_t>((ref >> 2) & kMaxOffset); }
+    [[nodiscard]] std::size_t SliceLength() const noexcept { return static_cast<std::size_t>(ref >> (2 + kOffsetBits)); }
     void SetSlice(std::size_t offset, std::size_t length) noexcept
     {
-        ref = 1U | (static_cast<std::uint64_t>(offset) << 1) | (static_cast<std::uint64_t>(length) << (1 + kOffsetBits));
+        ref = kSliceTag | (static_cast<std::uint64_t>(offset) << 2) | (static_cast<std::uint64_t>(length) << (2 + kOffsetBits));
     }
-    [[nodiscard]] OwnedLine* Owned() const noexcept { return reinterpret_cast<OwnedLine*>(static_cast<std::uintptr_t>(ref)); }
+
+    [[nodiscard]] std::string_view InlineText() const noexcept
+    {
+        static_assert(std::endian::native == std::endian::little, "inline texts live in the high bytes of ref");
+        return {reinterpret_cast<const char*>(&ref) + 1, static_cast<std::size_t>((ref >> 2) & 7U)};
+    }
+    void SetInline(std::string_view text) noexcept
+    {
+        ref = kInlineTag | (static_cast<std::uint64_t>(text.size()) << 2);
+        std::memcpy(reinterpret_cast<char*>(&ref) + 1, text.data(), text.size());
+    }
 
     [[nodiscard]] TLineFlags Flags() const noexcept { return static_cast<TLineFlags>(meta & 7U); }
     [[nodiscard]] std::int32_t ExpandedLength() const noexcept { return static_cast<std::int32_t>(meta >> 3); }

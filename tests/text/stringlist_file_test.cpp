@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,60 @@ TEST(StringListFile, AFolderThatTakesNoTemporaryFileIsWrittenInPlace)
     list.SaveToFile(path);
     ::chmod(dir.Path().c_str(), 0755);
     EXPECT_EQ(ReadFile(path), "new\r\n");
+}
+
+}  // namespace
+}  // namespace vor
+
+namespace vor {
+namespace {
+
+// The plain reading of a file: cut at CR LF, LF or CR; no empty line after a final break.
+std::vector<std::string> ReferenceLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string::npos)
+            end = bytes.size();
+        lines.push_back(bytes.substr(pos, end - pos));
+        pos = end;
+        if (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return lines;
+}
+
+TEST(StringListFile, LargeFilesSplitLikeTheReferenceAcrossReadPieces)
+{
+    std::mt19937 rng(99);
+    TempDir dir;
+    const std::string path = dir.File("big.txt");
+    for (int round = 0; round < 6; ++round) {
+        std::string bytes;
+        while (bytes.size() < 700000) {
+            const std::size_t length = (rng() % 4 == 0) ? rng() % 3000 : rng() % 12;
+            for (std::size_t i = 0; i < length; ++i)
+                bytes.push_back(static_cast<char>('a' + rng() % 26));
+            static const char* const breaks[] = {"\n", "\r\n", "\r"};
+            bytes += breaks[rng() % 3];
+        }
+        // A CR LF pair split by the boundary between two read pieces.
+        const std::size_t boundary = 256 * 1024;
+        bytes.replace(boundary - 1, 2, "\r\n");
+        if (round % 2 == 1)
+            bytes.resize(bytes.size() - 1);  // no final break
+        WriteFile(path, bytes);
+        TVorEditStringList list;
+        list.LoadFromFile(path);
+        const auto expected = ReferenceLines(bytes);
+        ASSERT_EQ(list.Count(), static_cast<std::int32_t>(expected.size())) << "round " << round;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(list.Get(static_cast<std::int32_t>(i)), expected[i]) << "round " << round << " line " << i;
+    }
 }
 
 }  // namespace

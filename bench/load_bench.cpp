@@ -1,0 +1,70 @@
+// Loads, saves and edits a file in the line buffer; prints wall time and peak resident memory.
+//   bench_load load FILE        time to load FILE
+//   bench_load save FILE OUT    load FILE, then time saving it to OUT
+//   bench_load edits LINES      time per single-line delete+insert at the top of a LINES-line buffer
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "text/stringlist.h"
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+long PeakKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | edits LINES\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return Usage();
+    const std::string mode = argv[1];
+    vor::TVorEditStringList list;
+    if (mode == "load") {
+        const auto start = std::chrono::steady_clock::now();
+        list.LoadFromFile(argv[2]);
+        std::printf("load %.3f s, %d lines, peak %ld KiB\n", Seconds(start), list.Count(), PeakKiB());
+    } else if (mode == "save" && argc == 4) {
+        list.LoadFromFile(argv[2]);
+        const auto start = std::chrono::steady_clock::now();
+        list.SaveToFile(argv[3]);
+        std::printf("save %.3f s\n", Seconds(start));
+    } else if (mode == "edits") {
+        const int lines = std::atoi(argv[2]);
+        list.BeginUpdate();
+        for (int i = 0; i < lines; ++i)
+            list.Add("procedure Line" + std::to_string(i) + "; begin end;");
+        list.EndUpdate();
+        constexpr int kEdits = 10000;
+        list.Delete(1);  // the first edit moves the gap from the end; time the steady state
+        list.Insert(1, "inserted line");
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEdits; ++i) {
+            list.Delete(1);
+            list.Insert(1, "inserted line");
+        }
+        std::printf("edit at top of %d lines: %.1f ns per delete+insert\n", lines, Seconds(start) * 1e9 / kEdits);
+    } else {
+        return Usage();
+    }
+    return 0;
+}
