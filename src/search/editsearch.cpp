@@ -33,10 +33,10 @@ void TVorEditSearch::SetCaseSensitive(bool value) noexcept
 // index it with raw text bytes.
 void TVorEditSearch::BuildTables()
 {
-    const auto length = static_cast<std::int32_t>(pattern_.size());
-    if (length == 0)
+    if (pattern_.empty())
         throw EVorSearchError(msg::PatternIsEmpty);
     assert(pattern_.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
+    const auto length = static_cast<std::int32_t>(pattern_.size());
     const TVorFoldTable& fold = *fold_;
     foldedPattern_.resize(pattern_.size());
     std::array<std::int32_t, 256> byFolded;
@@ -54,6 +54,8 @@ void TVorEditSearch::BuildTables()
             lookAt_ = d;
             break;
         }
+    filterUsable_ = filter_.Build(fold, static_cast<unsigned char>(foldedPattern_.front()),
+                                  static_cast<unsigned char>(foldedPattern_.back()), length - 1);
     tablesValid_ = true;
 }
 
@@ -82,14 +84,45 @@ std::int32_t TVorEditSearch::NextMatch()
 }
 
 template <bool Folded>
+bool TVorEditSearch::AcceptAt(std::ptrdiff_t start)
+{
+    const auto* window = reinterpret_cast<const unsigned char*>(text_.data()) + start;
+    const auto* pattern = reinterpret_cast<const unsigned char*>(foldedPattern_.data());
+    const std::size_t length = foldedPattern_.size();
+    if constexpr (Folded) {
+        const TVorFoldTable& fold = *fold_;
+        for (std::size_t i = 0; i < length; ++i)
+            if (fold[window[i]] != pattern[i])
+                return false;
+    } else if (std::memcmp(window, pattern, length) != 0) {
+        return false;
+    }
+    run_ = start + static_cast<std::ptrdiff_t>(length) - 1;
+    return !wholeWordOnly_ || IsWholeWordMatch();
+}
+
+template <bool Folded>
 std::int32_t TVorEditSearch::Scan()
 {
     const auto* text = reinterpret_cast<const unsigned char*>(text_.data());
-    const auto* pattern = reinterpret_cast<const unsigned char*>(foldedPattern_.data());
     const auto end = static_cast<std::ptrdiff_t>(text_.size());
     const auto length = static_cast<std::ptrdiff_t>(pattern_.size());
-    const TVorFoldTable& fold = *fold_;
-    std::ptrdiff_t run = run_ + length;
+    // Occurrences never overlap: the search goes on behind the last one.
+    std::ptrdiff_t start = run_ + 1;
+    if (filterUsable_) {
+        const std::ptrdiff_t starts = end - length + 1;
+        while (start + TVorBlockFilter::kWidth <= starts) {
+            const std::ptrdiff_t offset = filter_.FirstCandidate(text + start);
+            start += offset;
+            if (offset == TVorBlockFilter::kWidth)
+                continue;
+            if (AcceptAt<Folded>(start))
+                return static_cast<std::int32_t>(start + 1);
+            ++start;
+        }
+    }
+    // Sunday's quick search: run is the text byte aligned with the pattern's last byte.
+    std::ptrdiff_t run = start + length - 1;
     while (run < end) {
         if (shift_[text[run]] != 1) {
             // The byte behind the window decides the skip; behind the text's end it is a NUL,
@@ -99,19 +132,8 @@ std::int32_t TVorEditSearch::Scan()
             run += shift_[text[run + 1]];
             continue;
         }
-        const unsigned char* window = text + run - length + 1;
-        bool equal = true;
-        if constexpr (Folded) {
-            for (std::ptrdiff_t i = 0; i < length && equal; ++i)
-                equal = fold[window[i]] == pattern[i];
-        } else {
-            equal = std::memcmp(window, pattern, static_cast<std::size_t>(length)) == 0;
-        }
-        if (equal) {
-            run_ = run;
-            if (!wholeWordOnly_ || IsWholeWordMatch())
-                return static_cast<std::int32_t>(run - length + 2);
-        }
+        if (AcceptAt<Folded>(run - length + 1))
+            return static_cast<std::int32_t>(run - length + 2);
         run += lookAt_;
         if (run >= end)
             break;

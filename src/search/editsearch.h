@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "search/blockfilter.h"
 #include "search/searchtables.h"
 
 namespace vor {
@@ -55,6 +56,9 @@ private:
     void BuildTables();
     template <bool Folded>
     [[nodiscard]] std::int32_t Scan();
+    // Compares the pattern at start in full and, when it is there, makes it the current occurrence.
+    template <bool Folded>
+    [[nodiscard]] bool AcceptAt(std::ptrdiff_t start);
 
     std::string pattern_;
     // The pattern as it compares: each byte through the fold table.
@@ -68,6 +72,9 @@ private:
     std::array<std::int32_t, 256> shift_{};
     // Distance from the pattern's last byte back to its previous occurrence in the pattern.
     std::ptrdiff_t lookAt_ = 0;
+    // Runs ahead of the skip table wherever a whole block of starts fits into the text.
+    TVorBlockFilter filter_;
+    bool filterUsable_ = false;
 
     std::string_view text_;
     // Offset of the text byte aligned with the pattern's last byte.
