@@ -100,6 +100,13 @@ TEST(EditSearch, FirstAndNextMatchWalkOneText)
     EXPECT_EQ(engine.FirstMatch(text), 1);
     EXPECT_EQ(engine.FirstMatch("a"), 0);
     EXPECT_EQ(engine.NextMatch(), 0);
+    // A pattern changed half-way is searched for with its own tables, behind the last occurrence.
+    const std::string longer = "ab abc abc";
+    EXPECT_EQ(engine.FirstMatch(longer), 1);
+    engine.SetPattern("abc");
+    EXPECT_EQ(engine.NextMatch(), 4);
+    engine.SetPattern("c");
+    EXPECT_EQ(engine.NextMatch(), 10);
 }
 
 TEST(EditSearch, SettingsRebuildTheTablesWhenTheyChange)
@@ -161,24 +168,25 @@ TEST(EditSearch, MatchListAccessAndShift)
     EXPECT_EQ(engine.MatchCount(), 0);
 }
 
-// The whole-word test is the engine's one virtual operation.
-class EvenOffsetSearch : public TVorEditSearch {
+// The whole-word test is the engine's one virtual operation; this one accepts shouted words.
+class ShoutSearch : public TVorEditSearch {
 public:
     [[nodiscard]] bool IsWholeWordMatch() const noexcept override
     {
-        return MatchOffset() % 2 == 0 && Text().size() > 1;
+        const std::size_t behind = static_cast<std::size_t>(MatchOffset()) + Pattern().size();
+        return behind < Text().size() && Text()[behind] == '!';
     }
 };
 
 TEST(EditSearch, WholeWordTestCanBeReplaced)
 {
-    EvenOffsetSearch engine;
-    engine.SetPattern("a");
+    ShoutSearch engine;
+    engine.SetPattern("hey");
     engine.SetWholeWordOnly(true);
-    EXPECT_EQ(engine.FindAllInLine("aaaaa"), 3);
-    EXPECT_EQ(Matches(engine), (std::vector<std::int32_t>{1, 3, 5}));
+    EXPECT_EQ(engine.FindAllInLine("hey! hey hey!"), 2);
+    EXPECT_EQ(Matches(engine), (std::vector<std::int32_t>{1, 10}));
     engine.SetWholeWordOnly(false);
-    EXPECT_EQ(engine.FindAllInLine("aaaaa"), 5);
+    EXPECT_EQ(engine.FindAllInLine("hey! hey hey!"), 3);
 }
 
 }  // namespace
