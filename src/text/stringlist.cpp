@@ -350,6 +350,7 @@ void TVorEditStringList::Exchange(std::int32_t index1, std::int32_t index2)
 
 void TVorEditStringList::Clear()
 {
+    longestLineIndex_ = -1;
     if (count_ > 0) {
         UpdateBracket bracket(*this);
         for (std::int32_t i = 0; i < StoredCount(); ++i)
@@ -360,7 +361,6 @@ void TVorEditStringList::Clear()
         if (OnLinesCleared)
             OnLinesCleared(this);
     }
-    longestLineIndex_ = -1;
 }
 
 void TVorEditStringList::AddStrings(const TVorEditStringList& source)
