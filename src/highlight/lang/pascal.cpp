@@ -15,21 +15,26 @@ using enum TPasRange;
 
 constexpr std::string_view kDefaultFilter = "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc";
 
-// Letters count by their place in the alphabet, either case alike; '_' only ever ends a keyword
-// candidate, and its value matches no letter.
+// Letters count by their place in the alphabet, either case alike; every other character is 0.
 constexpr std::array<std::uint8_t, 256> kLetterValue = [] {
     std::array<std::uint8_t, 256> table{};
     for (int c = 'A'; c <= 'Z'; ++c) {
         table[c] = static_cast<std::uint8_t>(c - 'A' + 1);
         table[c + 32] = static_cast<std::uint8_t>(c - 'A' + 1);
     }
-    table['_'] = 31;
     return table;
 }();
 
-constexpr bool IsLetter(unsigned char c) noexcept { return kLetterValue[c] != 0 && c != '_'; }
+constexpr std::array<bool, 256> kIdentChar = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = kLetterValue[c] != 0 || c == '_' || (c >= '0' && c <= '9');
+    return table;
+}();
+
+constexpr bool IsLetter(unsigned char c) noexcept { return kLetterValue[c] != 0; }
 constexpr bool IsDigit(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
-constexpr bool IsIdentChar(unsigned char c) noexcept { return kLetterValue[c] != 0 || IsDigit(c); }
+constexpr bool IsIdentChar(unsigned char c) noexcept { return kIdentChar[c]; }
 constexpr bool IsHexDigit(unsigned char c) noexcept
 {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
