@@ -1,16 +1,13 @@
 // Small helpers shared by the editor and the painter: integers, position order, character scans.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <string_view>
 
+#include "base/charset.h"
 #include "base/types.h"
 
 namespace vor {
-
-// Bit n stands for the character of code n.
-using TVorCharSet = std::bitset<256>;
 
 [[nodiscard]] constexpr std::int32_t MaxOf(std::int32_t a, std::int32_t b) noexcept { return a > b ? a : b; }
 [[nodiscard]] constexpr std::int32_t MinOf(std::int32_t a, std::int32_t b) noexcept { return a < b ? a : b; }

@@ -1,0 +1,123 @@
+// The base of every language highlighter: the token protocol, the attribute list, change hooks,
+// word characters, copying one highlighter's settings to another and keeping them in the registry.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/charset.h"
+#include "base/enumset.h"
+#include "base/event.h"
+#include "base/notifychain.h"
+#include "base/object.h"
+#include "base/registry.h"
+#include "highlight/attributes.h"
+
+namespace vor {
+
+// Roles a caller may ask an attribute for without knowing the language.
+enum TDefaultAttributeRole : int {
+    arComment = 0,
+    arIdentifier = 1,
+    arKeyword = 2,
+    arString = 3,
+    arWhitespace = 4,
+    arSymbol = 5,
+};
+
+enum class THighlighterCapability : std::uint8_t { capUserSettings = 0, capRegistry = 1 };
+using THighlighterCapabilities = TEnumSet<THighlighterCapability>;
+
+// A line scanner. For every line the caller sets the state the line begins in (ResetRangeState
+// for the first line, SetRangeState with the stored value for any other), calls StartLine and
+// reads tokens until AtLineEnd; RangeState is then the state the next line begins in. Tokens are
+// contiguous and cover the line; one before the end may be empty. Nothing of an earlier scan is
+// relied on, so one instance can serve any number of editors.
+class TCustomHighlighter : public TObject {
+public:
+    TCustomHighlighter();
+    ~TCustomHighlighter() override;
+
+    // Attributes, sorted by name (letter case ignored). Null outside the list or for unknown roles.
+    [[nodiscard]] virtual int AttributeCount() const;
+    [[nodiscard]] virtual THighlighterAttributes* AttributeAt(int index) const;
+    [[nodiscard]] virtual THighlighterAttributes* DefaultAttribute(int role) const = 0;
+
+    [[nodiscard]] virtual std::string DefaultFilter() const;
+    virtual void SetDefaultFilter(std::string value);
+    // Whether the filter is part of the stored settings.
+    [[nodiscard]] virtual bool IsFilterStored() const;
+    [[nodiscard]] virtual TVorCharSet IdentifierChars() const;
+    [[nodiscard]] const TVorCharSet& WordDelimiterChars() const noexcept { return wordDelimiterChars_; }
+    virtual void SetWordDelimiterChars(const TVorCharSet& value);
+    [[nodiscard]] virtual std::string SampleSource() const;
+    virtual void SetSampleSource(std::string value);
+    [[nodiscard]] virtual THighlighterCapabilities Capabilities() const;
+    [[nodiscard]] virtual std::string LanguageName() const;
+
+    // The token protocol.
+    [[nodiscard]] virtual bool AtLineEnd() const = 0;
+    [[nodiscard]] virtual std::int32_t RangeState() const;
+    // Valid until the next StartLine.
+    [[nodiscard]] virtual std::string_view TokenText() const = 0;
+    [[nodiscard]] virtual THighlighterAttributes* TokenAttribute() const = 0;
+    [[nodiscard]] virtual int TokenKind() const = 0;
+    // 0-based offset of the token's first character in the line.
+    [[nodiscard]] virtual std::int32_t TokenStart() const = 0;
+    [[nodiscard]] virtual bool IsKeywordText(std::string_view text) const;
+    virtual void NextToken() = 0;
+    // Begins a line and scans its first token. No highlighter's tokens depend on the line index.
+    virtual void StartLine(std::string_view line, std::int32_t lineIndex) = 0;
+    virtual void SetRangeState(std::int32_t value);
+    virtual void ResetRangeState();
+    void SkipToLineEnd();
+
+    // Colours of an outside IDE, where the highlighter can read them.
+    virtual bool ImportUserSettings(int index);
+    virtual void ListUserSettings(std::vector<std::string>& settings);
+    // One subkey per attribute below rootKey\key; false when the key cannot be opened or an
+    // attribute cannot be read or written (those before it keep what was done).
+    virtual bool LoadSettingsFromRegistry(HKEY rootKey, std::string_view key);
+    virtual bool SaveSettingsToRegistry(HKEY rootKey, std::string_view key);
+
+    // Attributes of equal name take the source's look; a source of this class also gives its
+    // sample; word delimiters, filter and Enabled are copied.
+    void Assign(const TCustomHighlighter& source);
+
+    [[nodiscard]] bool Enabled() const noexcept { return enabled_; }
+    void SetEnabled(bool value);
+
+    // Hooks fired with this highlighter as sender on any attribute change and on Enabled changing.
+    void AddChangeHook(const TNotifyMethod& handler);
+    void RemoveChangeHook(const TNotifyMethod& handler);
+    void AttributeChanged(TObject* sender);
+
+protected:
+    // Takes ownership; a second attribute of the same name (letter case ignored) raises.
+    THighlighterAttributes* RegisterAttribute(std::unique_ptr<THighlighterAttributes> attribute);
+    // Creates and registers an attribute with its default look.
+    THighlighterAttributes* AddAttribute(std::string name, TFontStyles style = {}, TColor foreground = clNone,
+                                         TColor background = clNone);
+    // Binds every attribute's OnChange to AttributeChanged and captures its defaults. Called once
+    // by each constructor after the attributes have their default look.
+    void BindAttributeChanges();
+
+    // The scanner's copy of the line: its characters are followed by a NUL, so a scanner may look
+    // one past the last one. The line's end is its length; an inner NUL is an ordinary character.
+    void KeepLine(std::string_view line) { line_.assign(line.data(), line.size()); }
+    [[nodiscard]] const char* LineChars() const noexcept { return line_.c_str(); }
+    [[nodiscard]] std::int32_t LineLength() const noexcept { return static_cast<std::int32_t>(line_.size()); }
+
+private:
+    std::vector<std::unique_ptr<THighlighterAttributes>> attributes_;
+    TVorNotifyEventChain changeHooks_;
+    TVorCharSet wordDelimiterChars_;
+    std::string defaultFilter_;
+    std::string line_;
+    bool enabled_ = true;
+};
+
+}  // namespace vor

@@ -1,0 +1,757 @@
+#include "highlight/lang/pascal.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "base/codepage.h"
+
+namespace vor {
+
+namespace {
+
+using enum TPasTokenKind;
+using enum TPasRange;
+
+constexpr std::string_view kDefaultFilter = "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc";
+
+// Letters count by their place in the alphabet, either case alike; every other character is 0.
+constexpr std::array<std::uint8_t, 256> kLetterValue = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        table[c] = static_cast<std::uint8_t>(c - 'A' + 1);
+        table[c + 32] = static_cast<std::uint8_t>(c - 'A' + 1);
+    }
+    return table;
+}();
+
+constexpr std::array<bool, 256> kIdentChar = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = kLetterValue[c] != 0 || c == '_' || (c >= '0' && c <= '9');
+    return table;
+}();
+
+constexpr bool IsLetter(unsigned char c) noexcept { return kLetterValue[c] != 0; }
+constexpr bool IsDigit(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
+constexpr bool IsIdentChar(unsigned char c) noexcept { return kIdentChar[c]; }
+constexpr bool IsHexDigit(unsigned char c) noexcept
+{
+    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+// White space other than the line breaks: 1..9, 11, 12, 14..32.
+constexpr bool IsBlank(unsigned char c) noexcept { return c >= 1 && c <= 32 && c != '\n' && c != '\r'; }
+
+// --- Reserved words -------------------------------------------------------------------------------
+
+// Where a context word is reserved.
+enum class TContext : std::uint8_t { ctxAny, ctxProperty, ctxExports, ctxPropertyOrExports };
+// What a matching keyword does to the range.
+enum class TEffect : std::uint8_t { effNone, effNormal, effAsm, effProperty, effExports };
+
+struct TKeyword {
+    int hash;
+    std::string_view word;
+    TDelphiVersion since = TDelphiVersion::dvDelphi1;
+    TContext context = TContext::ctxAny;
+    bool package = false;
+    TEffect effect = TEffect::effNone;
+};
+
+constexpr int kKeywordHashes = 192;
+
+constexpr int HashOf(std::string_view word)
+{
+    int hash = 0;
+    for (const char c : word)
+        hash += kLetterValue[static_cast<unsigned char>(c)];
+    return hash;
+}
+
+constexpr auto D2 = TDelphiVersion::dvDelphi2;
+constexpr auto D3 = TDelphiVersion::dvDelphi3;
+constexpr auto D4 = TDelphiVersion::dvDelphi4;
+constexpr auto D6 = TDelphiVersion::dvDelphi6;
+constexpr auto kProperty = TContext::ctxProperty;
+constexpr auto kExports = TContext::ctxExports;
+
+// By hash; within a hash in the order they are compared.
+constexpr TKeyword kKeywords[] = {
+    {15, "If"},
+    {19, "Do"},
+    {19, "And"},
+    {20, "As"},
+    {21, "Of"},
+    {.hash = 23, .word = "End", .effect = TEffect::effNormal},
+    {23, "In"},
+    {25, "Far"},
+    {27, "Cdecl", D2},
+    {28, "Is"},
+    {.hash = 28, .word = "Read", .context = kProperty},
+    {28, "Case"},
+    {29, "on"},
+    {32, "Label"},
+    {32, "Mod"},
+    {32, "File"},
+    {33, "Or"},
+    {.hash = 33, .word = "Asm", .effect = TEffect::effAsm},
+    {.hash = 33, .word = "name", .context = kExports},
+    {35, "Nil"},
+    {35, "To"},
+    {35, "Div"},
+    {37, "Begin"},
+    {38, "Near"},
+    {39, "For"},
+    {39, "Shl"},
+    {40, "Packed"},
+    {41, "Else"},
+    {41, "Var"},
+    {44, "Set"},
+    {.hash = 44, .word = "package", .package = true},
+    {45, "Shr"},
+    {47, "Then"},
+    {49, "Not"},
+    {52, "Pascal"},
+    {52, "Raise"},
+    {54, "Class"},
+    {55, "Object"},
+    {.hash = 56, .word = "Index", .context = TContext::ctxPropertyOrExports},
+    {56, "Out"},
+    {57, "Goto"},
+    {57, "While"},
+    {57, "Xor"},
+    {59, "Safecall", D3},
+    {60, "With"},
+    {61, "Dispid", D3},
+    {63, "Public"},
+    {63, "Record"},
+    {63, "Array"},
+    {63, "Try"},
+    {63, "Inline"},
+    {64, "Unit"},
+    {64, "Uses"},
+    {65, "Repeat"},
+    {66, "Type"},
+    {69, "Default"},
+    {69, "Dynamic"},
+    {69, "Message"},
+    {71, "Stdcall", D2},
+    {71, "Const"},
+    {73, "Except"},
+    {.hash = 75, .word = "Write", .context = kProperty},
+    {76, "Until"},
+    {79, "Finally"},
+    {.hash = 81, .word = "Stored", .context = kProperty},
+    {81, "Interface"},
+    {81, "deprecated", D6},
+    {84, "Abstract"},
+    {85, "Forward"},
+    {85, "Library"},
+    {87, "String"},
+    {88, "Program"},
+    {91, "Downto"},
+    {91, "Private"},
+    {92, "overload", D4},
+    {92, "Inherited"},
+    {94, "Assembler"},
+    {94, "Readonly", D3, kProperty},
+    {95, "Absolute"},
+    {.hash = 95, .word = "contains", .package = true},
+    {96, "Published"},
+    {96, "Override"},
+    {97, "Threadvar", D3},
+    {98, "Export"},
+    {.hash = 98, .word = "Nodefault", .context = kProperty},
+    {99, "External"},
+    {100, "Automated", D3},
+    {101, "Register"},
+    {101, "platform", D6},
+    {102, "Function"},
+    {103, "Virtual"},
+    {105, "Procedure"},
+    {106, "Protected"},
+    {.hash = 112, .word = "requires", .package = true},
+    {.hash = 117, .word = "Exports", .effect = TEffect::effExports},
+    {126, "Implements", D4, kProperty},
+    {129, "Dispinterface", D3},
+    {132, "Reintroduce", D4},
+    {.hash = 133, .word = "Property", .effect = TEffect::effProperty},
+    {136, "Finalization", D2},
+    {141, "Writeonly", D3, kProperty},
+    {143, "Destructor"},
+    {166, "Constructor"},
+    {166, "Implementation"},
+    {168, "Initialization"},
+    {191, "Resourcestring", D3},
+    {191, "Stringresource", D3},
+};
+
+static_assert(std::size(kKeywords) == 107);
+static_assert(std::ranges::all_of(kKeywords, [](const TKeyword& k) { return HashOf(k.word) == k.hash; }),
+              "a keyword is listed under the wrong hash");
+static_assert(std::ranges::is_sorted(kKeywords, {}, &TKeyword::hash));
+static_assert(std::ranges::all_of(kKeywords, [](const TKeyword& k) { return k.hash < kKeywordHashes; }));
+
+// The keywords of each hash: a run of kKeywords.
+struct TBucket {
+    std::uint8_t first = 0;
+    std::uint8_t count = 0;
+};
+
+constexpr std::array<TBucket, kKeywordHashes> kBuckets = [] {
+    std::array<TBucket, kKeywordHashes> buckets{};
+    for (std::size_t i = std::size(kKeywords); i-- > 0;) {
+        TBucket& b = buckets[static_cast<std::size_t>(kKeywords[i].hash)];
+        b.first = static_cast<std::uint8_t>(i);
+        ++b.count;
+    }
+    return buckets;
+}();
+
+bool SameLetters(std::string_view keyword, const unsigned char* candidate) noexcept
+{
+    for (std::size_t i = 0; i < keyword.size(); ++i)
+        if (kLetterValue[static_cast<unsigned char>(keyword[i])] != kLetterValue[candidate[i]])
+            return false;
+    return true;
+}
+
+bool ContextHolds(TContext context, TPasRange range) noexcept
+{
+    switch (context) {
+    case TContext::ctxAny:
+        return true;
+    case TContext::ctxProperty:
+        return range == rngProperty;
+    case TContext::ctxExports:
+        return range == rngExports;
+    case TContext::ctxPropertyOrExports:
+        return range == rngProperty || range == rngExports;
+    }
+    return false;
+}
+
+// --- Colours of the outside IDE -------------------------------------------------------------------
+
+constexpr std::string_view kIdeVersionsKey = "\\SOFTWARE\\Borland\\Delphi";
+constexpr std::string_view kIdeUserKey = "\\Software\\Borland\\Delphi\\";
+
+struct TLook {
+    TColor background;
+    TColor foreground;
+    TFontStyles style;
+};
+
+TLook LookOf(const THighlighterAttributes& a) { return {a.Background(), a.Foreground(), a.Style()}; }
+
+void SetLook(THighlighterAttributes& a, const TLook& look)
+{
+    a.SetColorsAndStyle(look.background, look.foreground, look.style);
+}
+
+}  // namespace
+
+// --- Dispatch ---------------------------------------------------------------------------------------
+
+const std::array<TPasHighlighter::TScanRoutine, 256> TPasHighlighter::kDispatch = [] {
+    std::array<TScanRoutine, 256> table{};
+    table.fill(&TPasHighlighter::SymbolProc);
+    for (int c = 1; c <= 32; ++c)
+        table[c] = &TPasHighlighter::SpaceProc;
+    table[0] = &TPasHighlighter::EndOfLineProc;
+    table['\n'] = &TPasHighlighter::LineFeedProc;
+    table['\r'] = &TPasHighlighter::CarriageReturnProc;
+    table['#'] = &TPasHighlighter::CharCodeProc;
+    table['$'] = &TPasHighlighter::HexProc;
+    table['\''] = &TPasHighlighter::StringProc;
+    table['('] = &TPasHighlighter::RoundOpenProc;
+    table['.'] = &TPasHighlighter::PointProc;
+    table['/'] = &TPasHighlighter::SlashProc;
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = &TPasHighlighter::NumberProc;
+    table[':'] = &TPasHighlighter::ColonOrGreaterProc;
+    table['>'] = &TPasHighlighter::ColonOrGreaterProc;
+    table[';'] = &TPasHighlighter::SemicolonProc;
+    table['<'] = &TPasHighlighter::LowerProc;
+    table['@'] = &TPasHighlighter::AddressOpProc;
+    for (int c = 0; c < 256; ++c)
+        if (IsLetter(static_cast<unsigned char>(c)) || c == '_')
+            table[c] = &TPasHighlighter::IdentProc;
+    table['{'] = &TPasHighlighter::BraceOpenProc;
+    table['|'] = &TPasHighlighter::UnknownProc;
+    for (int c = 127; c < 256; ++c)
+        table[c] = &TPasHighlighter::UnknownProc;
+    return table;
+}();
+
+TPasHighlighter::TPasHighlighter()
+{
+    const TFontStyles italic{TFontStyle::fsItalic};
+    asmAttri_ = AddAttribute("Assembler");
+    commentAttri_ = AddAttribute("Comment", italic);
+    directiveAttri_ = AddAttribute("Preprocessor", italic);
+    identifierAttri_ = AddAttribute("Identifier");
+    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
+    numberAttri_ = AddAttribute("Number");
+    floatAttri_ = AddAttribute("Float");
+    hexAttri_ = AddAttribute("Hexadecimal");
+    spaceAttri_ = AddAttribute("Space");
+    stringAttri_ = AddAttribute("String");
+    charAttri_ = AddAttribute("Character");
+    symbolAttri_ = AddAttribute("Symbol");
+    BindAttributeChanges();
+
+    kindAttributes_ = {asmAttri_,   commentAttri_, identifierAttri_, keyAttri_,   nullptr,
+                       numberAttri_, spaceAttri_,  stringAttri_,     symbolAttri_, symbolAttri_,
+                       floatAttri_,  hexAttri_,    directiveAttri_,  charAttri_};
+    SetDefaultFilter(std::string(kDefaultFilter));
+}
+
+// --- Token protocol ---------------------------------------------------------------------------------
+
+void TPasHighlighter::StartLine(std::string_view line, std::int32_t)
+{
+    KeepLine(line);
+    line_ = LineChars();
+    lineLength_ = LineLength();
+    run_ = 0;
+    NextToken();
+}
+
+void TPasHighlighter::NextToken()
+{
+    asmStart_ = false;
+    tokenPos_ = run_;
+    switch (range_) {
+    case rngAnsiComment:
+    case rngAnsiCommentAsm:
+        AnsiCommentProc();
+        break;
+    case rngBraceComment:
+    case rngBraceCommentAsm:
+        BraceCommentProc(false);
+        break;
+    default:
+        (this->*kDispatch[static_cast<unsigned char>(line_[run_])])();
+    }
+}
+
+std::string_view TPasHighlighter::TokenText() const
+{
+    return {line_ + tokenPos_, static_cast<std::size_t>(run_ - tokenPos_)};
+}
+
+TPasTokenKind TPasHighlighter::ReportedKind() const noexcept
+{
+    // Inside an asm block everything but comments and white space is assembler.
+    if (range_ == rngAsm && !asmStart_ && tokenKind_ != tokComment && tokenKind_ != tokNull &&
+        tokenKind_ != tokSpace)
+        return tokAsm;
+    return tokenKind_;
+}
+
+THighlighterAttributes* TPasHighlighter::TokenAttribute() const
+{
+    return kindAttributes_[static_cast<std::size_t>(ReportedKind())];
+}
+
+// --- Scanner routines -------------------------------------------------------------------------------
+
+bool TPasHighlighter::IsLineBreakOrEnd(std::int32_t pos) const noexcept
+{
+    const char c = line_[pos];
+    return c == '\n' || c == '\r' || (c == '\0' && pos >= lineLength_);
+}
+
+bool TPasHighlighter::LineBreakProc()
+{
+    switch (line_[run_]) {
+    case '\n':
+        LineFeedProc();
+        return true;
+    case '\r':
+        CarriageReturnProc();
+        return true;
+    case '\0':
+        if (run_ < lineLength_)
+            return false;
+        EndOfLineProc();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TPasHighlighter::EndOfLineProc()
+{
+    // A NUL inside the line is no end.
+    if (run_ < lineLength_)
+        UnknownProc();
+    else
+        tokenKind_ = tokNull;
+}
+
+void TPasHighlighter::SpaceProc()
+{
+    tokenKind_ = tokSpace;
+    do
+        ++run_;
+    while (IsBlank(static_cast<unsigned char>(line_[run_])));
+}
+
+void TPasHighlighter::LineFeedProc()
+{
+    tokenKind_ = tokSpace;
+    ++run_;
+}
+
+void TPasHighlighter::CarriageReturnProc()
+{
+    tokenKind_ = tokSpace;
+    ++run_;
+    if (line_[run_] == '\n')
+        ++run_;
+}
+
+void TPasHighlighter::CharCodeProc()
+{
+    tokenKind_ = tokChar;
+    do
+        ++run_;
+    while (line_[run_] == '$' || IsHexDigit(static_cast<unsigned char>(line_[run_])));
+}
+
+void TPasHighlighter::HexProc()
+{
+    tokenKind_ = tokHex;
+    do
+        ++run_;
+    while (IsHexDigit(static_cast<unsigned char>(line_[run_])));
+}
+
+void TPasHighlighter::StringProc()
+{
+    tokenKind_ = tokString;
+    ++run_;
+    // An unterminated string ends with the line; the range stays as it was.
+    while (!IsLineBreakOrEnd(run_)) {
+        if (line_[run_] == '\'') {
+            ++run_;
+            if (line_[run_] != '\'')
+                return;
+        }
+        ++run_;
+    }
+}
+
+void TPasHighlighter::RoundOpenProc()
+{
+    ++run_;
+    if (line_[run_] == '*') {
+        ++run_;
+        range_ = range_ == rngAsm ? rngAnsiCommentAsm : rngAnsiComment;
+        tokenKind_ = tokComment;
+        if (!IsLineBreakOrEnd(run_))
+            AnsiCommentProc();
+        return;
+    }
+    if (line_[run_] == '.')
+        ++run_;
+    tokenKind_ = tokSymbol;
+}
+
+void TPasHighlighter::AnsiCommentProc()
+{
+    if (LineBreakProc())
+        return;
+    tokenKind_ = tokComment;
+    for (;;) {
+        if (line_[run_] == '*' && line_[run_ + 1] == ')') {
+            run_ += 2;
+            range_ = range_ == rngAnsiCommentAsm ? rngAsm : rngNormal;
+            return;
+        }
+        ++run_;
+        if (IsLineBreakOrEnd(run_))
+            return;
+    }
+}
+
+void TPasHighlighter::BraceOpenProc()
+{
+    range_ = range_ == rngAsm ? rngBraceCommentAsm : rngBraceComment;
+    BraceCommentProc(true);
+}
+
+void TPasHighlighter::BraceCommentProc(bool opening)
+{
+    if (LineBreakProc())
+        return;
+    // Only a brace that opens on this line can make a directive.
+    tokenKind_ = opening && line_[run_ + 1] == '$' ? tokDirective : tokComment;
+    for (;;) {
+        if (line_[run_] == '}') {
+            ++run_;
+            range_ = range_ == rngBraceCommentAsm ? rngAsm : rngNormal;
+            return;
+        }
+        ++run_;
+        if (IsLineBreakOrEnd(run_))
+            return;
+    }
+}
+
+void TPasHighlighter::SymbolPairProc(std::string_view followers)
+{
+    tokenKind_ = tokSymbol;
+    ++run_;
+    if (followers.find(line_[run_]) != std::string_view::npos)
+        ++run_;
+}
+
+void TPasHighlighter::PointProc() { SymbolPairProc(")."); }  // .) and ..
+
+void TPasHighlighter::SlashProc()
+{
+    ++run_;
+    if (line_[run_] == '/' && delphiVersion_ >= TDelphiVersion::dvDelphi2) {
+        tokenKind_ = tokComment;
+        while (!IsLineBreakOrEnd(run_))
+            ++run_;
+        return;
+    }
+    tokenKind_ = tokSymbol;
+}
+
+void TPasHighlighter::NumberProc()
+{
+    tokenKind_ = tokNumber;
+    ++run_;
+    for (;; ++run_) {
+        const char c = line_[run_];
+        if (IsDigit(static_cast<unsigned char>(c)))
+            continue;
+        if (c == '.') {
+            // "1..2" is a number followed by the range symbol.
+            if (line_[run_ + 1] == '.')
+                return;
+            tokenKind_ = tokFloat;
+        } else if (c == 'E' || c == 'e') {
+            tokenKind_ = tokFloat;
+        } else if (!((c == '+' || c == '-') && tokenKind_ == tokFloat &&
+                     (line_[run_ - 1] == 'E' || line_[run_ - 1] == 'e'))) {
+            return;
+        }
+    }
+}
+
+void TPasHighlighter::ColonOrGreaterProc() { SymbolPairProc("="); }  // := and >=
+
+void TPasHighlighter::SemicolonProc()
+{
+    SymbolProc();
+    if (range_ == rngProperty || range_ == rngExports)
+        range_ = rngNormal;
+}
+
+void TPasHighlighter::LowerProc() { SymbolPairProc("=>"); }  // <= and <>
+
+void TPasHighlighter::AddressOpProc() { SymbolPairProc("@"); }  // @@
+
+void TPasHighlighter::IdentProc()
+{
+    std::int32_t scanned = 0;
+    tokenKind_ = IdentKind(scanned);
+    run_ += scanned;
+    while (IsIdentChar(static_cast<unsigned char>(line_[run_])))
+        ++run_;
+}
+
+void TPasHighlighter::UnknownProc()
+{
+    tokenKind_ = tokUnknown;
+    // A double-byte character stays whole, but never reaches past the line.
+    const bool pair = codepage::IsLeadByte(static_cast<unsigned char>(line_[run_])) && run_ + 1 < lineLength_;
+    run_ += pair ? 2 : 1;
+}
+
+void TPasHighlighter::SymbolProc() { SymbolPairProc({}); }
+
+// --- Keyword test -----------------------------------------------------------------------------------
+
+TPasTokenKind TPasHighlighter::IdentKind(std::int32_t& scanned)
+{
+    const auto* candidate = reinterpret_cast<const unsigned char*>(line_ + run_);
+    int hash = 0;
+    std::int32_t length = 0;
+    while (IsLetter(candidate[length])) {
+        if (hash < kKeywordHashes)  // no keyword lies beyond; stop adding so long words cannot overflow
+            hash += kLetterValue[candidate[length]];
+        ++length;
+    }
+    // A following digit or '_' takes part, so that "Begin1" matches no keyword.
+    if (IsDigit(candidate[length]) || candidate[length] == '_')
+        ++length;
+    scanned = length;
+    if (hash >= kKeywordHashes)
+        return tokIdentifier;
+
+    const TBucket bucket = kBuckets[static_cast<std::size_t>(hash)];
+    for (const TKeyword& k : std::span(kKeywords + bucket.first, bucket.count)) {
+        if (static_cast<std::int32_t>(k.word.size()) != length || !SameLetters(k.word, candidate))
+            continue;
+        if (delphiVersion_ < k.since || (k.package && !packageSource_) || !ContextHolds(k.context, range_))
+            continue;
+        switch (k.effect) {
+        case TEffect::effNone:
+            break;
+        case TEffect::effNormal:
+            range_ = rngNormal;
+            break;
+        case TEffect::effAsm:
+            range_ = rngAsm;
+            asmStart_ = true;
+            break;
+        case TEffect::effProperty:
+            range_ = rngProperty;
+            break;
+        case TEffect::effExports:
+            range_ = rngExports;
+            break;
+        }
+        return tokKeyword;
+    }
+    return tokIdentifier;
+}
+
+// --- Options ----------------------------------------------------------------------------------------
+
+void TPasHighlighter::SetDelphiVersion(TDelphiVersion value)
+{
+    delphiVersion_ = value;
+    d4syntax_ = value >= TDelphiVersion::dvDelphi4;
+    if (value < TDelphiVersion::dvDelphi3 && packageSource_)
+        packageSource_ = false;
+}
+
+void TPasHighlighter::SetPackageSource(bool value)
+{
+    packageSource_ = value;
+    if (value && delphiVersion_ < TDelphiVersion::dvDelphi3)
+        delphiVersion_ = TDelphiVersion::dvDelphi3;
+}
+
+// --- Attributes and descriptive answers -------------------------------------------------------------
+
+THighlighterAttributes* TPasHighlighter::DefaultAttribute(int role) const
+{
+    switch (role) {
+    case arComment:
+        return commentAttri_;
+    case arIdentifier:
+        return identifierAttri_;
+    case arKeyword:
+        return keyAttri_;
+    case arString:
+        return stringAttri_;
+    case arWhitespace:
+        return spaceAttri_;
+    case arSymbol:
+        return symbolAttri_;
+    default:
+        return nullptr;
+    }
+}
+
+bool TPasHighlighter::IsFilterStored() const { return DefaultFilter() != kDefaultFilter; }
+
+TVorCharSet TPasHighlighter::IdentifierChars() const
+{
+    TVorCharSet set;
+    for (int c = 0; c < 256; ++c)
+        if (IsIdentChar(static_cast<unsigned char>(c)) || (c >= 192 && c != 215 && c != 247))
+            set.set(static_cast<std::size_t>(c));
+    return set;
+}
+
+std::string TPasHighlighter::SampleSource() const
+{
+    return "{ Adds up a column of prices }\n"
+           "procedure TPriceForm.SumButtonClick(Sender: TObject);\n"
+           "var\n"
+           "  Row, Count: Integer;\n"
+           "  Total: Double;\n"
+           "begin\n"
+           "  Count := PriceGrid.RowCount - 1;\n"
+           "  Total := 0.0;\n"
+           "  for Row := 1 to Count do\n"
+           "    Total := Total + StrToFloat(PriceGrid.Cells[1, Row]) * 1.25;\n"
+           "  StatusLabel.Caption := 'Sum:' + #32 + FloatToStr(Total);\n"
+           "  {$R+}\n"
+           "  Flags := Flags or $0F;\n"
+           "  asm\n"
+           "    mov eax, Count\n"
+           "    shl eax, 2\n"
+           "  end;\n"
+           "  {$R-}\n"
+           "end;\n";
+}
+
+THighlighterCapabilities TPasHighlighter::Capabilities() const
+{
+    return {THighlighterCapability::capUserSettings, THighlighterCapability::capRegistry};
+}
+
+std::string TPasHighlighter::LanguageName() const { return "ObjectPascal"; }
+
+// --- Colours of the outside IDE ---------------------------------------------------------------------
+
+void TPasHighlighter::ListUserSettings(std::vector<std::string>& settings)
+{
+    try {
+        TRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        if (registry.OpenKeyReadOnly(kIdeVersionsKey))
+            registry.GetKeyNames(settings);
+    } catch (const std::exception&) {
+        // An unreadable store lists nothing new.
+    }
+}
+
+bool TPasHighlighter::ImportUserSettings(int index)
+{
+    std::vector<std::string> versions;
+    ListUserSettings(versions);
+    if (index < 0 || index >= static_cast<int>(versions.size()))
+        return false;
+    const std::string& version = versions[static_cast<std::size_t>(index)];
+    const bool oldFormat = version.starts_with('2') || version.starts_with('3');
+    const std::string key = std::string(kIdeUserKey) + version + (oldFormat ? "\\Highlight" : "\\Editor\\Highlight");
+
+    const std::pair<THighlighterAttributes*, std::string_view> settings[] = {
+        {asmAttri_, "Assembler"}, {commentAttri_, "Comment"},    {identifierAttri_, "Identifier"},
+        {keyAttri_, "Reserved word"}, {numberAttri_, "Number"}, {spaceAttri_, "Whitespace"},
+        {stringAttri_, "string"},   {symbolAttri_, "Symbol"},
+    };
+    std::vector<TLook> saved;
+    for (const auto& [attribute, name] : settings)
+        saved.push_back(LookOf(*attribute));
+
+    for (const auto& [attribute, name] : settings) {
+        std::string valueName(name);
+        if (oldFormat)
+            std::replace(valueName.begin(), valueName.end(), ' ', '_');
+        if (attribute->LoadFromIdeRegistry(HKEY_CURRENT_USER, key, valueName, oldFormat))
+            continue;
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            SetLook(*settings[i].first, saved[i]);
+        SetLook(*charAttri_, LookOf(*stringAttri_));
+        SetLook(*floatAttri_, LookOf(*numberAttri_));
+        SetLook(*hexAttri_, LookOf(*numberAttri_));
+        SetLook(*directiveAttri_, LookOf(*commentAttri_));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vor

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "support/tempdir.h"
+
+namespace vor {
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun Tokens(const std::string& arguments)
+{
+    ToolRun run{-1, {}};
+    const std::string command = std::string(VOR_TOKENS_TOOL) + " " + arguments + " 2>/dev/null";
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            run.out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
+}
+
+std::string Pascal(const std::string& name)
+{
+    const char* data = std::getenv("VOR_TEST_DATA");
+    return std::string(data ? data : ".") + "/highlight/pascal/" + name;
+}
+
+TEST(TokensTool, PrintsTheReferenceDumpOfAFile)
+{
+    for (const char* name : {"comments.pas", "asm.pas", "package.dpk"}) {
+        const ToolRun run = Tokens("'" + Pascal(name) + "'");
+        EXPECT_EQ(run.status, 0) << name;
+        EXPECT_EQ(run.out, testing::ReadFile(Pascal(name) + ".tokens")) << name;
+    }
+    const ToolRun named = Tokens("--language objectpascal '" + Pascal("README.md") + "'");
+    EXPECT_EQ(named.status, 0);
+    EXPECT_NE(named.out.find("Identifier"), std::string::npos);
+}
+
+TEST(TokensTool, SummaryCountsPerAttribute)
+{
+    const ToolRun run = Tokens("--summary '" + Pascal("asm.pas") + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Assembler"), std::string::npos);
+    EXPECT_NE(run.out.find("MB/s"), std::string::npos);
+}
+
+TEST(TokensTool, WrongInputsExitWithStatusTwo)
+{
+    testing::TempDir dir;
+    const std::string cases[] = {
+        "--language Cobol '" + Pascal("asm.pas") + "'",
+        "'" + dir.File("missing.pas") + "'",
+        "'" + dir.Path() + "'",
+        "'" + Pascal("README.md") + "'",
+        "",
+        "--bogus '" + Pascal("asm.pas") + "'",
+    };
+    for (const std::string& arguments : cases) {
+        const ToolRun run = Tokens(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace vor
