@@ -43,7 +43,8 @@ public:
     virtual void DestroyCaret() = 0;
 
     // Scroll bars.
-    virtual void SetScrollBar(TScrollBarKind bar, const TScrollBarState& state) = 0;
+    // A bar whose page covers its whole range hides when hideWhenUnneeded, else shows disabled.
+    virtual void SetScrollBar(TScrollBarKind bar, const TScrollBarState& state, bool hideWhenUnneeded) = 0;
     virtual void ShowScrollBar(TScrollBarKind bar, bool visible) = 0;
     virtual void EnableScrollBarArrows(TScrollBarKind bar, TScrollArrows arrows) = 0;
 

@@ -1,0 +1,332 @@
+// The editor control: one class whose operations are split over the editor_*.cpp files by concern.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/charset.h"
+#include "base/color.h"
+#include "base/event.h"
+#include "base/font.h"
+#include "base/object.h"
+#include "base/types.h"
+#include "editor/editortypes.h"
+#include "editor/gutter.h"
+#include "editor/marks.h"
+#include "keys/kbdhandler.h"
+#include "keys/keystrokes.h"
+#include "keys/keytranslator.h"
+#include "text/selectionmode.h"
+#include "text/stringlist.h"
+#include "text/undolist.h"
+
+namespace vor {
+
+class IEditorHost;
+class IFontMetrics;
+class TCustomHighlighter;
+class THighlighterAttributes;
+
+class TCustomVorEdit : public TObject {
+public:
+    explicit TCustomVorEdit(const IFontMetrics& metrics);
+    ~TCustomVorEdit() override;
+
+    // The window showing the editor; none while it has no window (headless use).
+    void SetHost(IEditorHost* host);
+    [[nodiscard]] IEditorHost* Host() const noexcept { return host_; }
+    [[nodiscard]] bool HandleAllocated() const;
+
+    // ---- text and buffers ----
+    [[nodiscard]] TVorEditStringList& Lines() noexcept { return *lines_; }
+    [[nodiscard]] const TVorEditStringList& Lines() const noexcept { return *lines_; }
+    [[nodiscard]] TVorEditUndoList& UndoList() noexcept { return *undoList_; }
+    [[nodiscard]] TVorEditUndoList& RedoList() noexcept { return *redoList_; }
+    [[nodiscard]] TVorEditKeyStrokes& Keystrokes() noexcept { return *keystrokes_; }
+    void SetKeystrokes(const TVorEditKeyStrokes& value) { keystrokes_->Assign(value); }
+    [[nodiscard]] TVorEditMarkList& Marks() noexcept { return *marks_; }
+    [[nodiscard]] std::string LineText() const;
+
+    // ---- caret and selection ----
+    [[nodiscard]] std::int32_t CaretX() const noexcept { return caretX_; }
+    [[nodiscard]] std::int32_t CaretY() const noexcept { return caretY_; }
+    [[nodiscard]] TPoint CaretXY() const noexcept { return TPoint{caretX_, caretY_}; }
+    void SetCaretX(std::int32_t value) { PlaceCaret(TPoint{value, caretY_}, true); }
+    void SetCaretY(std::int32_t value) { PlaceCaret(TPoint{caretX_, value}, true); }
+    void SetCaretXY(TPoint value) { PlaceCaret(value, true); }
+    void PlaceCaret(TPoint position, bool scroll);
+    [[nodiscard]] std::int32_t DesiredColumn() const noexcept { return desiredColumn_; }
+
+    [[nodiscard]] TPoint SelAnchor() const noexcept { return selAnchor_; }
+    [[nodiscard]] TPoint SelHead() const noexcept { return selHead_; }
+    void SetSelAnchor(TPoint position);
+    void SetSelHead(TPoint position);
+    void SetCaretAndSelection(TPoint caret, TPoint anchor, TPoint head);
+    void MoveCaretAndSelection(TPoint from, TPoint to, bool extend);
+    [[nodiscard]] TPoint SelFirst() const noexcept;
+    [[nodiscard]] TPoint SelLast() const noexcept;
+    [[nodiscard]] bool HasSelection() const noexcept;
+    [[nodiscard]] bool HasMultiLineSelection() const noexcept;
+    [[nodiscard]] bool SelectionCoversLineFromStart() const;
+    [[nodiscard]] bool IsPointInSelection(TPoint position) const noexcept;
+    [[nodiscard]] std::string SelectedText() const;
+    [[nodiscard]] TVorSelectionMode SelectionMode() const noexcept { return selectionMode_; }
+    void SetSelectionMode(TVorSelectionMode value);
+
+    // ---- coordinates ----
+    [[nodiscard]] TPoint LogicalToDisplay(TPoint position) const;
+    [[nodiscard]] TPoint DisplayToLogical(TPoint position) const;
+    [[nodiscard]] TPoint PixelToPosition(std::int32_t x, std::int32_t y) const;
+    [[nodiscard]] TPoint PositionToPixel(TPoint position) const;
+
+    // ---- the window onto the text ----
+    [[nodiscard]] std::int32_t TopLine() const noexcept { return topLine_; }
+    void SetTopLine(std::int32_t value);
+    [[nodiscard]] std::int32_t LeftChar() const noexcept { return leftChar_; }
+    void SetLeftChar(std::int32_t value);
+    void EnsureCaretVisible(bool center = false);
+    [[nodiscard]] std::int32_t VisibleLines() const noexcept { return visibleLines_; }
+    [[nodiscard]] std::int32_t VisibleColumns() const noexcept { return visibleColumns_; }
+    [[nodiscard]] std::int32_t CharWidth() const noexcept { return charWidth_; }
+    [[nodiscard]] std::int32_t LineHeight() const noexcept { return lineHeight_; }
+    [[nodiscard]] std::int32_t GutterWidth() const noexcept { return gutterWidth_; }
+    [[nodiscard]] std::int32_t TextOffset() const noexcept { return textOffset_; }
+    void SetGutterWidth(std::int32_t value);
+    // The window was resized: recompute what fits.
+    void SizeChanged();
+    void UpdateScrollBars();
+    // Moves the system caret to the caret's cell, or remembers to do so once the lock ends.
+    void MoveSystemCaret();
+
+    // ---- repainting ----
+    void Invalidate();
+    // (-1, -1) means the whole text area or gutter.
+    void InvalidateTextLines(std::int32_t first, std::int32_t last);
+    void InvalidateGutterLines(std::int32_t first, std::int32_t last);
+    void FirePaintTransient(TTransientType type, bool counted = false);
+
+    // ---- update lock and status ----
+    void BeginUpdateLock() noexcept { ++updateLock_; }
+    void EndUpdateLock();
+    [[nodiscard]] std::int32_t UpdateLock() const noexcept { return updateLock_; }
+    void ReportStatus(TVorStatusChanges changes);
+    [[nodiscard]] TVorStatusChanges PendingStatus() const noexcept { return pendingStatus_; }
+    [[nodiscard]] TVorStateFlags StateFlags() const noexcept { return stateFlags_; }
+
+    // ---- commands and keys ----
+    void ProcessCommand(TVorEditorCommand command, char ch, const TCommandData& data = {});
+    // Executes one command after the application's hooks had their say.
+    void RunCommand(TVorEditorCommand command, char ch, const TCommandData& data);
+    // Key-down from the window; returns true when the key became a command.
+    bool KeyDown(std::uint16_t& key, TShiftState shift);
+    void KeyPress(char& ch);
+    void EnterFocus();
+    void LeaveFocus();
+    void ImeComposition(const std::string& text);
+    [[nodiscard]] const TKeyEvent& OnKeyDown() const noexcept { return kbdHandler_->OnKeyDown(); }
+    void SetOnKeyDown(TKeyEvent value) { kbdHandler_->SetOnKeyDown(std::move(value)); }
+    [[nodiscard]] const TKeyPressEvent& OnKeyPress() const noexcept { return kbdHandler_->OnKeyPress(); }
+    void SetOnKeyPress(TKeyPressEvent value) { kbdHandler_->SetOnKeyPress(std::move(value)); }
+
+    // ---- word queries and movement ----
+    [[nodiscard]] TVorCharSet WordChars() const;
+    [[nodiscard]] TPoint NextWordPos() const;
+    [[nodiscard]] TPoint PrevWordPos() const;
+    [[nodiscard]] TPoint WordStart() const;
+    [[nodiscard]] TPoint WordEnd() const;
+    [[nodiscard]] std::string WordAtCursor();
+    [[nodiscard]] std::string WordAtPosition(TPoint position) const;
+    [[nodiscard]] TPoint FindMatchingBracket(TPoint position, bool asDisplayColumn = false) const;
+    void MoveCaretHorz(std::int32_t dx, bool extend);
+    void MoveCaretVert(std::int32_t dy, bool extend);
+
+    // ---- bookmarks and marks ----
+    void SetBookmark(std::int32_t number, std::int32_t column, std::int32_t line);
+    void ClearBookmark(std::int32_t number);
+    void GotoBookmark(std::int32_t number);
+    [[nodiscard]] TVorEditMark* Bookmark(std::int32_t number) const noexcept;
+    // Marks follow inserted and deleted lines; `line` is the last line that stays above.
+    void MarksLinesInserted(std::int32_t line, std::int32_t count);
+    void MarksLinesDeleted(std::int32_t line, std::int32_t count);
+
+    // ---- highlighter ----
+    [[nodiscard]] TCustomHighlighter* Highlighter() const noexcept { return highlighter_; }
+    void SetHighlighter(TCustomHighlighter* value);
+    // The highlighter component is going away: forget it.
+    void HighlighterDestroyed(TCustomHighlighter* highlighter);
+
+    // ---- stored properties ----
+    [[nodiscard]] TVorEditorOptions Options() const noexcept { return options_; }
+    void SetOptions(TVorEditorOptions value);
+    [[nodiscard]] bool HasOption(TVorEditorOption option) const noexcept { return options_.Contains(option); }
+    [[nodiscard]] bool InsertMode() const noexcept { return insertMode_; }
+    void SetInsertMode(bool value);
+    [[nodiscard]] bool ReadOnly() const noexcept { return readOnly_; }
+    void SetReadOnly(bool value);
+    [[nodiscard]] bool Modified() const noexcept { return modified_; }
+    void SetModified(bool value);
+    [[nodiscard]] std::int32_t MaxLeftChar() const noexcept { return maxLeftChar_; }
+    void SetMaxLeftChar(std::int32_t value);
+    [[nodiscard]] std::int32_t TabWidth() const noexcept { return tabWidth_; }
+    void SetTabWidth(std::int32_t value);
+    [[nodiscard]] std::int32_t MaxUndo() const noexcept { return undoList_->MaxUndo(); }
+    void SetMaxUndo(std::int32_t value);
+    [[nodiscard]] std::int32_t ExtraLineSpacing() const noexcept { return extraLineSpacing_; }
+    void SetExtraLineSpacing(std::int32_t value);
+    [[nodiscard]] const TFont& Font() const noexcept { return font_; }
+    void SetFont(const TFont& value);
+    // The fixed-pitch font actually drawn: the given font, or a fixed-pitch copy of it.
+    [[nodiscard]] const TFont& DrawFont() const noexcept { return drawFont_; }
+    [[nodiscard]] TColor Color() const noexcept { return color_; }
+    void SetColor(TColor value);
+    [[nodiscard]] TVorEditCaretType InsertCaret() const noexcept { return insertCaret_; }
+    void SetInsertCaret(TVorEditCaretType value);
+    [[nodiscard]] TVorEditCaretType OverwriteCaret() const noexcept { return overwriteCaret_; }
+    void SetOverwriteCaret(TVorEditCaretType value);
+    [[nodiscard]] bool HideSelection() const noexcept { return hideSelection_; }
+    void SetHideSelection(bool value);
+    [[nodiscard]] std::int32_t RightEdge() const noexcept { return rightEdge_; }
+    void SetRightEdge(std::int32_t value);
+    [[nodiscard]] TColor RightEdgeColor() const noexcept { return rightEdgeColor_; }
+    void SetRightEdgeColor(TColor value);
+    [[nodiscard]] TScrollStyle ScrollBars() const noexcept { return scrollBars_; }
+    void SetScrollBars(TScrollStyle value);
+    [[nodiscard]] TBorderStyle BorderStyle() const noexcept { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle value);
+    [[nodiscard]] TColor ScrollHintColor() const noexcept { return scrollHintColor_; }
+    void SetScrollHintColor(TColor value) noexcept { scrollHintColor_ = value; }
+    [[nodiscard]] TScrollHintFormat ScrollHintFormat() const noexcept { return scrollHintFormat_; }
+    void SetScrollHintFormat(TScrollHintFormat value) noexcept { scrollHintFormat_ = value; }
+    [[nodiscard]] bool WantTabs() const noexcept { return wantTabs_; }
+    void SetWantTabs(bool value) noexcept { wantTabs_ = value; }
+    [[nodiscard]] TVorGutter& Gutter() noexcept { return *gutter_; }
+    void SetGutter(const TVorGutter& value) { gutter_->Assign(value); }
+    [[nodiscard]] TVorSelectedColor& SelectedColor() noexcept { return *selectedColor_; }
+    void SetSelectedColor(const TVorSelectedColor& value) { selectedColor_->Assign(value); }
+    [[nodiscard]] TVorBookMarkOpt& BookMarkOptions() noexcept { return *bookMarkOptions_; }
+    void SetBookMarkOptions(const TVorBookMarkOpt& value) { bookMarkOptions_->Assign(value); }
+
+    // ---- events ----
+    TNotifyEvent OnChange;
+    TPlaceMarkEvent OnClearBookmark;
+    TPlaceMarkEvent OnPlaceBookmark;
+    TProcessCommandEvent OnCommandProcessed;
+    TProcessCommandEvent OnProcessCommand;
+    TProcessCommandEvent OnProcessUserCommand;
+    TContextHelpEvent OnContextHelp;
+    TDropFilesEvent OnDropFiles;
+    TPaintEvent OnPaint;
+    TPaintTransient OnPaintTransient;
+    TStatusChangeEvent OnStatusChange;
+
+protected:
+    // ---- reactions to the line buffer (editor_buffer.cpp) ----
+    void LinesChanging(TObject* sender);
+    void LinesChanged(TObject* sender);
+    void LinesCleared(TObject* sender);
+    void LinesInserted(std::int32_t index, std::string_view text, bool singleLine);
+    void LinesDeleted(std::int32_t index);
+    void LineReplaced(std::int32_t index, std::string_view text);
+    // Rescans range states from line index; returns the last line whose state was recomputed.
+    std::int32_t ScanFrom(std::int32_t index);
+    void RescanBefore(std::int32_t index);
+    void RescanAllRanges();
+    void HighlighterChanged(TObject* sender);
+
+    // ---- metrics and caret (editor_view.cpp) ----
+    void RecalcCharExtent();
+    void FontChanged();
+    void GutterChanged(TObject* sender);
+    void InitializeCaret();
+    void HideCaret();
+    [[nodiscard]] bool Focused() const;
+    void AddInvalidRect(const TRect& rect);
+
+    // ---- helpers of the selection (editor_caret.cpp) ----
+    [[nodiscard]] TPoint LimitSelectionEnd(TPoint position) const noexcept;
+    [[nodiscard]] std::int32_t LineLength(std::int32_t line) const noexcept;
+
+    // ---- command execution (editor_commands.cpp) ----
+    // The commands that change the text (editor_edit.cpp).
+    void RunEditCommand(TVorEditorCommand command, char ch, const TCommandData& data);
+    void MoveToLineStart(bool extend);
+    void MovePage(std::int32_t direction, bool extend);
+    void ScrollLineIntoWindow(std::int32_t direction);
+
+private:
+    void AddOrRemoveHighlighterHook(bool add);
+
+    const IFontMetrics& metrics_;
+    IEditorHost* host_ = nullptr;
+
+    std::unique_ptr<TVorEditStringList> lines_;
+    std::unique_ptr<TVorEditUndoList> undoList_;
+    std::unique_ptr<TVorEditUndoList> redoList_;
+    std::unique_ptr<TVorEditKeyStrokes> keystrokes_;
+    std::unique_ptr<TVorEditMarkList> marks_;
+    std::array<TVorEditMark*, 10> bookmarks_{};
+    std::unique_ptr<TVorGutter> gutter_;
+    std::unique_ptr<TVorSelectedColor> selectedColor_;
+    std::unique_ptr<TVorBookMarkOpt> bookMarkOptions_;
+    TKeyEvent keyDownSlot_;
+    TKeyPressEvent keyPressSlot_;
+    std::unique_ptr<TVorEditKbdHandler> kbdHandler_;
+    TVorKeyTranslator keyTranslator_;
+    TCustomHighlighter* highlighter_ = nullptr;
+
+    std::int32_t caretX_ = 1;
+    std::int32_t caretY_ = 1;
+    std::int32_t desiredColumn_ = 1;
+    TPoint selAnchor_{1, 1};
+    TPoint selHead_{1, 1};
+    TVorSelectionMode selectionMode_ = TVorSelectionMode::smNormal;
+    std::int32_t topLine_ = 1;
+    std::int32_t leftChar_ = 1;
+    std::int32_t visibleLines_ = 0;
+    std::int32_t visibleColumns_ = 0;
+    std::int32_t maxLeftChar_ = 1024;
+    std::int32_t tabWidth_ = 8;
+    bool insertMode_ = true;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    std::int32_t charWidth_ = 0;
+    std::int32_t lineHeight_ = 0;
+    std::int32_t gutterWidth_ = 0;
+    std::int32_t textOffset_ = 2;
+    std::int32_t updateLock_ = 0;
+    TVorStatusChanges pendingStatus_;
+    TVorStateFlags stateFlags_;
+    TRect invalidArea_;
+    std::int32_t imeSkipCount_ = 0;
+    std::int32_t paintTransientLock_ = 0;
+    TPoint caretCellOffset_;
+    bool destroying_ = false;
+
+    TVorEditorOptions options_ = VOR_DEFAULT_OPTIONS;
+    std::int32_t extraLineSpacing_ = 0;
+    TFont font_;
+    TFont drawFont_;
+    TColor color_ = clWindow;
+    TVorEditCaretType insertCaret_ = TVorEditCaretType::ctVerticalLine;
+    TVorEditCaretType overwriteCaret_ = TVorEditCaretType::ctBlock;
+    bool hideSelection_ = false;
+    std::int32_t rightEdge_ = 80;
+    TColor rightEdgeColor_ = clSilver;
+    TScrollStyle scrollBars_ = TScrollStyle::ssBoth;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
+    TColor scrollHintColor_ = clInfoBk;
+    TScrollHintFormat scrollHintFormat_ = TScrollHintFormat::shfTopLineOnly;
+    bool wantTabs_ = false;
+};
+
+// The published editor; it adds nothing but its name.
+class TVorEdit : public TCustomVorEdit {
+public:
+    using TCustomVorEdit::TCustomVorEdit;
+};
+
+}  // namespace vor

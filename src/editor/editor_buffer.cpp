@@ -1,0 +1,167 @@
+// Keeping the editor in step with its line buffer: repaints, selection, highlighter range states.
+#include <algorithm>
+
+#include "editor/customvoredit.h"
+#include "highlight/highlighter.h"
+
+namespace vor {
+
+void TCustomVorEdit::LinesChanging(TObject*) { stateFlags_.Include(TVorStateFlag::stLinesChanging); }
+
+void TCustomVorEdit::LinesChanged(TObject*)
+{
+    stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    if (!HandleAllocated())
+        return;
+    UpdateScrollBars();
+    SetSelAnchor(CaretXY());
+    const TRect area = invalidArea_;
+    invalidArea_ = TRect{};
+    AddInvalidRect(area);
+    if (gutter_->ShowLineNumbers() && gutter_->AutoSize())
+        GutterChanged(gutter_.get());
+    if (!HasOption(TVorEditorOption::eoScrollPastEof))
+        SetTopLine(topLine_);
+}
+
+void TCustomVorEdit::LinesCleared(TObject*)
+{
+    undoList_->Clear();
+    redoList_->Clear();
+    invalidArea_ = TRect{};
+    Invalidate();
+    SetSelAnchor(TPoint{1, 1});
+    SetCaretXY(TPoint{1, 1});
+    SetTopLine(1);
+    SetLeftChar(1);
+    pendingStatus_.Include(TVorStatusChange::scAll);
+}
+
+void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bool singleLine)
+{
+    if (!singleLine || lines_->Count() > 0)
+        RescanBefore(index);
+    // Everything below the change moved: repaint from there to the window's end.
+    InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
+    InvalidateTextLines(index + 1, topLine_ + visibleLines_);
+    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) &&
+        maxLeftChar_ < static_cast<std::int32_t>(text.size()) + 1)
+        SetMaxLeftChar(static_cast<std::int32_t>(text.size()) + 1);
+}
+
+void TCustomVorEdit::LinesDeleted(std::int32_t index)
+{
+    if (lines_->Count() > 0)
+        RescanBefore(index);
+    InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
+    InvalidateTextLines(index + 1, topLine_ + visibleLines_);
+}
+
+void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
+{
+    std::int32_t last = index;
+    if (highlighter_ != nullptr) {
+        highlighter_->SetRangeState(lines_->LineRange(index));
+        last = ScanFrom(index);
+    }
+    InvalidateTextLines(index + 1, last + 1);
+    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) &&
+        static_cast<std::int32_t>(text.size()) + 1 >= maxLeftChar_)
+        SetMaxLeftChar(static_cast<std::int32_t>(text.size()) + 2);
+}
+
+// Rescanning starts at the line before the change, whose stored start state is still right.
+void TCustomVorEdit::RescanBefore(std::int32_t index)
+{
+    if (highlighter_ == nullptr)
+        return;
+    if (index <= 0) {
+        highlighter_->ResetRangeState();
+        lines_->SetLineRange(0, highlighter_->RangeState());
+        if (lines_->Count() > 1)
+            ScanFrom(0);
+    } else {
+        highlighter_->SetRangeState(lines_->LineRange(index - 1));
+        ScanFrom(index - 1);
+    }
+}
+
+// The highlighter is set to the start state of line index. Scans on while the end state of a line
+// differs from what the next line has stored, so an edit normally costs one or two lines.
+std::int32_t TCustomVorEdit::ScanFrom(std::int32_t index)
+{
+    const std::int32_t count = lines_->Count();
+    if (index >= count - 1)
+        return index;
+    highlighter_->StartLine(lines_->LineView(index), index);
+    highlighter_->SkipToLineEnd();
+    for (std::int32_t j = index + 1;; ++j) {
+        if (highlighter_->RangeState() == lines_->LineRange(j))
+            return j - 1;
+        lines_->SetLineRange(j, highlighter_->RangeState());
+        highlighter_->StartLine(lines_->LineView(j), j);
+        highlighter_->SkipToLineEnd();
+        if (j == count - 1)
+            return count - 1;
+    }
+}
+
+void TCustomVorEdit::RescanAllRanges()
+{
+    if (highlighter_ == nullptr)
+        return;
+    lines_->BeginUpdate();
+    highlighter_->ResetRangeState();
+    for (std::int32_t i = 0; i < lines_->Count(); ++i) {
+        lines_->SetLineRange(i, highlighter_->RangeState());
+        highlighter_->StartLine(lines_->LineView(i), i);
+        highlighter_->SkipToLineEnd();
+    }
+    lines_->EndUpdate();
+}
+
+// ---- highlighter ----
+
+void TCustomVorEdit::AddOrRemoveHighlighterHook(bool add)
+{
+    if (highlighter_ == nullptr)
+        return;
+    const TNotifyMethod hook = MakeNotifyMethod<&TCustomVorEdit::HighlighterChanged>(this);
+    if (add)
+        highlighter_->AddChangeHook(hook);
+    else
+        highlighter_->RemoveChangeHook(hook);
+}
+
+void TCustomVorEdit::SetHighlighter(TCustomHighlighter* value)
+{
+    if (value == highlighter_)
+        return;
+    AddOrRemoveHighlighterHook(false);
+    highlighter_ = value;
+    AddOrRemoveHighlighterHook(true);
+    if (destroying_)
+        return;
+    RecalcCharExtent();
+    RescanAllRanges();
+    FontChanged();
+}
+
+void TCustomVorEdit::HighlighterDestroyed(TCustomHighlighter* highlighter)
+{
+    if (highlighter != highlighter_)
+        return;
+    highlighter_ = nullptr;
+    if (destroying_)
+        return;
+    RecalcCharExtent();
+    FontChanged();
+}
+
+void TCustomVorEdit::HighlighterChanged(TObject*)
+{
+    RecalcCharExtent();
+    FontChanged();
+}
+
+}  // namespace vor

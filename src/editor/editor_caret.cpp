@@ -1,0 +1,272 @@
+// The caret, the selection and the conversions between character, display and pixel positions.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/customvoredit.h"
+#include "text/miscprocs.h"
+
+namespace vor {
+
+namespace {
+
+constexpr TVorStatusChanges kSelection{TVorStatusChange::scSelection};
+
+}  // namespace
+
+std::int32_t TCustomVorEdit::LineLength(std::int32_t line) const noexcept
+{
+    return static_cast<std::int32_t>(lines_->LineView(line - 1).size());
+}
+
+// ---- caret ----
+
+void TCustomVorEdit::PlaceCaret(TPoint position, bool scroll)
+{
+    FirePaintTransient(TTransientType::ttBefore);
+    const bool pastEol = HasOption(TVorEditorOption::eoScrollPastEol);
+    std::int32_t y = std::min(position.Y, lines_->Count());
+    std::int32_t maxX = 0;
+    if (y < 1) {
+        y = 1;
+        maxX = pastEol ? maxLeftChar_ : 1;
+    } else {
+        maxX = pastEol ? maxLeftChar_ : LineLength(y) + 1;
+    }
+    const std::int32_t x = std::max(std::min(position.X, maxX), 1);
+    if (x != caretX_ || y != caretY_) {
+        BeginUpdateLock();
+        if (x != caretX_) {
+            caretX_ = x;
+            ReportStatus({TVorStatusChange::scCaretX});
+        }
+        if (y != caretY_) {
+            caretY_ = y;
+            ReportStatus({TVorStatusChange::scCaretY});
+        }
+        desiredColumn_ = LogicalToDisplay(CaretXY()).X;
+        if (scroll)
+            EnsureCaretVisible(false);
+        stateFlags_.Include(TVorStateFlag::stCaretMoved).Include(TVorStateFlag::stScrollbarsDirty);
+        EndUpdateLock();
+    }
+    FirePaintTransient(TTransientType::ttAfter);
+    desiredColumn_ = LogicalToDisplay(CaretXY()).X;
+}
+
+// ---- selection ----
+
+TPoint TCustomVorEdit::LimitSelectionEnd(TPoint p) const noexcept
+{
+    p.X = ClampInt(p.X, 1, maxLeftChar_);
+    p.Y = lines_->Count() == 0 ? 0 : ClampInt(p.Y, 1, lines_->Count());
+    if (selectionMode_ == TVorSelectionMode::smNormal)
+        p.X = std::min(p.X, p.Y >= 1 ? LineLength(p.Y) + 1 : 1);
+    return p;
+}
+
+void TCustomVorEdit::SetSelAnchor(TPoint position)
+{
+    const TPoint p = LimitSelectionEnd(position);
+    const bool hadSelection = HasSelection();
+    if (hadSelection)
+        InvalidateTextLines(std::min({selAnchor_.Y, selHead_.Y, p.Y}), std::max({selAnchor_.Y, selHead_.Y, p.Y}));
+    const bool moved = selAnchor_ != p || selHead_ != p;
+    selAnchor_ = p;
+    selHead_ = p;
+    if (hadSelection || moved)
+        ReportStatus(kSelection);
+}
+
+void TCustomVorEdit::SetSelHead(TPoint position)
+{
+    if (HasOption(TVorEditorOption::eoNoSelection))
+        return;
+    const TPoint p = LimitSelectionEnd(position);
+    if (p == selHead_)
+        return;
+    if (selectionMode_ == TVorSelectionMode::smColumn && p.X != selHead_.X)
+        InvalidateTextLines(std::min({selAnchor_.Y, selHead_.Y, p.Y}), std::max({selAnchor_.Y, selHead_.Y, p.Y}));
+    else
+        InvalidateTextLines(std::min(selHead_.Y, p.Y), std::max(selHead_.Y, p.Y));
+    selHead_ = p;
+    ReportStatus(kSelection);
+}
+
+void TCustomVorEdit::SetCaretAndSelection(TPoint caret, TPoint anchor, TPoint head)
+{
+    BeginUpdateLock();
+    PlaceCaret(caret, true);
+    SetSelAnchor(anchor);
+    SetSelHead(head);
+    EndUpdateLock();
+}
+
+void TCustomVorEdit::MoveCaretAndSelection(TPoint from, TPoint to, bool extend)
+{
+    if (HasOption(TVorEditorOption::eoGroupUndo))
+        undoList_->AddGroupBreak();
+    BeginUpdateLock();
+    if (extend) {
+        if (!HasSelection())
+            SetSelAnchor(from);
+        SetSelHead(to);
+    } else {
+        SetSelAnchor(to);
+    }
+    PlaceCaret(to, true);
+    EndUpdateLock();
+}
+
+void TCustomVorEdit::SetSelectionMode(TVorSelectionMode value)
+{
+    if (value == selectionMode_)
+        return;
+    selectionMode_ = value;
+    if (HasSelection())
+        Invalidate();
+    ReportStatus(kSelection);
+}
+
+TPoint TCustomVorEdit::SelFirst() const noexcept { return EarlierPoint(selAnchor_, selHead_); }
+TPoint TCustomVorEdit::SelLast() const noexcept { return LaterPoint(selAnchor_, selHead_); }
+
+bool TCustomVorEdit::HasSelection() const noexcept
+{
+    return selAnchor_.X != selHead_.X ||
+           (selAnchor_.Y != selHead_.Y && selectionMode_ != TVorSelectionMode::smColumn);
+}
+
+bool TCustomVorEdit::HasMultiLineSelection() const noexcept
+{
+    return selAnchor_.Y != selHead_.Y && selectionMode_ != TVorSelectionMode::smColumn;
+}
+
+bool TCustomVorEdit::SelectionCoversLineFromStart() const
+{
+    return SelFirst().X <= 1 && LineLength(caretY_) < SelLast().X && HasSelection();
+}
+
+bool TCustomVorEdit::IsPointInSelection(TPoint p) const noexcept
+{
+    const TPoint first = SelFirst();
+    const TPoint last = SelLast();
+    if (p.Y < first.Y || p.Y > last.Y || first == last)
+        return false;
+    switch (selectionMode_) {
+    case TVorSelectionMode::smLine:
+        return true;
+    case TVorSelectionMode::smColumn:
+        return p.X >= std::min(first.X, last.X) && p.X < std::max(first.X, last.X);
+    case TVorSelectionMode::smNormal:
+        break;
+    }
+    if (p.Y == first.Y && p.X < first.X)
+        return false;
+    if (p.Y < last.Y)
+        return true;
+    return p.X < last.X;
+}
+
+std::string TCustomVorEdit::SelectedText() const
+{
+    if (!HasSelection())
+        return {};
+    const TPoint first = SelFirst();
+    const TPoint last = SelLast();
+    // Characters [from, to) of a line, 1-based; missing characters count as nothing.
+    auto part = [this](std::int32_t line, std::int32_t from, std::int32_t to) {
+        const std::string_view text = lines_->LineView(line - 1);
+        const auto begin = static_cast<std::size_t>(std::max(from, 1) - 1);
+        if (begin >= text.size() || to <= from)
+            return std::string();
+        return std::string(text.substr(begin, static_cast<std::size_t>(to - std::max(from, 1))));
+    };
+    std::string result;
+    switch (selectionMode_) {
+    case TVorSelectionMode::smNormal:
+        if (first.Y == last.Y)
+            return part(first.Y, first.X, last.X);
+        result = part(first.Y, first.X, LineLength(first.Y) + 1);
+        result += "\r\n";
+        for (std::int32_t y = first.Y + 1; y < last.Y; ++y) {
+            result.append(lines_->LineView(y - 1));
+            result += "\r\n";
+        }
+        result += part(last.Y, 1, last.X);
+        return result;
+    case TVorSelectionMode::smLine:
+        for (std::int32_t y = first.Y; y <= last.Y; ++y) {
+            result.append(lines_->LineView(y - 1));
+            if (y < lines_->Count())
+                result += "\r\n";
+        }
+        return result;
+    case TVorSelectionMode::smColumn: {
+        const std::int32_t left = std::min(first.X, last.X);
+        const std::int32_t right = std::max(first.X, last.X);
+        const bool trim = HasOption(TVorEditorOption::eoTrimTrailingSpaces);
+        for (std::int32_t y = first.Y; y <= last.Y; ++y) {
+            std::string piece = part(y, left, right);
+            if (!trim)
+                piece.resize(static_cast<std::size_t>(right - left), ' ');
+            result += piece;
+            if (y < last.Y)
+                result += "\r\n";
+        }
+        return result;
+    }
+    }
+    return result;
+}
+
+// ---- coordinates ----
+
+TPoint TCustomVorEdit::LogicalToDisplay(TPoint p) const
+{
+    if (p.Y - 1 >= lines_->Count() || p.Y < 1)
+        return p;
+    const std::string_view text = lines_->LineView(p.Y - 1);
+    std::int64_t count = 0;
+    for (std::int32_t i = 1; i < p.X; ++i) {
+        if (static_cast<std::size_t>(i) <= text.size() && text[static_cast<std::size_t>(i - 1)] == '\t')
+            count += tabWidth_ - (count % tabWidth_);
+        else
+            ++count;
+    }
+    return TPoint{static_cast<std::int32_t>(count + 1), p.Y};
+}
+
+TPoint TCustomVorEdit::DisplayToLogical(TPoint p) const
+{
+    if (p.Y > lines_->Count() || p.Y < 1)
+        return p;
+    const std::string_view text = lines_->LineView(p.Y - 1);
+    std::int64_t sum = 0;
+    std::int32_t index = 0;
+    while (sum < p.X) {
+        if (static_cast<std::size_t>(index) < text.size() && text[static_cast<std::size_t>(index)] == '\t')
+            sum += tabWidth_ - (sum % tabWidth_);
+        else
+            ++sum;
+        ++index;
+    }
+    return TPoint{index, p.Y};
+}
+
+TPoint TCustomVorEdit::PixelToPosition(std::int32_t x, std::int32_t y) const
+{
+    const double cell = charWidth_ > 0 ? charWidth_ : 1;
+    const auto column = static_cast<std::int32_t>(
+        std::lround((x + static_cast<double>(leftChar_) * charWidth_ - gutterWidth_ - 2) / cell));
+    y = std::max(std::min(y, visibleLines_ * lineHeight_ - 1), 0);
+    const std::int32_t line = (lineHeight_ > 0 ? y / lineHeight_ : 0) + topLine_;
+    return DisplayToLogical(TPoint{column, line});
+}
+
+TPoint TCustomVorEdit::PositionToPixel(TPoint position) const
+{
+    const TPoint display = LogicalToDisplay(position);
+    return TPoint{(display.X - 1) * charWidth_ + textOffset_, (display.Y - topLine_) * lineHeight_};
+}
+
+}  // namespace vor

@@ -1,0 +1,244 @@
+// Executing commands: movement, selection, scrolling, modes and bookmarks. Commands that change
+// the text are handed on to RunEditCommand.
+#include <algorithm>
+#include <climits>
+
+#include "editor/customvoredit.h"
+
+namespace vor {
+
+namespace {
+
+// The plain movement commands; the selecting variant of each is its number + 100.
+bool IsSelecting(TVorEditorCommand command) noexcept
+{
+    return command > ecSelection && command <= ecSelection + ecGotoXY;
+}
+
+}  // namespace
+
+void TCustomVorEdit::RunCommand(TVorEditorCommand command, char ch, const TCommandData& data)
+{
+    struct LockGuard {
+        TCustomVorEdit& edit;
+        explicit LockGuard(TCustomVorEdit& e) : edit(e) { edit.BeginUpdateLock(); }
+        ~LockGuard() { edit.EndUpdateLock(); }
+    } lock(*this);
+
+    const bool extend = IsSelecting(command);
+    const TVorEditorCommand base = extend ? static_cast<TVorEditorCommand>(command - ecSelection) : command;
+    const TPoint caret = CaretXY();
+    const std::int32_t count = lines_->Count();
+
+    switch (base) {
+    case ecLeft:
+    case ecRight:
+        MoveCaretHorz(base == ecLeft ? -1 : 1, extend);
+        return;
+    case ecUp:
+    case ecDown:
+        MoveCaretVert(base == ecUp ? -1 : 1, extend);
+        Invalidate();
+        return;
+    case ecWordLeft:
+        MoveCaretAndSelection(caret, PrevWordPos(), extend);
+        return;
+    case ecWordRight:
+        MoveCaretAndSelection(caret, NextWordPos(), extend);
+        return;
+    case ecLineStart:
+        MoveToLineStart(extend);
+        return;
+    case ecLineEnd:
+        MoveCaretAndSelection(caret, TPoint{LineLength(caretY_) + 1, caretY_}, extend);
+        return;
+    case ecPageUp:
+    case ecPageDown:
+        MovePage(base == ecPageUp ? -1 : 1, extend);
+        return;
+    case ecPageLeft:
+    case ecPageRight:
+        MoveCaretHorz(base == ecPageLeft ? -visibleColumns_ : visibleColumns_, extend);
+        return;
+    case ecPageTop:
+        MoveCaretAndSelection(caret, TPoint{caretX_, topLine_}, extend);
+        Invalidate();
+        return;
+    case ecPageBottom:
+        MoveCaretAndSelection(caret, TPoint{caretX_, topLine_ + visibleLines_ - 1}, extend);
+        Invalidate();
+        return;
+    case ecEditorTop:
+        MoveCaretAndSelection(caret, TPoint{1, 1}, extend);
+        Invalidate();
+        return;
+    case ecEditorBottom:
+        MoveCaretAndSelection(caret, count > 0 ? TPoint{LineLength(count) + 1, count} : TPoint{1, 1}, extend);
+        Invalidate();
+        return;
+    case ecGotoXY:
+        if (const TPoint* target = std::get_if<TPoint>(&data)) {
+            MoveCaretAndSelection(caret, *target, extend);
+            Invalidate();
+        }
+        return;
+    default:
+        break;
+    }
+    if (extend)
+        return;
+
+    switch (command) {
+    case ecSelectAll: {
+        const TPoint end = count > 0 ? TPoint{LineLength(count) + 1, count} : TPoint{1, 1};
+        SetCaretAndSelection(end, TPoint{1, 1}, end);
+        ReportStatus({TVorStatusChange::scSelection});
+        return;
+    }
+    case ecScrollUp:
+    case ecScrollDown:
+        ScrollLineIntoWindow(command == ecScrollUp ? -1 : 1);
+        return;
+    case ecScrollLeft:
+    case ecScrollRight:
+        SetLeftChar(leftChar_ + (command == ecScrollLeft ? -1 : 1));
+        Invalidate();
+        return;
+    case ecInsertMode:
+        SetInsertMode(true);
+        return;
+    case ecOverwriteMode:
+        SetInsertMode(false);
+        return;
+    case ecToggleMode:
+        SetInsertMode(!insertMode_);
+        return;
+    case ecNormalSelect:
+        SetSelectionMode(TVorSelectionMode::smNormal);
+        return;
+    case ecColumnSelect:
+        SetSelectionMode(TVorSelectionMode::smColumn);
+        return;
+    case ecLineSelect:
+        SetSelectionMode(TVorSelectionMode::smLine);
+        return;
+    case ecMatchBracket: {
+        const TPoint match = FindMatchingBracket(caret);
+        if (match.X > 0)
+            PlaceCaret(match, true);
+        return;
+    }
+    case ecContextHelp:
+        if (OnContextHelp)
+            OnContextHelp(this, WordAtCursor());
+        return;
+    default:
+        break;
+    }
+    if (command >= ecGotoMarker0 && command <= ecGotoMarker9) {
+        if (bookMarkOptions_->EnableKeys())
+            GotoBookmark(command - ecGotoMarker0);
+        return;
+    }
+    if (command >= ecSetMarker0 && command <= ecSetMarker9) {
+        if (!bookMarkOptions_->EnableKeys())
+            return;
+        const std::int32_t number = command - ecSetMarker0;
+        const TPoint* given = std::get_if<TPoint>(&data);
+        const TPoint at = given != nullptr ? *given : caret;
+        if (const TVorEditMark* mark = Bookmark(number)) {
+            const std::int32_t line = mark->Line();
+            ClearBookmark(number);
+            if (line != at.Y)
+                SetBookmark(number, at.X, at.Y);
+        } else {
+            SetBookmark(number, at.X, at.Y);
+        }
+        return;
+    }
+    RunEditCommand(command, ch, data);
+}
+
+void TCustomVorEdit::MoveCaretHorz(std::int32_t dx, bool extend)
+{
+    const TPoint caret = CaretXY();
+    const bool wrap = !HasOption(TVorEditorOption::eoScrollPastEol);
+    const std::int32_t length = LineLength(caretY_);
+    TPoint target;
+    if (wrap && dx == -1 && caretX_ == 1 && caretY_ > 1) {
+        target = TPoint{LineLength(caretY_ - 1) + 1, caretY_ - 1};
+    } else if (wrap && dx == 1 && length < caretX_ && caretY_ < lines_->Count()) {
+        target = TPoint{1, caretY_ + 1};
+    } else {
+        std::int32_t x = std::max(1, caretX_ + dx);
+        if (wrap && dx > 0)
+            x = std::min(x, length + 1);
+        target = TPoint{x, caretY_};
+    }
+    MoveCaretAndSelection(caret, target, extend);
+}
+
+void TCustomVorEdit::MoveCaretVert(std::int32_t dy, bool extend)
+{
+    const TPoint caret = CaretXY();
+    TPoint display = LogicalToDisplay(caret);
+    const std::int64_t wanted = static_cast<std::int64_t>(display.Y) + dy;
+    std::int32_t line = 0;
+    if (dy >= 0)
+        line = static_cast<std::int32_t>(std::min<std::int64_t>(wanted, lines_->Count()));
+    else
+        line = static_cast<std::int32_t>(std::max<std::int64_t>(wanted, 1));
+    if (line != display.Y && HasOption(TVorEditorOption::eoKeepCaretX))
+        display.X = desiredColumn_;
+    display.Y = line;
+    const TPoint target = DisplayToLogical(display);
+    const std::int32_t desired = desiredColumn_;
+    MoveCaretAndSelection(caret, target, extend);
+    desiredColumn_ = desired;
+}
+
+void TCustomVorEdit::MoveToLineStart(bool extend)
+{
+    std::int32_t target = 1;
+    if (HasOption(TVorEditorOption::eoEnhanceHomeKey)) {
+        const std::string_view line = lines_->LineView(caretY_ - 1);
+        std::int32_t first = 1;
+        if (!line.empty()) {
+            const auto found = line.find_first_not_of(" \t");
+            first = found == std::string_view::npos ? static_cast<std::int32_t>(line.size())
+                                                    : static_cast<std::int32_t>(found) + 1;
+        }
+        target = caretX_ != 1 && first >= caretX_ ? 1 : first;
+    }
+    MoveCaretAndSelection(CaretXY(), TPoint{target, caretY_}, extend);
+}
+
+void TCustomVorEdit::MovePage(std::int32_t direction, bool extend)
+{
+    std::int32_t distance = visibleLines_;
+    if (HasOption(TVorEditorOption::eoHalfPageScroll))
+        distance /= 2;
+    if (HasOption(TVorEditorOption::eoScrollByOneLess))
+        --distance;
+    SetTopLine(topLine_ + direction * distance);
+    MoveCaretVert(direction * distance, extend);
+    Invalidate();
+}
+
+void TCustomVorEdit::ScrollLineIntoWindow(std::int32_t direction)
+{
+    if (caretY_ < topLine_ || caretY_ >= topLine_ + visibleLines_) {
+        EnsureCaretVisible();
+        return;
+    }
+    SetTopLine(topLine_ + direction);
+    const std::int32_t lastVisible = topLine_ + visibleLines_ - 1;
+    if (caretY_ > lastVisible)
+        MoveCaretVert(lastVisible - caretY_, false);
+    else if (caretY_ < topLine_)
+        MoveCaretVert(topLine_ - caretY_, false);
+    EnsureCaretVisible();
+    Invalidate();
+}
+
+}  // namespace vor
