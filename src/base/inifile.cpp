@@ -89,7 +89,13 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
     std::ifstream in(fileName_, std::ios::binary);
     if (!in)
         throw EFileError(Format("Cannot read \"%s\": %s", fileName_.c_str(), std::strerror(errno)));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        // A folder opens like a file and fails only on reading.
+        throw EFileError(Format("Cannot read \"%s\": %s", fileName_.c_str(), e.what()));
+    }
     Parse(text);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/exceptions.h"
 #include "support/tempdir.h"
 
@@ -94,6 +96,10 @@ TEST(IniFile, RefusesLineBreaksAndReportsWriteFailures)
     TIniFile blocked(dir.File("blocker/b.ini"));
     blocked.WriteString("A", "B", "C");
     EXPECT_THROW(blocked.UpdateFile(), EFileError);
+
+    // A folder under the file's name opens but cannot be read.
+    std::filesystem::create_directories(dir.File("folder.ini"));
+    EXPECT_THROW(TIniFile{dir.File("folder.ini")}, EFileError);
 }
 
 }  // namespace

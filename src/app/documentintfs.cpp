@@ -1,0 +1,12 @@
+#include "app/documentintfs.h"
+
+namespace vor {
+
+std::unique_ptr<IDocumentFactory> DocumentFactory;
+
+std::shared_ptr<IEditorDocument> ActiveDocument;
+std::shared_ptr<IEditCommandTarget> ActiveEditTarget;
+std::shared_ptr<IFileCommandTarget> ActiveFileTarget;
+std::shared_ptr<ISearchCommandTarget> ActiveSearchTarget;
+
+}  // namespace vor

@@ -1,0 +1,106 @@
+// The document interfaces the shared actions and the status bar act through, the document
+// factory's interface and the process-wide references to the active document.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/types.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace vor {
+
+class IEditorDocument {
+public:
+    virtual ~IEditorDocument() = default;
+
+    virtual void BringToFront() = 0;
+    // True when the document may be closed: unmodified, saved, or its changes given up.
+    [[nodiscard]] virtual bool QuerySaveChanges() = 0;
+    [[nodiscard]] virtual bool HasEditorForm() const = 0;
+    virtual void CloseDocument() = 0;
+    // 1-based (column, line); (-1, -1) without a form.
+    [[nodiscard]] virtual TPoint GetCaretPosition() const = 0;
+    [[nodiscard]] virtual std::string GetModeText() const = 0;
+    [[nodiscard]] virtual std::string GetFileName() const = 0;
+    [[nodiscard]] virtual std::string GetDisplayTitle() = 0;
+    [[nodiscard]] virtual bool GetModified() const = 0;
+    // Raises EFileError when an existing file cannot be read.
+    virtual void LoadFile(const std::string& fileName) = 0;
+};
+
+class IEditCommandTarget {
+public:
+    virtual ~IEditCommandTarget() = default;
+
+    [[nodiscard]] virtual bool CopyEnabled() const = 0;
+    [[nodiscard]] virtual bool CutEnabled() const = 0;
+    [[nodiscard]] virtual bool DeleteEnabled() const = 0;
+    [[nodiscard]] virtual bool PasteEnabled() const = 0;
+    [[nodiscard]] virtual bool RedoEnabled() const = 0;
+    [[nodiscard]] virtual bool SelectAllEnabled() const = 0;
+    [[nodiscard]] virtual bool UndoEnabled() const = 0;
+    virtual void RunCopy() = 0;
+    virtual void RunCut() = 0;
+    virtual void RunDelete() = 0;
+    virtual void RunPaste() = 0;
+    virtual void RunRedo() = 0;
+    virtual void RunSelectAll() = 0;
+    virtual void RunUndo() = 0;
+};
+
+class IFileCommandTarget {
+public:
+    virtual ~IFileCommandTarget() = default;
+
+    [[nodiscard]] virtual bool CloseEnabled() const = 0;
+    [[nodiscard]] virtual bool PrintEnabled() const = 0;
+    [[nodiscard]] virtual bool SaveEnabled() const = 0;
+    [[nodiscard]] virtual bool SaveAsEnabled() const = 0;
+    virtual void RunClose() = 0;
+    virtual void RunPrint() = 0;
+    virtual void RunSave() = 0;
+    virtual void RunSaveAs() = 0;
+};
+
+class ISearchCommandTarget {
+public:
+    virtual ~ISearchCommandTarget() = default;
+
+    [[nodiscard]] virtual bool FindEnabled() const = 0;
+    [[nodiscard]] virtual bool FindNextEnabled() const = 0;
+    [[nodiscard]] virtual bool FindPrevEnabled() const = 0;
+    [[nodiscard]] virtual bool ReplaceEnabled() const = 0;
+    virtual void RunFind() = 0;
+    virtual void RunFindNext() = 0;
+    virtual void RunFindPrev() = 0;
+    virtual void RunReplace() = 0;
+};
+
+class IDocumentFactory {
+public:
+    virtual ~IDocumentFactory() = default;
+
+    // Asks every document, from the last to the first; the first refusal gives false.
+    [[nodiscard]] virtual bool ConfirmCloseAll() = 0;
+    virtual void CloseAllDocuments() = 0;
+    virtual std::shared_ptr<IEditorDocument> CreateEmbedded(QWidget* parent) = 0;
+    virtual std::shared_ptr<IEditorDocument> CreateChildWindow(QWidget* owner) = 0;
+    virtual std::shared_ptr<IEditorDocument> CreateTabPage(QTabWidget* pageControl) = 0;
+    [[nodiscard]] virtual int DocumentCount() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<IEditorDocument> DocumentAt(int index) const = 0;
+    virtual void ForgetDocument(const IEditorDocument* document) = 0;
+};
+
+// Created when the program starts, before the main window, and released when it ends.
+extern std::unique_ptr<IDocumentFactory> DocumentFactory;
+
+// The active document's interfaces, or none.
+extern std::shared_ptr<IEditorDocument> ActiveDocument;
+extern std::shared_ptr<IEditCommandTarget> ActiveEditTarget;
+extern std::shared_ptr<IFileCommandTarget> ActiveFileTarget;
+extern std::shared_ptr<ISearchCommandTarget> ActiveSearchTarget;
+
+}  // namespace vor

@@ -1,0 +1,88 @@
+#include "app/settings.h"
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "app/filenames.h"
+#include "base/exceptions.h"
+#include "base/inifile.h"
+
+namespace vor {
+
+namespace {
+
+constexpr const char* kMain = "Main";
+constexpr const char* kRecent = "MRUFiles";
+
+std::string RecentKey(std::size_t index) { return "MRUFile" + std::to_string(index + 1); }
+
+std::string UserConfigDir()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg)
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.config";
+}
+
+}  // namespace
+
+std::string SettingsFilePath(const std::string& executablePath)
+{
+    const std::string dir = ExtractFileDir(executablePath);
+    if (!dir.empty() && ::access(dir.c_str(), W_OK) == 0) {
+        const std::string ext = ExtractFileExt(executablePath);
+        return executablePath.substr(0, executablePath.size() - ext.size()) + ".ini";
+    }
+    return UserConfigDir() + "/vormelin/vormelin.ini";
+}
+
+TMainSettings ReadSettings(const std::string& fileName)
+{
+    TMainSettings settings;
+    try {
+        const TIniFile ini(fileName);
+        settings.Left = ini.ReadInteger(kMain, "Left", 0);
+        settings.Top = ini.ReadInteger(kMain, "Top", 0);
+        settings.Width = ini.ReadInteger(kMain, "Width", 0);
+        settings.Height = ini.ReadInteger(kMain, "Height", 0);
+        settings.Maximized = ini.ReadInteger(kMain, "Maximized", 0) != 0;
+        settings.ShowStatusbar = ini.ReadInteger(kMain, "ShowStatusbar", 1) != 0;
+        for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
+            settings.RecentFiles[i] = ini.ReadString(kRecent, RecentKey(i), "");
+    } catch (const Exception&) {
+        return TMainSettings{};
+    }
+    return settings;
+}
+
+bool WriteSettings(const std::string& fileName, const TMainSettings& settings, std::string& error)
+{
+    try {
+        TIniFile ini(fileName);
+        ini.WriteInteger(kMain, "Left", settings.Left);
+        ini.WriteInteger(kMain, "Top", settings.Top);
+        ini.WriteInteger(kMain, "Width", settings.Width);
+        ini.WriteInteger(kMain, "Height", settings.Height);
+        ini.WriteInteger(kMain, "Maximized", settings.Maximized ? 1 : 0);
+        ini.WriteInteger(kMain, "ShowStatusbar", settings.ShowStatusbar ? 1 : 0);
+        for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i) {
+            const std::string& file = settings.RecentFiles[i];
+            // A name with a line break cannot be kept in an INI file; it is dropped like an empty one.
+            if (!file.empty() && file.find_first_of("\r\n") == std::string::npos)
+                ini.WriteString(kRecent, RecentKey(i), file);
+            else
+                ini.DeleteKey(kRecent, RecentKey(i));
+        }
+        ini.UpdateFile();
+    } catch (const Exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vor

@@ -1,0 +1,32 @@
+// The main window's settings file: placement, status bar and recent files.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vor {
+
+struct TMainSettings {
+    // The restored (not maximised) rectangle; a width or height of 0 keeps the design bounds.
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    bool Maximized = false;
+    bool ShowStatusbar = true;
+    // MRUFile1 to MRUFile5; empty for a missing key.
+    std::array<std::string, 5> RecentFiles;
+};
+
+// Beside the executable, named after it with ".ini", when that folder is writable; otherwise
+// vormelin.ini in the user's configuration folder.
+[[nodiscard]] std::string SettingsFilePath(const std::string& executablePath);
+
+// A missing, unreadable or damaged file gives the defaults for whatever it lacks.
+[[nodiscard]] TMainSettings ReadSettings(const std::string& fileName);
+// False, with the reason in error, when the file cannot be written; settings are not worth
+// keeping the program from closing.
+bool WriteSettings(const std::string& fileName, const TMainSettings& settings, std::string& error);
+
+}  // namespace vor

@@ -1,0 +1,117 @@
+// Gathering highlighters by language, the open dialog's filter and the choice by file extension.
+#include <gtest/gtest.h>
+
+#include "app/filenames.h"
+#include "app/highlightercomponents.h"
+#include "app/highlighterprocs.h"
+#include "app/namedhighlighter.h"
+#include "highlight/highlighter.h"
+
+namespace vor {
+namespace {
+
+using testing::NamedHighlighter;
+
+std::string LanguageOf(const TCustomHighlighter* highlighter)
+{
+    return highlighter ? highlighter->LanguageName() : "none";
+}
+
+TEST(HighlighterChoice, ModuleComponentsByFileName)
+{
+    const auto components = CreateHighlighterComponents();
+    THighlighterItems list;
+    CollectHighlighters(components, list, false);
+
+    struct Case {
+        const char* file;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"/src/unit.pas", "ObjectPascal"},   {"/src/PROJECT.DPR", "ObjectPascal"},
+        {"pkg.dpk", "ObjectPascal"},         {"defs.Inc", "ObjectPascal"},
+        {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
+        {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
+        {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
+}
+
+TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
+{
+    const auto components = CreateHighlighterComponents();
+    THighlighterItems list;
+    CollectHighlighters(components, list, false);
+    EXPECT_EQ(list.size(), components.size());
+    EXPECT_EQ(HighlighterFilters(list), "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|");
+}
+
+class HighlighterListTest : public ::testing::Test {
+protected:
+    void Add(std::string language, std::string filter)
+    {
+        components.push_back(std::make_unique<NamedHighlighter>(std::move(language), std::move(filter)));
+    }
+    THighlighterItems Collect()
+    {
+        THighlighterItems list;
+        CollectHighlighters(components, list, false);
+        return list;
+    }
+
+    std::vector<std::unique_ptr<TCustomHighlighter>> components;
+};
+
+TEST_F(HighlighterListTest, SortedByNameAndTheLaterOfTwoEqualNamesWins)
+{
+    Add("Zeta", "Z|*.z");
+    Add("alpha", "A|*.a");
+    Add("ALPHA", "Later A|*.a2");
+    Add("General", "");
+    const THighlighterItems list = Collect();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].Highlighter, components[2].get());
+    EXPECT_EQ(list[1].LanguageName, "General");
+    EXPECT_EQ(list[2].LanguageName, "Zeta");
+    // One pair per non-empty filter, each closed by a bar, none doubled.
+    EXPECT_EQ(HighlighterFilters(list), "Later A|*.a2|Z|*.z|");
+}
+
+TEST_F(HighlighterListTest, ExtensionMatchesOnlyWholePatternsAndTheFirstNameWins)
+{
+    Add("Cpp", "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp");
+    Add("Unreal", "C++ files (*.c,*.cpp)|*.c;*.cpp");
+    Add("Asm", "Assembler (*.ASM)|*.ASM");
+    Add("NoPatterns", "just a description");
+    const THighlighterItems list = Collect();
+
+    struct Case {
+        const char* ext;
+        const char* language;
+    };
+    const Case cases[] = {
+        {".H", "Cpp"},      {".h", "Cpp"},   {".cpp", "Cpp"}, {".c", "Unreal"},
+        {".asm", "Asm"},    {"", "none"},    {".hp", "none"}, {"description", "none"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageOf(HighlighterForExtension(list, c.ext)), c.language) << c.ext;
+}
+
+TEST(FileNames, Parts)
+{
+    EXPECT_EQ(ExtractFileExt("/a.b/c"), "");
+    EXPECT_EQ(ExtractFileExt("/a/.profile"), ".profile");
+    EXPECT_EQ(ExtractFileExt("/a/x.tar.GZ"), ".GZ");
+    EXPECT_EQ(ExtractFileName("/a/b/c.txt"), "c.txt");
+    EXPECT_EQ(ExtractFileDir("/a/b/c.txt"), "/a/b");
+    EXPECT_EQ(ExtractFileDir("/c.txt"), "/");
+    EXPECT_EQ(ExpandFileName("/a/./b/../c.txt"), "/a/c.txt");
+    EXPECT_EQ(ExpandFileName(""), "");
+    EXPECT_TRUE(SameTextAscii("/Home/A.TXT", "/home/a.txt"));
+    // Only A to Z fold: the bytes of other letters must match exactly.
+    EXPECT_FALSE(SameTextAscii("\xC4.txt", "\xE4.txt"));
+}
+
+}  // namespace
+}  // namespace vor
