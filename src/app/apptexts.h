@@ -1,0 +1,21 @@
+// The application's fixed user-visible texts.
+#pragma once
+
+namespace vor::apptext {
+
+inline constexpr const char* ApplicationTitle = "Vormelin";
+inline constexpr const char* MainCaption = "Tarrowick";
+inline constexpr const char* Untitled = "Untitled";
+inline constexpr const char* Editor = "Editor";
+inline constexpr const char* Modified = "Modified";
+inline constexpr const char* Insert = "Insert";
+inline constexpr const char* Overwrite = "Overwrite";
+inline constexpr const char* ReadOnly = "Read Only";
+inline constexpr const char* AllFilesFilter = "All files|*.*|";
+inline constexpr const char* SavePrompt =
+    "The text in the \"%s\" file has changed.\r\n\r\nDo you want to save the modifications?";
+inline constexpr const char* ConfirmReplace = "Replace this occurence of \"%s\"?";
+// " %6d:%3d " of line and column.
+inline constexpr const char* CaretPanel = " %6d:%3d ";
+
+}  // namespace vor::apptext

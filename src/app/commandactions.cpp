@@ -1,0 +1,87 @@
+// The module's fifteen actions as one table: each acts on one of the active document's targets.
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "app/appdialogs.h"
+#include "app/commandsmodule.h"
+#include "app/documentintfs.h"
+#include "app/idleupdate.h"
+
+namespace vor {
+
+namespace {
+
+struct TActionBinding {
+    std::function<bool()> enabled;
+    std::function<void()> run;
+};
+
+// Binds a query and a command of the target that `target` refers to when the action runs.
+template <class Target>
+TActionBinding Bind(const std::shared_ptr<Target>& target, bool (Target::*enabled)() const, void (Target::*run)())
+{
+    return TActionBinding{[&target, enabled] { return target && (*target.*enabled)(); },
+                          [&target, run] {
+                              // The target may change while the command runs.
+                              if (const std::shared_ptr<Target> held = target)
+                                  (*held.*run)();
+                          }};
+}
+
+struct TActionRow {
+    const char* name;
+    const char* category;
+    const char* caption;
+    const char* shortcut;
+    TActionBinding binding;
+};
+
+std::vector<TActionRow> ActionRows()
+{
+    using F = IFileCommandTarget;
+    using E = IEditCommandTarget;
+    using S = ISearchCommandTarget;
+    const auto& file = ActiveFileTarget;
+    const auto& edit = ActiveEditTarget;
+    const auto& search = ActiveSearchTarget;
+    return {
+        {"actFileSave", "File", "&Save", "Ctrl+S", Bind(file, &F::SaveEnabled, &F::RunSave)},
+        {"actFileSaveAs", "File", "Save &As...", "", Bind(file, &F::SaveAsEnabled, &F::RunSaveAs)},
+        {"actFileClose", "File", "&Close", "Ctrl+F4", Bind(file, &F::CloseEnabled, &F::RunClose)},
+        {"actFilePrint", "File", "&Print...", "", Bind(file, &F::PrintEnabled, &F::RunPrint)},
+        {"actEditCut", "Edit", "Cu&t", "Ctrl+X", Bind(edit, &E::CutEnabled, &E::RunCut)},
+        {"actEditCopy", "Edit", "&Copy", "Ctrl+C", Bind(edit, &E::CopyEnabled, &E::RunCopy)},
+        {"actEditPaste", "Edit", "&Paste", "Ctrl+V", Bind(edit, &E::PasteEnabled, &E::RunPaste)},
+        {"actEditDelete", "Edit", "De&lete", "", Bind(edit, &E::DeleteEnabled, &E::RunDelete)},
+        {"actEditUndo", "Edit", "&Undo", "Ctrl+Z", Bind(edit, &E::UndoEnabled, &E::RunUndo)},
+        {"actEditRedo", "Edit", "&Redo", "Shift+Ctrl+Z", Bind(edit, &E::RedoEnabled, &E::RunRedo)},
+        {"actEditSelectAll", "Edit", "Select &All", "Ctrl+A", Bind(edit, &E::SelectAllEnabled, &E::RunSelectAll)},
+        {"actSearchFind", "Search", "&Find...", "Ctrl+F", Bind(search, &S::FindEnabled, &S::RunFind)},
+        {"actSearchFindNext", "Search", "Find &Next", "F3", Bind(search, &S::FindNextEnabled, &S::RunFindNext)},
+        {"actSearchFindPrev", "Search", "Find &Previous", "Shift+F3",
+         Bind(search, &S::FindPrevEnabled, &S::RunFindPrev)},
+        {"actSearchReplace", "Search", "&Replace...", "Ctrl+H", Bind(search, &S::ReplaceEnabled, &S::RunReplace)},
+    };
+}
+
+}  // namespace
+
+void TCommandsDataModule::CreateActions(TIdleUpdate& idleUpdate)
+{
+    for (TActionRow& row : ActionRows()) {
+        auto* action = new QAction(QString::fromLatin1(row.caption), this);
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setProperty("category", QString::fromLatin1(row.category));
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this,
+                [this, run = std::move(row.binding.run)] { RunGuarded(dialogs_, run); });
+        idleUpdate.Add(action, [enabled = std::move(row.binding.enabled)](QAction& a) { SetActionEnabled(a, enabled()); });
+        actions_.push_back(action);
+    }
+}
+
+}  // namespace vor

@@ -1,0 +1,193 @@
+#include "app/editordocument.h"
+
+#include <cassert>
+#include <filesystem>
+#include <system_error>
+
+#include "app/apptexts.h"
+#include "app/commandsmodule.h"
+#include "app/editorform.h"
+#include "app/filenames.h"
+#include "app/searchstate.h"
+#include "editor/customvoredit.h"
+
+namespace vor {
+
+TEditor::TEditor(TEditorForm* form) : form_(form) { assert(form); }
+
+void TEditor::BringToFront()
+{
+    if (form_)
+        form_->ShowDocumentPage();
+}
+
+bool TEditor::QuerySaveChanges() { return !form_ || form_->PromptToSave(); }
+
+void TEditor::CloseDocument()
+{
+    // Keep ourselves alive: the form may drop the last reference while it goes.
+    const std::shared_ptr<TEditor> self = shared_from_this();
+    // Only a close that goes ahead gives up the number and the file: a document that stays open
+    // must not share its title with a new one, nor stand in the recent-files list.
+    if (form_ && !form_->CloseQuery())
+        return;
+    if (CommandsModule) {
+        if (!fileName_.empty())
+            CommandsModule->AddRecentFile(fileName_);
+        if (untitledNumber_ != -1)
+            CommandsModule->ReleaseUntitledNumber(untitledNumber_);
+    }
+    if (form_)
+        form_->FormClose();
+}
+
+TPoint TEditor::GetCaretPosition() const
+{
+    if (!form_)
+        return TPoint{-1, -1};
+    return form_->VorEditor().CaretXY();
+}
+
+std::string TEditor::GetModeText() const
+{
+    if (!form_)
+        return {};
+    const TVorEdit& editor = form_->VorEditor();
+    if (editor.ReadOnly())
+        return apptext::ReadOnly;
+    return editor.InsertMode() ? apptext::Insert : apptext::Overwrite;
+}
+
+std::string TEditor::GetDisplayTitle()
+{
+    if (!fileName_.empty())
+        return ExtractFileName(fileName_);
+    if (untitledNumber_ == -1 && CommandsModule)
+        untitledNumber_ = CommandsModule->TakeUntitledNumber();
+    return apptext::Untitled + std::to_string(untitledNumber_);
+}
+
+bool TEditor::GetModified() const { return form_ && form_->VorEditor().Modified(); }
+
+void TEditor::LoadFile(const std::string& fileName)
+{
+    fileName_ = fileName;
+    if (!form_)
+        return;
+    const auto refresh = [this] {
+        form_->RefreshCaption();
+        form_->RefreshHighlighter();
+    };
+    TVorEditStringList& lines = form_->VorEditor().Lines();
+    std::error_code ec;
+    try {
+        if (!fileName.empty() && std::filesystem::exists(fileName, ec))
+            lines.LoadFromFile(fileName);
+        else
+            lines.Clear();
+    } catch (...) {
+        // Half a file must not look like the file: the page stays open, and empty.
+        lines.Clear();
+        refresh();
+        throw;
+    }
+    refresh();
+}
+
+bool TEditor::CopyEnabled() const { return form_ && selectionAvailable_; }
+
+bool TEditor::CutEnabled() const { return form_ && selectionAvailable_ && !isReadOnly_; }
+
+bool TEditor::PasteEnabled() const { return form_ && form_->VorEditor().CanPaste(); }
+
+bool TEditor::RedoEnabled() const { return form_ && form_->VorEditor().CanRedo(); }
+
+bool TEditor::UndoEnabled() const { return form_ && form_->VorEditor().CanUndo(); }
+
+void TEditor::RunCopy()
+{
+    if (form_)
+        form_->VorEditor().CopyToClipboard();
+}
+
+void TEditor::RunCut()
+{
+    if (form_)
+        form_->VorEditor().CutToClipboard();
+}
+
+void TEditor::RunDelete()
+{
+    if (form_)
+        form_->VorEditor().ReplaceSelectionRecorded({});
+}
+
+void TEditor::RunPaste()
+{
+    if (form_)
+        form_->VorEditor().PasteFromClipboard();
+}
+
+void TEditor::RunRedo()
+{
+    if (form_)
+        form_->VorEditor().Redo();
+}
+
+void TEditor::RunSelectAll()
+{
+    if (form_)
+        form_->VorEditor().ProcessCommand(ecSelectAll, '\0');
+}
+
+void TEditor::RunUndo()
+{
+    if (form_)
+        form_->VorEditor().Undo();
+}
+
+bool TEditor::SaveEnabled() const { return form_ && (isModified_ || fileName_.empty()); }
+
+void TEditor::RunSave()
+{
+    if (form_)
+        form_->SaveDocument();
+}
+
+void TEditor::RunSaveAs()
+{
+    if (form_)
+        form_->SaveDocumentAs();
+}
+
+bool TEditor::FindEnabled() const { return form_ && !isEmpty_; }
+
+bool TEditor::FindNextEnabled() const { return FindEnabled() && !SearchState().LastSearchText.empty(); }
+
+bool TEditor::ReplaceEnabled() const { return form_ && !isReadOnly_ && !isEmpty_; }
+
+void TEditor::RunFind()
+{
+    if (form_)
+        form_->ShowSearchDialog(false);
+}
+
+void TEditor::RunFindNext()
+{
+    if (form_)
+        form_->RunSearch(false, false);
+}
+
+void TEditor::RunFindPrev()
+{
+    if (form_)
+        form_->RunSearch(false, true);
+}
+
+void TEditor::RunReplace()
+{
+    if (form_)
+        form_->ShowSearchDialog(true);
+}
+
+}  // namespace vor

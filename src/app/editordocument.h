@@ -1,0 +1,88 @@
+// The document object: one open document's file name and cached editor state, seen through the
+// four document interfaces. It outlives its form while references to it are held.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/documentintfs.h"
+
+namespace vor {
+
+class TEditorForm;
+
+class TEditor final : public IEditorDocument,
+                      public IEditCommandTarget,
+                      public IFileCommandTarget,
+                      public ISearchCommandTarget,
+                      public std::enable_shared_from_this<TEditor> {
+public:
+    explicit TEditor(TEditorForm* form);
+
+    [[nodiscard]] TEditorForm* Form() const noexcept { return form_; }
+    [[nodiscard]] const std::string& FileName() const noexcept { return fileName_; }
+    [[nodiscard]] std::int32_t UntitledNumber() const noexcept { return untitledNumber_; }
+
+    // IEditorDocument
+    void BringToFront() override;
+    [[nodiscard]] bool QuerySaveChanges() override;
+    [[nodiscard]] bool HasEditorForm() const override { return form_ != nullptr; }
+    void CloseDocument() override;
+    [[nodiscard]] TPoint GetCaretPosition() const override;
+    [[nodiscard]] std::string GetModeText() const override;
+    [[nodiscard]] std::string GetFileName() const override { return fileName_; }
+    [[nodiscard]] std::string GetDisplayTitle() override;
+    [[nodiscard]] bool GetModified() const override;
+    void LoadFile(const std::string& fileName) override;
+
+    // IEditCommandTarget
+    [[nodiscard]] bool CopyEnabled() const override;
+    [[nodiscard]] bool CutEnabled() const override;
+    [[nodiscard]] bool DeleteEnabled() const override { return CutEnabled(); }
+    [[nodiscard]] bool PasteEnabled() const override;
+    [[nodiscard]] bool RedoEnabled() const override;
+    [[nodiscard]] bool SelectAllEnabled() const override { return form_ != nullptr; }
+    [[nodiscard]] bool UndoEnabled() const override;
+    void RunCopy() override;
+    void RunCut() override;
+    void RunDelete() override;
+    void RunPaste() override;
+    void RunRedo() override;
+    void RunSelectAll() override;
+    void RunUndo() override;
+
+    // IFileCommandTarget
+    [[nodiscard]] bool CloseEnabled() const override { return form_ != nullptr; }
+    [[nodiscard]] bool PrintEnabled() const override { return false; }
+    [[nodiscard]] bool SaveEnabled() const override;
+    [[nodiscard]] bool SaveAsEnabled() const override { return form_ != nullptr; }
+    void RunClose() override { CloseDocument(); }
+    void RunPrint() override {}
+    void RunSave() override;
+    void RunSaveAs() override;
+
+    // ISearchCommandTarget
+    [[nodiscard]] bool FindEnabled() const override;
+    [[nodiscard]] bool FindNextEnabled() const override;
+    [[nodiscard]] bool FindPrevEnabled() const override { return FindNextEnabled(); }
+    [[nodiscard]] bool ReplaceEnabled() const override;
+    void RunFind() override;
+    void RunFindNext() override;
+    void RunFindPrev() override;
+    void RunReplace() override;
+
+private:
+    // The form keeps the cached state and the file name up to date.
+    friend class TEditorForm;
+
+    TEditorForm* form_;
+    std::string fileName_;
+    bool selectionAvailable_ = false;
+    bool isEmpty_ = false;
+    bool isReadOnly_ = false;
+    bool isModified_ = false;
+    std::int32_t untitledNumber_ = -1;
+};
+
+}  // namespace vor

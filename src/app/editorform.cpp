@@ -1,0 +1,275 @@
+#include "app/editorform.h"
+
+#include <cassert>
+#include <exception>
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/appdialogs.h"
+#include "app/apptexts.h"
+#include "app/commandsmodule.h"
+#include "app/editordocument.h"
+#include "app/editortabsheet.h"
+#include "app/filenames.h"
+#include "app/qtstrings.h"
+#include "base/exceptions.h"
+#include "editor/customvoredit.h"
+#include "keys/keycodes.h"
+#include "platform/fontmetrics.h"
+
+namespace vor {
+
+namespace {
+
+// The default keystrokes less Shift+BkSp, Shift+Enter and Ctrl+F1.
+void SetEditorKeystrokes(TVorEditKeyStrokes& keystrokes)
+{
+    TVorEditKeyStrokes defaults;
+    defaults.RestoreDefaults();
+    const auto dropped = [](const TVorEditKeyStroke& k) {
+        if (k.Key2() != 0)
+            return false;
+        return (k.Key() == VK_BACK && k.Shift() == ssShift) || (k.Key() == VK_RETURN && k.Shift() == ssShift) ||
+               (k.Key() == VK_F1 && k.Shift() == ssCtrl);
+    };
+    keystrokes.Clear();
+    for (std::int32_t i = 0; i < defaults.Count(); ++i)
+        if (!dropped(defaults.Items(i)))
+            keystrokes.AddKeystroke().Assign(defaults.Items(i));
+}
+
+// Until the editor has a window of its own.
+class TFixedCellMetrics final : public IFontMetrics {
+public:
+    TCellSize CellSize(const TFont&, TFontStyles) const override { return TCellSize{8, 16}; }
+    bool IsFixedPitch(const TFont&) const override { return true; }
+};
+
+}  // namespace
+
+TEditorForm::TEditorForm(IAppDialogs& dialogs, THostKind hostKind, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), hostKind_(hostKind)
+{
+    setWindowTitle(QString::fromLatin1(apptext::Editor));
+    CreateEditor();
+    CreatePopupMenu();
+}
+
+TVorEdit& TEditorForm::VorEditor() const noexcept { return *editor_; }
+
+TEditorForm::~TEditorForm()
+{
+    if (!document_)
+        return;
+    document_->form_ = nullptr;
+    if (DocumentFactory)
+        DocumentFactory->ForgetDocument(document_.get());
+}
+
+void TEditorForm::CreateEditor()
+{
+    static const TFixedCellMetrics metrics;
+    editor_ = std::make_unique<TVorEdit>(metrics);
+    TVorEdit& editor = VorEditor();
+    editor.SetMaxLeftChar(256);
+    SetEditorKeystrokes(editor.Keystrokes());
+    editor.OnChange = [this](TObject*) { VorEditorChange(); };
+    editor.OnStatusChange = [this](TObject*, TVorStatusChanges changes) { VorEditorStatusChange(changes); };
+    editor.OnReplaceText = [this](TObject*, const std::string& search, const std::string& replace,
+                                  std::int32_t line, std::int32_t column, TVorReplaceAction& action) {
+        VorEditorReplaceText(search, replace, line, column, action);
+    };
+}
+
+void TEditorForm::CreatePopupMenu()
+{
+    pmnuEditor_ = new QMenu(this);
+    if (!CommandsModule)
+        return;
+    for (const char* name : {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste",
+                             "actEditDelete", "", "actEditSelectAll"}) {
+        if (*name == '\0')
+            pmnuEditor_->addSeparator();
+        else
+            pmnuEditor_->addAction(CommandsModule->Action(name));
+    }
+}
+
+void TEditorForm::SetActiveDocument(bool active)
+{
+    if (!document_)
+        return;
+    if (active) {
+        ActiveDocument = document_;
+        ActiveEditTarget = document_;
+        ActiveFileTarget = document_;
+        ActiveSearchTarget = document_;
+        return;
+    }
+    const auto clearIfOurs = [this](auto& reference) {
+        if (reference && dynamic_cast<TEditor*>(reference.get()) == document_.get())
+            reference.reset();
+    };
+    clearIfOurs(ActiveDocument);
+    clearIfOurs(ActiveEditTarget);
+    clearIfOurs(ActiveFileTarget);
+    clearIfOurs(ActiveSearchTarget);
+}
+
+bool TEditorForm::CloseQuery() { return destroying_ || PromptToSave(); }
+
+void TEditorForm::FormClose()
+{
+    // Whatever else happens, a closed form is asked nothing again.
+    destroying_ = true;
+    if (hostKind_ == THostKind::hkTabPage) {
+        if (auto* sheet = dynamic_cast<TEditorTabSheet*>(parentWidget()))
+            sheet->PostFree();
+        return;
+    }
+    deleteLater();
+}
+
+QTabWidget* TEditorForm::PageControl(TEditorTabSheet*& sheet) const
+{
+    sheet = dynamic_cast<TEditorTabSheet*>(parentWidget());
+    // The page sits in the page control's stack of pages.
+    for (QWidget* w = sheet ? sheet->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w))
+            return pages;
+    return nullptr;
+}
+
+void TEditorForm::ShowDocumentPage()
+{
+    if (hostKind_ == THostKind::hkChildWindow) {
+        raise();
+        activateWindow();
+        return;
+    }
+    TEditorTabSheet* sheet = nullptr;
+    if (QTabWidget* pages = PageControl(sheet))
+        pages->setCurrentWidget(sheet);
+}
+
+bool TEditorForm::PromptToSave()
+{
+    if (!VorEditor().Modified())
+        return true;
+    ShowDocumentPage();
+    dialogs_.MessageBeep(TBeepKind::bkQuestion);
+    const std::string title = ExtractFileName(document_->GetDisplayTitle());
+    const TModalResult answer =
+        dialogs_.MessageBox(Format(apptext::SavePrompt, title.c_str()), apptext::ApplicationTitle,
+                            TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel});
+    switch (answer) {
+    case TModalResult::mrYes:
+        return SaveDocument();
+    case TModalResult::mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TEditorForm::SaveDocument() { return document_->FileName().empty() ? SaveDocumentAs() : WriteDocumentFile(); }
+
+bool TEditorForm::WriteDocumentFile()
+{
+    try {
+        VorEditor().Lines().SaveToFile(document_->FileName());
+    } catch (const std::exception& e) {
+        dialogs_.ShowError(e.what());
+        return false;
+    }
+    VorEditor().SetModified(false);
+    return true;
+}
+
+bool TEditorForm::SaveDocumentAs()
+{
+    assert(CommandsModule);
+    std::string name = document_->FileName();
+    if (!CommandsModule->AskSaveFileName(name, VorEditor().Highlighter()))
+        return false;
+    if (name != document_->fileName_) {
+        document_->fileName_ = name;
+        if (document_->untitledNumber_ != -1) {
+            CommandsModule->ReleaseUntitledNumber(document_->untitledNumber_);
+            document_->untitledNumber_ = -1;
+        }
+    }
+    RefreshCaption();
+    RefreshHighlighter();
+    return WriteDocumentFile();
+}
+
+void TEditorForm::RefreshCaption()
+{
+    switch (hostKind_) {
+    case THostKind::hkTabPage: {
+        TEditorTabSheet* sheet = nullptr;
+        if (QTabWidget* pages = PageControl(sheet)) {
+            QString title = FileNameToQString(document_->GetDisplayTitle());
+            // A tab shows '&' as a mnemonic unless doubled.
+            pages->setTabText(pages->indexOf(sheet), title.replace('&', QStringLiteral("&&")));
+        }
+        break;
+    }
+    case THostKind::hkChildWindow:
+        setWindowTitle(FileNameToQString(document_->GetDisplayTitle() + " - " + apptext::Editor));
+        break;
+    case THostKind::hkEmbedded:
+        break;
+    }
+}
+
+void TEditorForm::RefreshHighlighter()
+{
+    VorEditor().SetHighlighter(CommandsModule ? CommandsModule->HighlighterForFile(document_->FileName()) : nullptr);
+}
+
+void TEditorForm::VorEditorChange()
+{
+    if (!document_)
+        return;
+    const TVorEditStringList& lines = VorEditor().Lines();
+    bool empty = true;
+    for (std::int32_t i = lines.Count() - 1; i >= 0 && empty; --i)
+        empty = lines.LineView(i).empty();
+    document_->isEmpty_ = empty;
+}
+
+void TEditorForm::VorEditorStatusChange(TVorStatusChanges changes)
+{
+    if (!document_)
+        return;
+    const TVorEdit& editor = VorEditor();
+    const bool all = changes.Contains(TVorStatusChange::scAll);
+    // Read-only changes count too: Cut and Replace must follow the read-only switch at once.
+    if (all || changes.Contains(TVorStatusChange::scSelection) || changes.Contains(TVorStatusChange::scReadOnly)) {
+        document_->selectionAvailable_ = editor.HasSelection();
+        document_->isReadOnly_ = editor.ReadOnly();
+    }
+    if (all || changes.Contains(TVorStatusChange::scModified))
+        document_->isModified_ = editor.Modified();
+}
+
+bool TEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        SetActiveDocument(true);
+    } else if (event->type() == QEvent::FocusOut) {
+        // A menu or another window taking the focus for a while leaves the document active.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            SetActiveDocument(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vor

@@ -1,0 +1,82 @@
+// The editor form: the widget that holds one document's editor control and reacts to its events.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "editor/editortypes.h"
+#include "editor/searchreplace.h"
+
+class QMenu;
+class QTabWidget;
+
+namespace vor {
+
+class IAppDialogs;
+class TEditor;
+class TEditorTabSheet;
+class TVorEdit;
+
+enum class THostKind : std::uint8_t { hkEmbedded = 0, hkTabPage = 1, hkChildWindow = 2 };
+
+class TEditorForm : public QWidget {
+public:
+    TEditorForm(IAppDialogs& dialogs, THostKind hostKind, QWidget* parent);
+    // Forgets the document's form and the document with the factory.
+    ~TEditorForm() override;
+
+    [[nodiscard]] TVorEdit& VorEditor() const noexcept;
+    [[nodiscard]] const std::shared_ptr<TEditor>& Document() const noexcept { return document_; }
+    void SetDocument(std::shared_ptr<TEditor> document) { document_ = std::move(document); }
+    [[nodiscard]] THostKind HostKind() const noexcept { return hostKind_; }
+    [[nodiscard]] bool SearchFromCaret() const noexcept { return searchFromCaret_; }
+    [[nodiscard]] QMenu* PopupMenu() const noexcept { return pmnuEditor_; }
+
+    // Activation of the form, or of its editor, makes its document the active one.
+    void FormActivate() { SetActiveDocument(true); }
+    void FormDeactivate() { SetActiveDocument(false); }
+    void SetActiveDocument(bool active);
+
+    // Asks the form to close: unless it is being destroyed, the save prompt must agree. A tab
+    // page is freed later, once the caller has returned; other forms free themselves.
+    [[nodiscard]] bool CloseQuery();
+    void FormClose();
+    // Closing from now on asks nothing: the window that holds the form is going away.
+    void MarkDestroying() noexcept { destroying_ = true; }
+
+    void ShowDocumentPage();
+    [[nodiscard]] bool PromptToSave();
+    bool SaveDocument();
+    bool WriteDocumentFile();
+    bool SaveDocumentAs();
+    void RefreshCaption();
+    void RefreshHighlighter();
+
+    // Search and replace with the remembered settings (editorform_search.cpp).
+    void ShowSearchDialog(bool replace);
+    void RunSearch(bool replace, bool backwards);
+
+private:
+    void CreateEditor();
+    void CreatePopupMenu();
+    // The page control showing the form's tab page, or none; sheet receives the page.
+    [[nodiscard]] QTabWidget* PageControl(TEditorTabSheet*& sheet) const;
+    void VorEditorChange();
+    void VorEditorStatusChange(TVorStatusChanges changes);
+    void VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,
+                              std::int32_t column, TVorReplaceAction& action);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    IAppDialogs& dialogs_;
+    THostKind hostKind_;
+    std::shared_ptr<TEditor> document_;
+    std::unique_ptr<TVorEdit> editor_;
+    QMenu* pmnuEditor_ = nullptr;
+    bool searchFromCaret_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace vor

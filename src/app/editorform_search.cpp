@@ -1,0 +1,123 @@
+// The form's side of searching: the dialogs, one search or replace run, and the confirmation.
+#include <memory>
+
+#include <QScopeGuard>
+
+#include "app/appdialogs.h"
+#include "app/confirmreplacedialog.h"
+#include "app/editorform.h"
+#include "app/replacedialog.h"
+#include "app/searchstate.h"
+#include "editor/customvoredit.h"
+
+namespace vor {
+
+void TEditorForm::ShowSearchDialog(bool replace)
+{
+    TSearchState& state = SearchState();
+    std::unique_ptr<TTextSearchDialog> dialog;
+    TTextReplaceDialog* replaceDialog = nullptr;
+    if (replace) {
+        auto created = std::make_unique<TTextReplaceDialog>(this);
+        replaceDialog = created.get();
+        dialog = std::move(created);
+    } else {
+        dialog = std::make_unique<TTextSearchDialog>(this);
+    }
+    dialog->SetBackwards(state.LastBackwards);
+    dialog->SetCaseSensitive(state.LastCaseSensitive);
+    dialog->SetFromCaret(state.LastFromCaret);
+    dialog->SetSelectionOnly(state.LastSelectionOnly);
+    dialog->SetSearchFor(state.LastSearchText);
+    dialog->SetSearchForHistory(state.SearchHistory);
+    if (replaceDialog) {
+        replaceDialog->SetReplaceWith(state.LastReplaceText);
+        replaceDialog->SetReplaceWithHistory(state.ReplaceHistory);
+    }
+    dialog->SetWholeWords(state.LastWholeWords);
+
+    if (dialogs_.ExecModal(*dialog) != QDialog::Accepted)
+        return;
+    state.LastBackwards = dialog->Backwards();
+    state.LastCaseSensitive = dialog->CaseSensitive();
+    state.LastFromCaret = dialog->FromCaret();
+    state.LastSelectionOnly = dialog->SelectionOnly();
+    state.LastWholeWords = dialog->WholeWords();
+    state.LastSearchText = dialog->SearchFor();
+    state.SearchHistory = dialog->SearchForHistory();
+    if (replaceDialog) {
+        state.LastReplaceText = replaceDialog->ReplaceWith();
+        state.ReplaceHistory = replaceDialog->ReplaceWithHistory();
+    }
+    dialog.reset();
+
+    searchFromCaret_ = state.LastFromCaret;
+    if (state.LastSearchText.empty())
+        return;
+    RunSearch(replace, state.LastBackwards);
+    // Find Next and Find Previous in this document go on from the caret.
+    searchFromCaret_ = true;
+}
+
+void TEditorForm::RunSearch(bool replace, bool backwards)
+{
+    const TSearchState& state = SearchState();
+    TVorSearchReplaceOptions options;
+    if (replace)
+        options = options + TVorSearchReplaceOptions{TVorSearchReplaceOption::sroReplace,
+                                                     TVorSearchReplaceOption::sroReplaceAll,
+                                                     TVorSearchReplaceOption::sroPrompt};
+    if (backwards)
+        options.Include(TVorSearchReplaceOption::sroBackwards);
+    if (state.LastCaseSensitive)
+        options.Include(TVorSearchReplaceOption::sroMatchCase);
+    if (!searchFromCaret_)
+        options.Include(TVorSearchReplaceOption::sroEntireScope);
+    if (state.LastSelectionOnly)
+        options.Include(TVorSearchReplaceOption::sroSelectedOnly);
+    if (state.LastWholeWords)
+        options.Include(TVorSearchReplaceOption::sroWholeWord);
+
+    // The confirmation dialog lives for one run, however the run ends.
+    const auto dropConfirmation = qScopeGuard([] { delete ConfirmReplaceDialog; });
+    TVorEdit& editor = VorEditor();
+    if (editor.SearchReplaceText(state.LastSearchText, state.LastReplaceText, options) != 0)
+        return;
+    dialogs_.MessageBeep(TBeepKind::bkInformation);
+    const TPoint collapse = backwards ? editor.SelFirst() : editor.SelLast();
+    editor.SetCaretAndSelection(collapse, collapse, collapse);
+}
+
+void TEditorForm::VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,
+                                       std::int32_t column, TVorReplaceAction& action)
+{
+    if (search == replace) {
+        action = TVorReplaceAction::raSkip;
+        return;
+    }
+    const TVorEdit& editor = VorEditor();
+    const TPoint pixel = editor.PositionToPixel(TPoint{column, line});
+    const QPoint match = mapToGlobal(QPoint(pixel.X, pixel.Y));
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const TRect area{origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
+
+    if (!ConfirmReplaceDialog)
+        ConfirmReplaceDialog = new TConfirmReplaceDialog(nullptr);
+    ConfirmReplaceDialog->PrepareConfirmation(area, match.x(), match.y(), match.y() + editor.LineHeight(), search);
+    switch (static_cast<TModalResult>(dialogs_.ExecModal(*ConfirmReplaceDialog))) {
+    case TModalResult::mrYes:
+        action = TVorReplaceAction::raReplace;
+        break;
+    case TModalResult::mrNo:
+        action = TVorReplaceAction::raSkip;
+        break;
+    case TModalResult::mrYesToAll:
+        action = TVorReplaceAction::raReplaceAll;
+        break;
+    default:
+        action = TVorReplaceAction::raCancel;
+        break;
+    }
+}
+
+}  // namespace vor

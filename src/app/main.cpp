@@ -1,0 +1,48 @@
+// The program: the document factory, the application, the main window and its message loop.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QIcon>
+
+#include "app/apptexts.h"
+#include "app/documentintfs.h"
+#include "app/editorfactory.h"
+#include "app/qtdialogservices.h"
+#include "app/qtstrings.h"
+#include "app/searchstate.h"
+#include "app/settings.h"
+#include "app/workbookform.h"
+
+int main(int argc, char* argv[])
+{
+    using namespace vor;
+    TQtDialogServices dialogs;
+    DocumentFactory = std::make_unique<TEditorFactory>(dialogs);
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("vormelin"));
+        QApplication::setApplicationDisplayName(QString::fromLatin1(apptext::ApplicationTitle));
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vormelin")));
+
+        std::vector<std::string> parameters;
+        const QStringList arguments = QApplication::arguments();
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            parameters.push_back(QStringToFileName(arguments[i]));
+        const std::string settingsFile = SettingsFilePath(QStringToFileName(QApplication::applicationFilePath()));
+        {
+            TWorkbookMainForm mainForm(dialogs, settingsFile, std::move(parameters));
+            mainForm.show();
+            result = QApplication::exec();
+        }
+        ActiveDocument.reset();
+        ActiveEditTarget.reset();
+        ActiveFileTarget.reset();
+        ActiveSearchTarget.reset();
+    }
+    DocumentFactory.reset();
+    ClearSearchState();
+    return result;
+}

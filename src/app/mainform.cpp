@@ -1,0 +1,185 @@
+#include "app/mainform.h"
+
+#include <cstdio>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "app/appdialogs.h"
+#include "app/apptexts.h"
+#include "app/commandsmodule.h"
+#include "app/documentintfs.h"
+#include "app/filenames.h"
+#include "app/idleupdate.h"
+#include "app/settings.h"
+#include "base/exceptions.h"
+
+namespace vor {
+
+namespace {
+
+// A rectangle from a damaged settings file must not put the window beyond reach.
+QRect FitOnScreen(QRect rect)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return rect;
+    const QRect available = screen->availableGeometry();
+    rect.setSize(rect.size().boundedTo(available.size()));
+    if (!rect.intersects(available))
+        rect.moveTopLeft(available.topLeft());
+    return rect;
+}
+
+}  // namespace
+
+TMainFormEditor::TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile, std::vector<std::string> parameters)
+    : dialogs_(dialogs), settingsFile_(std::move(settingsFile)), parameters_(std::move(parameters)),
+      idleUpdate_(new TIdleUpdate(this)), commands_(new TCommandsDataModule(dialogs, *idleUpdate_, this))
+{
+    setWindowTitle(QString::fromLatin1(apptext::MainCaption));
+    resize(514, 346);
+    move(186, 133);
+    CreateActions();
+    CreateMenus();
+    CreateStatusBar();
+    ReadSettings();
+}
+
+TMainFormEditor::~TMainFormEditor()
+{
+    WriteSettings();
+    delete commands_;
+}
+
+std::shared_ptr<IEditorDocument> TMainFormEditor::CreateDocument(const std::string&) { return nullptr; }
+
+void TMainFormEditor::OpenDocumentFile(const std::string& name)
+{
+    const std::string fileName = ExpandFileName(name);
+    if (!fileName.empty() && DocumentFactory) {
+        commands_->RemoveRecentFile(fileName);
+        for (int i = DocumentFactory->DocumentCount() - 1; i >= 0; --i) {
+            const std::shared_ptr<IEditorDocument> document = DocumentFactory->DocumentAt(i);
+            if (SameTextAscii(document->GetFileName(), fileName)) {
+                document->BringToFront();
+                return;
+            }
+        }
+    }
+    if (const std::shared_ptr<IEditorDocument> document = CreateDocument(fileName))
+        document->LoadFile(fileName);
+}
+
+bool TMainFormEditor::OpenCommandLineFiles(bool all)
+{
+    if (parameters_.empty())
+        return false;
+    for (const std::string& parameter : parameters_) {
+        // One file that cannot be read must not keep the others from opening.
+        RunGuarded(dialogs_, [&] { OpenDocumentFile(parameter); });
+        if (!all)
+            break;
+    }
+    return true;
+}
+
+QAction* TMainFormEditor::Action(std::string_view name) const
+{
+    for (QAction* action : actions_)
+        if (action->objectName().toStdString() == name)
+            return action;
+    return commands_->Action(name);
+}
+
+QString TMainFormEditor::PanelText(int index) const { return panels_.at(static_cast<std::size_t>(index))->text(); }
+
+bool TMainFormEditor::StatusbarShown() const { return !statusBar()->isHidden(); }
+
+void TMainFormEditor::ReadSettings()
+{
+    const TMainSettings settings = vor::ReadSettings(settingsFile_);
+    if (settings.Width > 0 && settings.Height > 0)
+        setGeometry(FitOnScreen(QRect(settings.Left, settings.Top, settings.Width, settings.Height)));
+    if (settings.Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    statusBar()->setVisible(settings.ShowStatusbar);
+    for (auto it = settings.RecentFiles.rbegin(); it != settings.RecentFiles.rend(); ++it)
+        commands_->AddRecentFile(*it);
+}
+
+void TMainFormEditor::WriteSettings()
+{
+    TMainSettings settings;
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    settings.Left = normal.left();
+    settings.Top = normal.top();
+    settings.Width = normal.width();
+    settings.Height = normal.height();
+    settings.Maximized = isMaximized();
+    settings.ShowStatusbar = StatusbarShown();
+    for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
+        settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
+    std::string error;
+    if (!vor::WriteSettings(settingsFile_, settings, error))
+        std::fprintf(stderr, "vormelin: settings not saved: %s\n", error.c_str());
+}
+
+void TMainFormEditor::mFileClick() { mRecentFiles_->menuAction()->setEnabled(commands_->RecentFileCount() > 0); }
+
+void TMainFormEditor::mRecentFilesClick()
+{
+    for (std::size_t i = 0; i < miFileMRU_.size(); ++i) {
+        QString caption = QString::fromStdString(commands_->RecentFile(static_cast<int>(i)));
+        miFileMRU_[i]->setText(caption.replace('&', QStringLiteral("&&")));
+        miFileMRU_[i]->setVisible(!caption.isEmpty());
+    }
+}
+
+void TMainFormEditor::OnOpenMRUFile(int index)
+{
+    const std::string name = commands_->RecentFile(index);
+    if (!name.empty())
+        OpenDocumentFile(name);
+}
+
+void TMainFormEditor::actFileOpenExecute()
+{
+    TFileDialogRequest& request = commands_->dlgFileOpen();
+    if (dialogs_.OpenFile(request))
+        OpenDocumentFile(request.FileName);
+}
+
+void TMainFormEditor::actFileCloseAllExecute()
+{
+    if (DocumentFactory)
+        DocumentFactory->CloseAllDocuments();
+}
+
+void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
+{
+    SetActionEnabled(action, true);
+    if (!ActiveDocument) {
+        for (int i = 0; i < 3; ++i)
+            SetPanelText(i, {});
+        return;
+    }
+    const TPoint caret = ActiveDocument->GetCaretPosition();
+    SetPanelText(0, caret.X > 0 && caret.Y > 0 ? QString::fromStdString(Format(apptext::CaretPanel, caret.Y, caret.X))
+                                               : QString());
+    SetPanelText(1, ActiveDocument->GetModified() ? QString::fromLatin1(apptext::Modified) : QString());
+    SetPanelText(2, QString::fromStdString(ActiveDocument->GetModeText()));
+}
+
+void TMainFormEditor::SetPanelText(int index, const QString& text)
+{
+    QLabel* panel = panels_.at(static_cast<std::size_t>(index));
+    if (panel->text() != text)
+        panel->setText(text);
+}
+
+}  // namespace vor

@@ -1,0 +1,74 @@
+// The main window's base: menus, status bar, the window's own actions, the recent-files menu and
+// the settings file. Documents come from CreateDocument, which the workbook window provides.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace vor {
+
+class IAppDialogs;
+class IEditorDocument;
+class TCommandsDataModule;
+class TIdleUpdate;
+
+class TMainFormEditor : public QMainWindow {
+public:
+    // Reads the settings file; the command line is opened by OpenCommandLineFiles.
+    TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile, std::vector<std::string> parameters);
+    // Writes the settings file and frees the commands module.
+    ~TMainFormEditor() override;
+
+    // An empty name starts a new document; an open file only comes to the front.
+    void OpenDocumentFile(const std::string& name);
+    // Opens the parameters in order (only the first unless all); false when there are none.
+    bool OpenCommandLineFiles(bool all);
+
+    [[nodiscard]] QAction* Action(std::string_view name) const;
+    [[nodiscard]] QString PanelText(int index) const;
+    [[nodiscard]] TIdleUpdate& IdleUpdate() const noexcept { return *idleUpdate_; }
+    [[nodiscard]] QMenu* RecentFilesMenu() const noexcept { return mRecentFiles_; }
+    [[nodiscard]] QAction* RecentFileItem(int index) const { return miFileMRU_.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] bool StatusbarShown() const;
+
+    // What the File and Recent Files menus do as they open.
+    void mFileClick();
+    void mRecentFilesClick();
+
+protected:
+    virtual std::shared_ptr<IEditorDocument> CreateDocument(const std::string& name);
+    [[nodiscard]] IAppDialogs& Dialogs() const noexcept { return dialogs_; }
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateStatusBar();
+    void ReadSettings();
+    void WriteSettings();
+    void OnOpenMRUFile(int index);
+    void actFileOpenExecute();
+    void actFileCloseAllExecute();
+    void actUpdateStatusBarPanelsUpdate(QAction& action);
+    void SetPanelText(int index, const QString& text);
+
+    IAppDialogs& dialogs_;
+    std::string settingsFile_;
+    std::vector<std::string> parameters_;
+    TIdleUpdate* idleUpdate_;
+    TCommandsDataModule* commands_;
+    std::vector<QAction*> actions_;
+    QMenu* mRecentFiles_ = nullptr;
+    std::array<QAction*, 5> miFileMRU_{};
+    std::array<QLabel*, 4> panels_{};
+};
+
+}  // namespace vor

@@ -1,0 +1,114 @@
+// The main window's actions, menus and status bar, built as the form stores them.
+#include <functional>
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "app/appdialogs.h"
+#include "app/commandsmodule.h"
+#include "app/documentintfs.h"
+#include "app/idleupdate.h"
+#include "app/mainform.h"
+
+namespace vor {
+
+namespace {
+
+struct TWindowActionRow {
+    const char* name;
+    const char* category;
+    const char* caption;
+    const char* shortcut;
+    std::function<void(TMainFormEditor&)> execute;
+    TIdleUpdate::TUpdateHandler update;
+};
+
+void actFileNewOrOpenUpdate(QAction& action) { SetActionEnabled(action, DocumentFactory != nullptr); }
+
+}  // namespace
+
+void TMainFormEditor::CreateActions()
+{
+    const TWindowActionRow rows[] = {
+        {"actFileNew", "File", "&New", "Ctrl+N", [](TMainFormEditor& w) { w.OpenDocumentFile({}); },
+         actFileNewOrOpenUpdate},
+        {"actFileOpen", "File", "&Open...", "Ctrl+O", [](TMainFormEditor& w) { w.actFileOpenExecute(); },
+         actFileNewOrOpenUpdate},
+        {"actFileCloseAll", "File", "Close All Fi&les", "Shift+Ctrl+F4",
+         [](TMainFormEditor& w) { w.actFileCloseAllExecute(); },
+         [](QAction& a) { SetActionEnabled(a, DocumentFactory && DocumentFactory->DocumentCount() > 0); }},
+        {"actFileExit", "File", "E&xit", "Alt+F4", [](TMainFormEditor& w) { w.close(); }, nullptr},
+        {"actViewStatusbar", "View", "&Status Bar", "",
+         [](TMainFormEditor& w) { w.statusBar()->setVisible(!w.StatusbarShown()); },
+         [this](QAction& a) {
+             if (a.isChecked() != StatusbarShown())
+                 a.setChecked(StatusbarShown());
+         }},
+        {"actUpdateStatusBarPanels", "", "actUpdateStatusBarPanels", "", nullptr,
+         [this](QAction& a) { actUpdateStatusBarPanelsUpdate(a); }},
+    };
+    for (const TWindowActionRow& row : rows) {
+        auto* action = new QAction(QString::fromLatin1(row.caption), this);
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setProperty("category", QString::fromLatin1(row.category));
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        if (row.execute)
+            connect(action, &QAction::triggered, this,
+                    [this, execute = row.execute] { RunGuarded(dialogs_, [&] { execute(*this); }); });
+        if (row.update)
+            IdleUpdate().Add(action, row.update);
+        actions_.push_back(action);
+    }
+    Action("actFileCloseAll")->setEnabled(false);
+    Action("actViewStatusbar")->setCheckable(true);
+}
+
+void TMainFormEditor::CreateMenus()
+{
+    const auto addItems = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (*name == '\0')
+                menu->addSeparator();
+            else
+                menu->addAction(Action(name));
+        }
+    };
+
+    QMenu* mFile = menuBar()->addMenu(QStringLiteral("&File"));
+    addItems(mFile, {"actFileNew", "actFileOpen"});
+    mRecentFiles_ = mFile->addMenu(QStringLiteral("&Recent Files"));
+    for (std::size_t i = 0; i < miFileMRU_.size(); ++i) {
+        miFileMRU_[i] = mRecentFiles_->addAction(QStringLiteral("[MRU%1]").arg(i + 1));
+        connect(miFileMRU_[i], &QAction::triggered, this,
+                [this, i] { RunGuarded(dialogs_, [&] { OnOpenMRUFile(static_cast<int>(i)); }); });
+    }
+    addItems(mFile, {"", "actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "", "actFilePrint", "",
+                     "actFileExit"});
+    connect(mFile, &QMenu::aboutToShow, this, &TMainFormEditor::mFileClick);
+    connect(mRecentFiles_, &QMenu::aboutToShow, this, &TMainFormEditor::mRecentFilesClick);
+
+    QMenu* mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    addItems(mEdit, {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
+                     "actEditSelectAll", "", "actSearchFind", "actSearchFindNext", "actSearchFindPrev",
+                     "actSearchReplace"});
+
+    QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
+    addItems(mView, {"actViewStatusbar"});
+}
+
+void TMainFormEditor::CreateStatusBar()
+{
+    constexpr int kWidths[] = {84, 72, 84, 50};
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setFixedWidth(kWidths[i]);
+        panels_[i]->setAlignment(i < 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+        statusBar()->addWidget(panels_[i]);
+    }
+}
+
+}  // namespace vor

@@ -1,0 +1,19 @@
+// Conversions between Qt's strings and ours: document text in the 8-bit code page, file names in
+// the file system's encoding.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+namespace vor {
+
+[[nodiscard]] QString TextToQString(std::string_view text);
+// Characters the code page cannot hold become '?'.
+[[nodiscard]] std::string QStringToText(const QString& text);
+
+[[nodiscard]] QString FileNameToQString(const std::string& name);
+[[nodiscard]] std::string QStringToFileName(const QString& name);
+
+}  // namespace vor

@@ -1,0 +1,31 @@
+#include "app/replacedialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "app/qtstrings.h"
+
+namespace vor {
+
+TTextReplaceDialog::TTextReplaceDialog(QWidget* parent) : TTextSearchDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Replace text"));
+    setFixedSize(332, 210);
+    cbReplaceText = CreateHistoryCombo(this, QRect(96, 37, 228, 21));
+    Label2 = new QLabel(QStringLiteral("&Replace with:"), this);
+    Label2->move(8, 41);
+    Label2->setBuddy(cbReplaceText);
+    PlaceOptions(70);
+}
+
+std::string TTextReplaceDialog::ReplaceWith() const { return QStringToText(cbReplaceText->currentText()); }
+
+void TTextReplaceDialog::SetReplaceWith(const std::string& value) { cbReplaceText->setEditText(TextToQString(value)); }
+
+void TTextReplaceDialog::UpdateHistories()
+{
+    TTextSearchDialog::UpdateHistories();
+    PushComboHistory(*cbReplaceText);
+}
+
+}  // namespace vor

@@ -1,0 +1,147 @@
+#include "app/searchdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/qtstrings.h"
+
+namespace vor {
+
+namespace {
+
+constexpr int kHistoryLength = 10;
+
+QCheckBox* OptionBox(const char* caption, int top, QWidget* parent)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setGeometry(8, top, 140, 17);
+    return box;
+}
+
+}  // namespace
+
+QComboBox* CreateHistoryCombo(QWidget* parent, const QRect& place)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    // The history is kept on OK, not whenever Enter is pressed.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setGeometry(place);
+    return combo;
+}
+
+void PushComboHistory(QComboBox& combo)
+{
+    const QString text = combo.currentText();
+    if (text.isEmpty())
+        return;
+    const int found = combo.findText(text, Qt::MatchFixedString);
+    if (found >= 0)
+        combo.removeItem(found);
+    combo.insertItem(0, text);
+    combo.setEditText(text);
+}
+
+std::string ComboHistory(const QComboBox& combo)
+{
+    std::string history;
+    for (int i = 0; i < combo.count() && i < kHistoryLength; ++i) {
+        if (i > 0)
+            history += "\r\n";
+        history += QStringToText(combo.itemText(i));
+    }
+    return history;
+}
+
+void SetComboHistory(QComboBox& combo, const std::string& history)
+{
+    const QString text = combo.currentText();
+    combo.clear();
+    QStringList lines = TextToQString(history).split(QStringLiteral("\n"));
+    for (QString& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    // As a text of lines: a final line break adds no empty line.
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    combo.addItems(lines);
+    combo.setEditText(text);
+}
+
+TTextSearchDialog::TTextSearchDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Search Text"));
+    setFixedSize(332, 180);
+
+    cbSearchText = CreateHistoryCombo(this, QRect(96, 8, 228, 21));
+    Label1 = new QLabel(QStringLiteral("&Search for:"), this);
+    Label1->move(8, 12);
+    Label1->setBuddy(cbSearchText);
+
+    gbSearchOptions = new QGroupBox(QStringLiteral("Options"), this);
+    cbSearchCaseSensitive = OptionBox("C&ase sensitivity", 17, gbSearchOptions);
+    cbSearchWholeWords = OptionBox("&Whole words only", 39, gbSearchOptions);
+    cbSearchFromCursor = OptionBox("Search from &caret", 61, gbSearchOptions);
+    cbSearchSelectedOnly = OptionBox("&Selected text only", 83, gbSearchOptions);
+
+    rgSearchDirection = new QGroupBox(QStringLiteral("Direction"), this);
+    rbForward = new QRadioButton(QStringLiteral("&Forward"), rgSearchDirection);
+    rbForward->setGeometry(8, 18, 140, 17);
+    rbBackward = new QRadioButton(QStringLiteral("&Backward"), rgSearchDirection);
+    rbBackward->setGeometry(8, 40, 140, 17);
+    rbForward->setChecked(true);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    PlaceOptions(40);
+}
+
+void TTextSearchDialog::PlaceOptions(int top)
+{
+    gbSearchOptions->setGeometry(8, top, 154, 109);
+    rgSearchDirection->setGeometry(170, top, 154, 65);
+    btnOK->setGeometry(170, top + 109, 75, 23);
+    btnCancel->setGeometry(249, top + 109, 75, 23);
+}
+
+bool TTextSearchDialog::Backwards() const { return rbBackward->isChecked(); }
+
+void TTextSearchDialog::SetBackwards(bool value) { (value ? rbBackward : rbForward)->setChecked(true); }
+
+bool TTextSearchDialog::CaseSensitive() const { return cbSearchCaseSensitive->isChecked(); }
+
+void TTextSearchDialog::SetCaseSensitive(bool value) { cbSearchCaseSensitive->setChecked(value); }
+
+bool TTextSearchDialog::FromCaret() const { return cbSearchFromCursor->isChecked(); }
+
+void TTextSearchDialog::SetFromCaret(bool value) { cbSearchFromCursor->setChecked(value); }
+
+bool TTextSearchDialog::SelectionOnly() const { return cbSearchSelectedOnly->isChecked(); }
+
+void TTextSearchDialog::SetSelectionOnly(bool value) { cbSearchSelectedOnly->setChecked(value); }
+
+bool TTextSearchDialog::WholeWords() const { return cbSearchWholeWords->isChecked(); }
+
+void TTextSearchDialog::SetWholeWords(bool value) { cbSearchWholeWords->setChecked(value); }
+
+std::string TTextSearchDialog::SearchFor() const { return QStringToText(cbSearchText->currentText()); }
+
+void TTextSearchDialog::SetSearchFor(const std::string& value) { cbSearchText->setEditText(TextToQString(value)); }
+
+void TTextSearchDialog::done(int result)
+{
+    if (result == QDialog::Accepted)
+        UpdateHistories();
+    QDialog::done(result);
+}
+
+void TTextSearchDialog::UpdateHistories() { PushComboHistory(*cbSearchText); }
+
+}  // namespace vor

@@ -1,0 +1,68 @@
+// The Search dialog: text, history, options and direction; the Replace dialog derives from it.
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRect;
+class QRadioButton;
+
+namespace vor {
+
+// An editable combo box whose items are a history.
+[[nodiscard]] QComboBox* CreateHistoryCombo(QWidget* parent, const QRect& place);
+// Keeps a combo box's history: the edit text moves to the top, once, letter case ignored.
+void PushComboHistory(QComboBox& combo);
+// The first 10 items, CR LF between them.
+[[nodiscard]] std::string ComboHistory(const QComboBox& combo);
+// Replaces the items by the lines of the history; the edit text stays.
+void SetComboHistory(QComboBox& combo, const std::string& history);
+
+class TTextSearchDialog : public QDialog {
+public:
+    explicit TTextSearchDialog(QWidget* parent);
+
+    [[nodiscard]] bool Backwards() const;
+    void SetBackwards(bool value);
+    [[nodiscard]] bool CaseSensitive() const;
+    void SetCaseSensitive(bool value);
+    [[nodiscard]] bool FromCaret() const;
+    void SetFromCaret(bool value);
+    [[nodiscard]] bool SelectionOnly() const;
+    void SetSelectionOnly(bool value);
+    [[nodiscard]] bool WholeWords() const;
+    void SetWholeWords(bool value);
+    [[nodiscard]] std::string SearchFor() const;
+    void SetSearchFor(const std::string& value);
+    [[nodiscard]] std::string SearchForHistory() const { return ComboHistory(*cbSearchText); }
+    void SetSearchForHistory(const std::string& value) { SetComboHistory(*cbSearchText, value); }
+
+    // Closing with OK keeps the histories; nothing refuses the close.
+    void done(int result) override;
+
+protected:
+    virtual void UpdateHistories();
+    // The replace dialog moves the options down to make room for its own row.
+    void PlaceOptions(int top);
+
+    QLabel* Label1;
+    QComboBox* cbSearchText;
+    QGroupBox* gbSearchOptions;
+    QCheckBox* cbSearchCaseSensitive;
+    QCheckBox* cbSearchWholeWords;
+    QCheckBox* cbSearchFromCursor;
+    QCheckBox* cbSearchSelectedOnly;
+    QGroupBox* rgSearchDirection;
+    QRadioButton* rbForward;
+    QRadioButton* rbBackward;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+};
+
+}  // namespace vor

@@ -1,0 +1,25 @@
+// The search settings remembered between searches, shared by every document.
+#pragma once
+
+#include <string>
+
+namespace vor {
+
+struct TSearchState {
+    bool LastBackwards = false;
+    bool LastCaseSensitive = false;
+    bool LastFromCaret = false;
+    bool LastSelectionOnly = false;
+    bool LastWholeWords = false;
+    std::string LastSearchText;
+    // Earlier texts, most recent first, CR LF between them, at most 10.
+    std::string SearchHistory;
+    std::string LastReplaceText;
+    std::string ReplaceHistory;
+};
+
+[[nodiscard]] TSearchState& SearchState();
+// Back to the state of program start.
+void ClearSearchState();
+
+}  // namespace vor

@@ -1,0 +1,65 @@
+#include "app/workbookform.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+
+#include "app/documentintfs.h"
+#include "app/editorform.h"
+#include "app/editortabsheet.h"
+
+namespace vor {
+
+namespace {
+
+TEditorForm* FormOfPage(QWidget* page)
+{
+    auto* sheet = dynamic_cast<TEditorTabSheet*>(page);
+    return sheet ? sheet->Form() : nullptr;
+}
+
+}  // namespace
+
+TWorkbookMainForm::TWorkbookMainForm(IAppDialogs& dialogs, std::string settingsFile,
+                                     std::vector<std::string> parameters)
+    : TMainFormEditor(dialogs, std::move(settingsFile), std::move(parameters)), pctrlMain_(new QTabWidget(this))
+{
+    pctrlMain_->setFocusPolicy(Qt::NoFocus);
+    pctrlMain_->setDocumentMode(true);
+    setCentralWidget(pctrlMain_);
+    connect(pctrlMain_, &QTabWidget::currentChanged, this, &TWorkbookMainForm::PageChanged);
+    OpenCommandLineFiles(true);
+}
+
+TWorkbookMainForm::~TWorkbookMainForm()
+{
+    for (TEditorForm* form : pctrlMain_->findChildren<TEditorForm*>())
+        form->MarkDestroying();
+    if (DocumentFactory)
+        DocumentFactory->CloseAllDocuments();
+    // The forms go before the commands module, whose highlighters their editors use.
+    delete pctrlMain_;
+}
+
+std::shared_ptr<IEditorDocument> TWorkbookMainForm::CreateDocument(const std::string&)
+{
+    return DocumentFactory ? DocumentFactory->CreateTabPage(pctrlMain_) : nullptr;
+}
+
+void TWorkbookMainForm::closeEvent(QCloseEvent* event)
+{
+    if (DocumentFactory && !DocumentFactory->ConfirmCloseAll())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void TWorkbookMainForm::PageChanged(int index)
+{
+    if (TEditorForm* previous = FormOfPage(activePage_))
+        previous->FormDeactivate();
+    activePage_ = pctrlMain_->widget(index);
+    if (TEditorForm* current = FormOfPage(activePage_))
+        current->FormActivate();
+}
+
+}  // namespace vor

@@ -1,0 +1,145 @@
+// The shared actions' enabling rules, the window's actions and the status bar.
+#include "app/appfixture.h"
+
+#include <QAction>
+
+namespace vor {
+namespace {
+
+using testing::AppTest;
+
+class CommandsTest : public AppTest {
+protected:
+    CommandsTest() { OpenWindow(); }
+
+    // The enabled actions among the module's fifteen, in table order.
+    std::string EnabledModuleActions()
+    {
+        Idle();
+        std::string names;
+        for (QAction* action : CommandsModule->Actions())
+            if (action->isEnabled())
+                names += (names.empty() ? "" : " ") + action->objectName().toStdString();
+        return names;
+    }
+};
+
+TEST_F(CommandsTest, WithoutADocumentEveryModuleActionIsDisabled)
+{
+    EXPECT_EQ(EnabledModuleActions(), "");
+    EXPECT_FALSE(Enabled("actFileCloseAll"));
+    EXPECT_TRUE(Enabled("actFileNew"));
+    EXPECT_TRUE(Enabled("actFileOpen"));
+}
+
+TEST_F(CommandsTest, ActionsFollowTheActiveDocumentsState)
+{
+    window->OpenDocumentFile({});
+    TVorEdit& edit = Edit(0);
+    edit.Lines().SetText("alpha beta\ngamma");
+    // A new untitled document can be saved, closed and have all selected; Print never works.
+    EXPECT_EQ(EnabledModuleActions(), "actFileSave actFileSaveAs actFileClose actEditSelectAll actSearchFind "
+                                      "actSearchReplace");
+    EXPECT_TRUE(Enabled("actFileCloseAll"));
+
+    edit.SetCaretAndSelection(TPoint{6, 1}, TPoint{1, 1}, TPoint{6, 1});
+    EXPECT_TRUE(Enabled("actEditCopy"));
+    EXPECT_TRUE(Enabled("actEditCut"));
+    EXPECT_TRUE(Enabled("actEditDelete"));
+
+    edit.SetReadOnly(true);
+    EXPECT_TRUE(Enabled("actEditCopy"));
+    EXPECT_FALSE(Enabled("actEditCut"));
+    EXPECT_FALSE(Enabled("actEditDelete"));
+    EXPECT_FALSE(Enabled("actSearchReplace"));
+    EXPECT_TRUE(Enabled("actSearchFind"));
+    EXPECT_FALSE(Enabled("actFilePrint"));
+}
+
+TEST_F(CommandsTest, SaveNeedsChangesOnceTheDocumentHasAName)
+{
+    testing::WriteFile(Path("a.txt"), "x\n");
+    window->OpenDocumentFile(Path("a.txt"));
+    EXPECT_FALSE(Enabled("actFileSave"));
+    Edit(0).SetModified(true);
+    EXPECT_TRUE(Enabled("actFileSave"));
+    window->Action("actFileSave")->trigger();
+    EXPECT_FALSE(Edit(0).Modified());
+    EXPECT_FALSE(Enabled("actFileSave"));
+}
+
+TEST_F(CommandsTest, FindNextNeedsARememberedText)
+{
+    window->OpenDocumentFile({});
+    Edit(0).Lines().SetText("abc");
+    EXPECT_TRUE(Enabled("actSearchFind"));
+    EXPECT_FALSE(Enabled("actSearchFindNext"));
+    EXPECT_FALSE(Enabled("actSearchFindPrev"));
+    SearchState().LastSearchText = "b";
+    EXPECT_TRUE(Enabled("actSearchFindNext"));
+    EXPECT_TRUE(Enabled("actSearchFindPrev"));
+}
+
+TEST_F(CommandsTest, StatusBarPanels)
+{
+    Idle();
+    EXPECT_EQ(window->PanelText(0), "");
+    window->OpenDocumentFile({});
+    TVorEdit& edit = Edit(0);
+    edit.Lines().SetText(std::string(11, '\n') + "line twelve");
+    edit.SetCaretXY(TPoint{5, 12});
+    Idle();
+    EXPECT_EQ(window->PanelText(0), "     12:  5 ");
+    EXPECT_EQ(window->PanelText(1), "");
+    EXPECT_EQ(window->PanelText(2), "Insert");
+
+    edit.SetModified(true);
+    edit.SetInsertMode(false);
+    Idle();
+    EXPECT_EQ(window->PanelText(1), "Modified");
+    EXPECT_EQ(window->PanelText(2), "Overwrite");
+    edit.SetReadOnly(true);
+    Idle();
+    EXPECT_EQ(window->PanelText(2), "Read Only");
+
+    dialogs.messageAnswers.push_back(TModalResult::mrNo);
+    Doc(0)->CloseDocument();
+    Flush();
+    Idle();
+    EXPECT_EQ(window->PanelText(0), "");
+    EXPECT_EQ(window->PanelText(2), "");
+}
+
+TEST_F(CommandsTest, StatusBarSettingSurvivesARestart)
+{
+    EXPECT_TRUE(window->StatusbarShown());
+    window->Action("actViewStatusbar")->trigger();
+    Idle();
+    EXPECT_FALSE(window->StatusbarShown());
+    EXPECT_FALSE(window->Action("actViewStatusbar")->isChecked());
+    CloseWindow();
+    OpenWindow();
+    EXPECT_FALSE(window->StatusbarShown());
+}
+
+TEST_F(AppTest, DamagedOrEmptySettingsKeepTheDesignBounds)
+{
+    const QRect design(186, 133, 514, 346);
+    std::filesystem::create_directories(dir.File("settings"));
+    testing::WriteFile(settingsFile, std::string("\0\xff", 2) + "[Main\nWidth=\x01\x02\n[Main]\nHeight=300\nWidth=0\n");
+    OpenWindow();
+    EXPECT_EQ(window->geometry(), design);
+    EXPECT_TRUE(window->StatusbarShown());
+    EXPECT_FALSE(window->isMaximized());
+}
+
+TEST_F(AppTest, UnwritableSettingsDoNotStopTheProgramFromClosing)
+{
+    testing::WriteFile(dir.File("blocker"), "");
+    settingsFile = dir.File("blocker/vormelin.ini");
+    OpenWindow();
+    EXPECT_NO_THROW(CloseWindow());
+}
+
+}  // namespace
+}  // namespace vor

@@ -1,0 +1,219 @@
+// Documents: untitled numbers, loading, saving, the save prompt and closing.
+#include <filesystem>
+
+#include "app/appfixture.h"
+
+namespace vor {
+namespace {
+
+using testing::AppTest;
+using testing::ReadFile;
+using testing::WriteFile;
+
+constexpr auto kYes = TModalResult::mrYes;
+constexpr auto kNo = TModalResult::mrNo;
+constexpr auto kCancel = TModalResult::mrCancel;
+
+class DocumentTest : public AppTest {
+protected:
+    DocumentTest() { OpenWindow(); }
+
+    void New() { window->OpenDocumentFile({}); }
+    void Open(const std::string& name) { window->OpenDocumentFile(name); }
+    void Modify(int index, const std::string& text)
+    {
+        Edit(index).Lines().SetText(text);
+        Edit(index).SetModified(true);
+    }
+};
+
+TEST_F(DocumentTest, UntitledNumbersAreTakenLowestFirstAndReused)
+{
+    New();
+    New();
+    EXPECT_EQ(TabText(0), "Untitled1");
+    EXPECT_EQ(TabText(1), "Untitled2");
+    Doc(0)->CloseDocument();
+    Flush();
+    ASSERT_EQ(Count(), 1);
+    New();
+    EXPECT_EQ(TabText(1), "Untitled1");
+    EXPECT_TRUE(dialogs.messages.empty()) << "unmodified documents close without a prompt";
+}
+
+TEST_F(DocumentTest, SavingAnUntitledDocumentReleasesItsNumberAndNamesTheTab)
+{
+    New();
+    New();
+    Modify(0, "program p;\nbegin end.");
+    dialogs.fileAnswers.push_back(Path("p.pas"));
+    Editor(0).RunSaveAs();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, "All files|*.*|");
+    EXPECT_EQ(TabText(0), "p.pas");
+    EXPECT_FALSE(Edit(0).Modified());
+    EXPECT_NE(Edit(0).Highlighter(), nullptr);
+    EXPECT_NE(ReadFile(Path("p.pas")).find("begin end."), std::string::npos);
+    New();
+    EXPECT_EQ(TabText(2), "Untitled1");
+}
+
+TEST_F(DocumentTest, SaveAsOffersOnlyTheDocumentsOwnFilter)
+{
+    WriteFile(Path("unit.pas"), "unit u;\n");
+    Open(Path("unit.pas"));
+    dialogs.fileAnswers.push_back(std::nullopt);
+    Editor(0).RunSaveAs();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc");
+    EXPECT_EQ(dialogs.fileRequests[0].InitialDir, dir.Path());
+    EXPECT_EQ(dialogs.fileRequests[0].FileName, "unit.pas");
+    const std::string& openFilter = CommandsModule->dlgFileOpen().Filter;
+    EXPECT_TRUE(openFilter.ends_with("|All files|*.*|")) << openFilter;
+}
+
+struct ClosePath {
+    const char* name;
+    bool untitled;
+    std::vector<TModalResult> answers;
+    std::optional<bool> saveDialogAccepts;  // none: the save dialog is not asked
+    bool staysOpen;
+    const char* fileAfter;  // the file's content afterwards ("" = no file)
+};
+
+class ClosePrompt : public DocumentTest, public ::testing::WithParamInterface<ClosePath> {};
+
+TEST_P(ClosePrompt, AnswersDecideWhetherTheDocumentCloses)
+{
+    const ClosePath& p = GetParam();
+    const std::string file = Path("a.txt");
+    if (p.untitled) {
+        New();
+    } else {
+        WriteFile(file, "old\n");
+        Open(file);
+    }
+    Modify(0, "new");
+    dialogs.messageAnswers.assign(p.answers.begin(), p.answers.end());
+    if (p.saveDialogAccepts)
+        dialogs.fileAnswers.push_back(*p.saveDialogAccepts ? std::optional(file) : std::nullopt);
+    Doc(0)->CloseDocument();
+    Flush();
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string title = p.untitled ? "Untitled1" : "a.txt";
+    EXPECT_EQ(dialogs.messages[0], "Vormelin: The text in the \"" + title +
+                                       "\" file has changed.\r\n\r\nDo you want to save the modifications?");
+    EXPECT_EQ(Count(), p.staysOpen ? 1 : 0);
+    if (p.staysOpen)
+        EXPECT_TRUE(Edit(0).Modified());
+    std::string content = ReadFile(file);
+    std::erase(content, '\r');
+    EXPECT_EQ(content, p.fileAfter);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ClosePrompt,
+    ::testing::Values(ClosePath{"NoDiscards", false, {kNo}, std::nullopt, false, "old\n"},
+                      ClosePath{"CancelKeeps", false, {kCancel}, std::nullopt, true, "old\n"},
+                      ClosePath{"YesSaves", false, {kYes}, std::nullopt, false, "new\n"},
+                      ClosePath{"YesUntitledCancelledDialogKeeps", true, {kYes}, false, true, ""},
+                      ClosePath{"YesUntitledSavesUnderTheName", true, {kYes}, true, false, "new\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, AFailedSaveKeepsTheDocumentModifiedAndOpen)
+{
+    WriteFile(Path("blocker"), "");
+    Open(Path("blocker/a.txt"));
+    ASSERT_EQ(Count(), 1);
+    EXPECT_TRUE(dialogs.errors.empty()) << "a missing file opens as an empty document";
+    Modify(0, "text");
+    dialogs.messageAnswers.push_back(kYes);
+    Doc(0)->CloseDocument();
+    Flush();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(Edit(0).Modified());
+    EXPECT_TRUE(Doc(0)->GetModified());
+}
+
+TEST_F(AppTest, BadCommandLineFilesAreReportedAndTheOthersOpen)
+{
+    std::filesystem::create_directories(Path("folder"));
+    WriteFile(Path("good.txt"), "one\ntwo\n");
+    OpenWindow({Path("folder"), Path("gone.txt"), Path("good.txt")});
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(Edit(0).Lines().Count(), 0);
+    EXPECT_EQ(TabText(1), "gone.txt");
+    EXPECT_EQ(Edit(1).Lines().Count(), 0);
+    EXPECT_EQ(Doc(1)->GetFileName(), Path("gone.txt"));
+    EXPECT_EQ(Edit(2).Lines().Count(), 2);
+    EXPECT_FALSE(Doc(2)->GetModified());
+}
+
+TEST_F(DocumentTest, OpeningAnOpenFileInOtherLetterCaseOnlyBringsItToFront)
+{
+    WriteFile(Path("First.txt"), "1\n");
+    WriteFile(Path("second.txt"), "2\n");
+    Open(Path("First.txt"));
+    Open(Path("second.txt"));
+    CommandsModule->AddRecentFile(Path("First.txt"));
+    ASSERT_EQ(window->PageControl()->currentIndex(), 1);
+    std::string otherCase = Path("FIRST.TXT");
+    Open(otherCase);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(window->PageControl()->currentIndex(), 0);
+    EXPECT_EQ(CommandsModule->RecentFileCount(), 0);
+}
+
+TEST_F(DocumentTest, RecentFilesSurviveARestartFirstTabOnTop)
+{
+    window->mFileClick();
+    EXPECT_FALSE(window->RecentFilesMenu()->menuAction()->isEnabled());
+    for (const char* name : {"one.txt", "two.txt", "three.txt"}) {
+        WriteFile(Path(name), "x\n");
+        Open(Path(name));
+    }
+    CloseWindow();
+    OpenWindow();
+    ASSERT_EQ(CommandsModule->RecentFileCount(), 3);
+    EXPECT_EQ(CommandsModule->RecentFile(0), Path("one.txt"));
+    EXPECT_EQ(CommandsModule->RecentFile(1), Path("two.txt"));
+    EXPECT_EQ(CommandsModule->RecentFile(2), Path("three.txt"));
+
+    window->mFileClick();
+    EXPECT_TRUE(window->RecentFilesMenu()->menuAction()->isEnabled());
+    window->mRecentFilesClick();
+    EXPECT_EQ(window->RecentFileItem(0)->text().toStdString(), Path("one.txt"));
+    EXPECT_TRUE(window->RecentFileItem(2)->isVisible());
+    EXPECT_FALSE(window->RecentFileItem(3)->isVisible());
+    window->RecentFileItem(1)->trigger();
+    EXPECT_EQ(Doc(0)->GetFileName(), Path("two.txt"));
+    EXPECT_EQ(CommandsModule->RecentFileCount(), 2);
+}
+
+TEST_F(DocumentTest, CloseAllAsksFromTheLastAndOneCancelKeepsEverything)
+{
+    for (int i = 0; i < 3; ++i) {
+        New();
+        Modify(i, "text");
+    }
+    dialogs.messageAnswers = {kNo, kCancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_NE(dialogs.messages[0].find("Untitled3"), std::string::npos);
+    EXPECT_NE(dialogs.messages[1].find("Untitled2"), std::string::npos);
+    Flush();
+    EXPECT_EQ(Count(), 3);
+
+    dialogs.messageAnswers = {kNo, kNo, kNo};
+    EXPECT_TRUE(window->close());
+    CloseWindow();  // no second round of questions
+    EXPECT_EQ(dialogs.messages.size(), 5u);
+    EXPECT_EQ(Count(), 0);
+}
+
+}  // namespace
+}  // namespace vor
