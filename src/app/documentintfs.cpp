@@ -9,4 +9,12 @@ std::shared_ptr<IEditCommandTarget> ActiveEditTarget;
 std::shared_ptr<IFileCommandTarget> ActiveFileTarget;
 std::shared_ptr<ISearchCommandTarget> ActiveSearchTarget;
 
+void ClearActiveReferences()
+{
+    ActiveDocument.reset();
+    ActiveEditTarget.reset();
+    ActiveFileTarget.reset();
+    ActiveSearchTarget.reset();
+}
+
 }  // namespace vor

@@ -103,4 +103,7 @@ extern std::shared_ptr<IEditCommandTarget> ActiveEditTarget;
 extern std::shared_ptr<IFileCommandTarget> ActiveFileTarget;
 extern std::shared_ptr<ISearchCommandTarget> ActiveSearchTarget;
 
+// No document is active any more.
+void ClearActiveReferences();
+
 }  // namespace vor

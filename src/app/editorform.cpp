@@ -15,6 +15,7 @@
 #include "app/editordocument.h"
 #include "app/editortabsheet.h"
 #include "app/filenames.h"
+#include "app/menuitems.h"
 #include "app/qtstrings.h"
 #include "base/exceptions.h"
 #include "editor/customvoredit.h"
@@ -90,13 +91,10 @@ void TEditorForm::CreatePopupMenu()
     pmnuEditor_ = new QMenu(this);
     if (!CommandsModule)
         return;
-    for (const char* name : {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste",
-                             "actEditDelete", "", "actEditSelectAll"}) {
-        if (*name == '\0')
-            pmnuEditor_->addSeparator();
-        else
-            pmnuEditor_->addAction(CommandsModule->Action(name));
-    }
+    AddActionItems(*pmnuEditor_,
+                   {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete", "",
+                    "actEditSelectAll"},
+                   [](std::string_view name) { return CommandsModule->Action(name); });
 }
 
 void TEditorForm::SetActiveDocument(bool active)

@@ -37,10 +37,7 @@ int main(int argc, char* argv[])
             mainForm.show();
             result = QApplication::exec();
         }
-        ActiveDocument.reset();
-        ActiveEditTarget.reset();
-        ActiveFileTarget.reset();
-        ActiveSearchTarget.reset();
+        ClearActiveReferences();
     }
     DocumentFactory.reset();
     ClearSearchState();

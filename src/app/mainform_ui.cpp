@@ -13,6 +13,7 @@
 #include "app/documentintfs.h"
 #include "app/idleupdate.h"
 #include "app/mainform.h"
+#include "app/menuitems.h"
 
 namespace vor {
 
@@ -70,12 +71,7 @@ void TMainFormEditor::CreateActions()
 void TMainFormEditor::CreateMenus()
 {
     const auto addItems = [this](QMenu* menu, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            if (*name == '\0')
-                menu->addSeparator();
-            else
-                menu->addAction(Action(name));
-        }
+        AddActionItems(*menu, names, [this](std::string_view name) { return Action(name); });
     };
 
     QMenu* mFile = menuBar()->addMenu(QStringLiteral("&File"));

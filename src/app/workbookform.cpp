@@ -32,8 +32,9 @@ TWorkbookMainForm::TWorkbookMainForm(IAppDialogs& dialogs, std::string settingsF
 
 TWorkbookMainForm::~TWorkbookMainForm()
 {
-    for (TEditorForm* form : pctrlMain_->findChildren<TEditorForm*>())
-        form->MarkDestroying();
+    for (int i = 0; i < pctrlMain_->count(); ++i)
+        if (TEditorForm* form = FormOfPage(pctrlMain_->widget(i)))
+            form->MarkDestroying();
     if (DocumentFactory)
         DocumentFactory->CloseAllDocuments();
     // The forms go before the commands module, whose highlighters their editors use.

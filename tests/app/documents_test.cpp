@@ -1,6 +1,8 @@
 // Documents: untitled numbers, loading, saving, the save prompt and closing.
 #include <filesystem>
 
+#include <QMenu>
+
 #include "app/appfixture.h"
 
 namespace vor {
@@ -105,8 +107,9 @@ TEST_P(ClosePrompt, AnswersDecideWhetherTheDocumentCloses)
     EXPECT_EQ(dialogs.messages[0], "Vormelin: The text in the \"" + title +
                                        "\" file has changed.\r\n\r\nDo you want to save the modifications?");
     EXPECT_EQ(Count(), p.staysOpen ? 1 : 0);
-    if (p.staysOpen)
+    if (p.staysOpen) {
         EXPECT_TRUE(Edit(0).Modified());
+    }
     std::string content = ReadFile(file);
     std::erase(content, '\r');
     EXPECT_EQ(content, p.fileAfter);
