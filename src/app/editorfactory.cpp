@@ -59,7 +59,6 @@ std::shared_ptr<IEditorDocument> TEditorFactory::CreateChildWindow(QWidget* owne
     form->setAttribute(Qt::WA_DeleteOnClose);
     std::shared_ptr<IEditorDocument> document = CreateDocument(form);
     documents_.push_back(document);
-    form->RefreshCaption();
     form->show();
     return document;
 }
@@ -72,9 +71,9 @@ std::shared_ptr<IEditorDocument> TEditorFactory::CreateTabPage(QTabWidget* pageC
     std::shared_ptr<IEditorDocument> document = CreateDocument(form);
     sheet->SetForm(form);
     documents_.push_back(document);
+    // The caption comes with the content (LoadFile): asking for it now would take an untitled
+    // number from the pool even for a document that is about to get a file.
     pageControl->addTab(sheet, QString());
-    // Showing the form gives the page its caption.
-    form->RefreshCaption();
     pageControl->setCurrentWidget(sheet);
     form->FormActivate();
     form->setFocus();

@@ -125,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosePath{"YesUntitledSavesUnderTheName", true, {kYes}, true, false, "new\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DocumentTest, ACancelledCloseKeepsTheNumberAndStaysOffTheRecentList)
+{
+    New();
+    WriteFile(Path("b.txt"), "b\n");
+    Open(Path("b.txt"));
+    Modify(0, "x");
+    Modify(1, "y");
+    dialogs.messageAnswers = {kCancel, kCancel};
+    Doc(0)->CloseDocument();
+    Doc(1)->CloseDocument();
+    Flush();
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(CommandsModule->RecentFileCount(), 0);
+    New();
+    EXPECT_EQ(TabText(2), "Untitled2") << "Untitled1 is still open";
+}
+
 TEST_F(DocumentTest, AFailedSaveKeepsTheDocumentModifiedAndOpen)
 {
     WriteFile(Path("blocker"), "");

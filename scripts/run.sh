@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release build and starts the editor with the files given.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build/rel" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF > /dev/null
+cmake --build "$root/build/rel" -j2 --target vormelin
+exec "$root/build/rel/src/app/vormelin" "$@"
