@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/application.h"
 #include "app/apptexts.h"
 #include "app/documentintfs.h"
 #include "app/editorfactory.h"
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
     DocumentFactory = std::make_unique<TEditorFactory>(dialogs);
     int result = 0;
     {
-        QApplication application(argc, argv);
+        TVorApplication application(argc, argv, dialogs);
         QApplication::setApplicationName(QStringLiteral("vormelin"));
         QApplication::setApplicationDisplayName(QString::fromLatin1(apptext::ApplicationTitle));
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vormelin")));

@@ -15,11 +15,13 @@ namespace {
 
 constexpr int kHistoryLength = 10;
 
-QCheckBox* OptionBox(const char* caption, int top, QWidget* parent)
+// Rows of a group box below its title, which takes more room here than the design assumed.
+template <class Button>
+Button* GroupRow(const char* caption, int row, QGroupBox* group)
 {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setGeometry(8, top, 140, 17);
-    return box;
+    auto* button = new Button(QString::fromLatin1(caption), group);
+    button->setGeometry(8, group->contentsRect().top() + 2 + row * 22, 140, 19);
+    return button;
 }
 
 }  // namespace
@@ -83,16 +85,16 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : QDialog(parent)
     Label1->setBuddy(cbSearchText);
 
     gbSearchOptions = new QGroupBox(QStringLiteral("Options"), this);
-    cbSearchCaseSensitive = OptionBox("C&ase sensitivity", 17, gbSearchOptions);
-    cbSearchWholeWords = OptionBox("&Whole words only", 39, gbSearchOptions);
-    cbSearchFromCursor = OptionBox("Search from &caret", 61, gbSearchOptions);
-    cbSearchSelectedOnly = OptionBox("&Selected text only", 83, gbSearchOptions);
+    gbSearchOptions->resize(154, 109);
+    cbSearchCaseSensitive = GroupRow<QCheckBox>("C&ase sensitivity", 0, gbSearchOptions);
+    cbSearchWholeWords = GroupRow<QCheckBox>("&Whole words only", 1, gbSearchOptions);
+    cbSearchFromCursor = GroupRow<QCheckBox>("Search from &caret", 2, gbSearchOptions);
+    cbSearchSelectedOnly = GroupRow<QCheckBox>("&Selected text only", 3, gbSearchOptions);
 
     rgSearchDirection = new QGroupBox(QStringLiteral("Direction"), this);
-    rbForward = new QRadioButton(QStringLiteral("&Forward"), rgSearchDirection);
-    rbForward->setGeometry(8, 18, 140, 17);
-    rbBackward = new QRadioButton(QStringLiteral("&Backward"), rgSearchDirection);
-    rbBackward->setGeometry(8, 40, 140, 17);
+    rgSearchDirection->resize(154, 65);
+    rbForward = GroupRow<QRadioButton>("&Forward", 0, rgSearchDirection);
+    rbBackward = GroupRow<QRadioButton>("&Backward", 1, rgSearchDirection);
     rbForward->setChecked(true);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
