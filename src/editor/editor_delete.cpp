@@ -122,8 +122,9 @@ void TCustomVorEdit::DeleteLastChar()
     PlaceCaret(target, true);
 }
 
-// Delete. Right of the line's end it joins the next line, first padding this one up to the caret
-// (recorded like typing's padding, so undo restores the line as it was).
+// Delete. Right of the line's end it joins the next line, padded with blanks up to the caret. That
+// is recorded as the line break's removal followed by the blanks' insertion, blanks that are never
+// trailing and so survive trimming, and undo restores the lines as they were.
 void TCustomVorEdit::DeleteChar()
 {
     TTransientPaint paint(*this, false);
@@ -142,10 +143,10 @@ void TCustomVorEdit::DeleteChar()
     if (x <= length) {
         const std::int32_t count = IsTrailByte(line, x + 1) ? 2 : 1;
         std::string removed = line.substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(count));
+        const TPoint end{x + static_cast<std::int32_t>(removed.size()), y};
         line.erase(static_cast<std::size_t>(x - 1), removed.size());
         PutLine(y - 1, std::move(line));
-        undoList_->AddChange(TChangeKind::ckDeleteAfterCaret, caret,
-                             TPoint{x + static_cast<std::int32_t>(removed.size()), y}, std::move(removed),
+        undoList_->AddChange(TChangeKind::ckDeleteAfterCaret, caret, end, std::move(removed),
                              TVorSelectionMode::smNormal);
     } else if (y < lines_->Count()) {
         line.resize(static_cast<std::size_t>(x - 1), ' ');
@@ -153,11 +154,11 @@ void TCustomVorEdit::DeleteChar()
         PutLine(y - 1, std::move(line));
         lines_->Delete(y);
         MarksLinesDeleted(y, 1);
-        if (x - 1 > length)
-            undoList_->AddChange(TChangeKind::ckPadding, caret, TPoint{length + 1, y}, std::string(),
-                                 TVorSelectionMode::smNormal);
-        undoList_->AddChange(TChangeKind::ckDeleteAfterCaret, caret, TPoint{1, y + 1}, "\r\n",
+        const TPoint lineEnd{length + 1, y};
+        undoList_->AddChange(TChangeKind::ckDeleteAfterCaret, lineEnd, TPoint{1, y + 1}, "\r\n",
                              TVorSelectionMode::smNormal);
+        if (x > lineEnd.X)
+            undoList_->AddChange(TChangeKind::ckInsert, lineEnd, caret, std::string(), TVorSelectionMode::smNormal);
     }
 }
 

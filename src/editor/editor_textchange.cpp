@@ -116,9 +116,9 @@ void TCustomVorEdit::DeleteSelectionText()
         std::string joined(lines_->LineView(first.Y - 1).substr(0, static_cast<std::size_t>(first.X - 1)));
         joined += RestFrom(lines_->LineView(last.Y - 1), last.X);
         lines_->DeleteLineRange(first.Y, last.Y - first.Y);
-        if (HasOption(TVorEditorOption::eoTrimTrailingSpaces) && HasOption(TVorEditorOption::eoScrollPastEol))
-            joined = TrimTrailingBlanks(joined);
-        lines_->Put(first.Y - 1, std::move(joined));
+        // Trimmed whatever eoScrollPastEol says: replay sets that option for the time being, and
+        // must write the line as the change did.
+        PutLine(first.Y - 1, std::move(joined));
         MarksLinesDeleted(first.Y, last.Y - first.Y);
     } else if (mode == TVorSelectionMode::smLine) {
         if (last.Y >= lines_->Count()) {
@@ -193,6 +193,8 @@ TPoint TCustomVorEdit::InsertLines(std::string_view text, std::int32_t& linesAdd
     return TPoint{static_cast<std::int32_t>(last.size()) + 1, y};
 }
 
+// Recording, each piece is one item, and so is the padding a short line needs before it; a line
+// added below the end is recorded as the text that joins it to the line above.
 TPoint TCustomVorEdit::InsertColumn(std::string_view text, std::int32_t* width, bool record)
 {
     const std::int32_t x = caretX_;
@@ -200,21 +202,28 @@ TPoint TCustomVorEdit::InsertColumn(std::string_view text, std::int32_t* width, 
     std::int32_t lastWidth = 0;
     for (const std::string_view piece : SplitAtLineBreaks(text)) {
         const auto length = static_cast<std::int32_t>(piece.size());
-        if (length > 0) {
-            if (y > lines_->Count()) {
-                PutLine(lines_->Count(), std::string(static_cast<std::size_t>(x - 1), ' ') + std::string(piece));
-            } else {
-                std::string line(lines_->LineView(y - 1));
-                if (static_cast<std::int32_t>(line.size()) < x - 1)
-                    line.resize(static_cast<std::size_t>(x - 1), ' ');
-                line.insert(static_cast<std::size_t>(x - 1), piece);
-                PutLine(y - 1, std::move(line));
-            }
+        const TPoint end{x + length, y};
+        if (length > 0 && y > lines_->Count()) {
+            const std::int32_t count = lines_->Count();
+            const TPoint joint = count > 0 ? TPoint{LineLength(count) + 1, count} : TPoint{1, 1};
+            PutLine(count, std::string(static_cast<std::size_t>(x - 1), ' ') + std::string(piece));
             if (record)
-                undoList_->AddChange(TChangeKind::ckPaste, TPoint{x, y}, TPoint{x + length, y}, std::string(),
-                                     selectionMode_);
-            lastWidth = length;
+                undoList_->AddChange(TChangeKind::ckInsert, joint, end, std::string(), TVorSelectionMode::smNormal);
+        } else if (length > 0) {
+            std::string line(lines_->LineView(y - 1));
+            const auto lineLength = static_cast<std::int32_t>(line.size());
+            if (lineLength < x - 1)
+                line.resize(static_cast<std::size_t>(x - 1), ' ');
+            line.insert(static_cast<std::size_t>(x - 1), piece);
+            PutLine(y - 1, std::move(line));
+            if (record && lineLength < x - 1)
+                undoList_->AddChange(TChangeKind::ckPadding, TPoint{x, y}, TPoint{lineLength + 1, y}, std::string(),
+                                     TVorSelectionMode::smNormal);
+            if (record)
+                undoList_->AddChange(TChangeKind::ckPaste, TPoint{x, y}, end, std::string(), selectionMode_);
         }
+        if (length > 0)
+            lastWidth = length;
         if (width != nullptr)
             *width = length;
         ++y;
@@ -240,11 +249,17 @@ void TCustomVorEdit::InsertTextRecorded(TVorSelectionMode mode, std::string_view
         return;
     }
     const TPoint start = mode == TVorSelectionMode::smLine ? TPoint{1, caretY_} : CaretXY();
+    const std::int32_t length = LineLength(start.Y);
     TPoint end;
     {
         TUndoListsLock locked(*this);
         end = ReplaceSelection(mode, text, nullptr, true);
     }
+    TUndoBlock block(*undoList_);
+    // Text put in right of the line's end first padded the line up to it.
+    if (start.X > length + 1)
+        undoList_->AddChange(TChangeKind::ckPadding, start, TPoint{length + 1, start.Y}, std::string(),
+                             TVorSelectionMode::smNormal);
     undoList_->AddChange(TChangeKind::ckInsert, start, end, std::string(), TVorSelectionMode::smNormal);
 }
 
