@@ -36,17 +36,19 @@ best_ms() {
     echo "$best"
 }
 
-read -r _ find_ms find_line < <("$build/bench/editor_search_bench" "$data" "$rare" "$frequent" "$replacement" |
-    tee "$data.bench" | head -1)
-read -r _ replace_ms count undo_items rss_mb lines < <(tail -1 "$data.bench")
+"$build/bench/editor_search_bench" "$data" "$rare" "$frequent" "$replacement" >"$data.bench"
+read -r _ find_ms find_line < <(sed -n 1p "$data.bench")
+read -r _ replace_ms count undo_items rss_mb lines < <(sed -n 2p "$data.bench")
+read -r _ buffer_mb < <(sed -n 3p "$data.bench")
 grep_ms=$(LC_ALL=C best_ms 5 grep -F -n -m1 -- "$rare" "$data")
 grep_line=$(LC_ALL=C grep -F -n -m1 -- "$rare" "$data" | cut -d: -f1)
 sed_ms=$(LC_ALL=C best_ms 3 sed "s/$frequent/$replacement/g" "$data")
 
 printf 'find-next %-12s editor %8s ms (line %s)   grep -F -n -m1 %6s ms (line %s)\n' \
     "$rare" "$find_ms" "$find_line" "$grep_ms" "$grep_line"
-printf 'replace-all %-10s editor %8s ms (%s occurrences, %s lines, %s undo items kept, RSS +%s MB)\n' \
+printf 'replace-all %-10s editor %8s ms (%s occurrences, %s lines, %s undo items kept, RSS +%s MB;' \
     "$frequent" "$replace_ms" "$count" "$lines" "$undo_items" "$rss_mb"
+printf ' the rewritten lines alone in a bare buffer +%s MB)\n' "$buffer_mb"
 printf '                       sed    %8s ms   ratio %s (target <= 10)\n' "$sed_ms" \
     "$(awk -v a="$replace_ms" -v b="$sed_ms" 'BEGIN { printf "%.2f", a / b }')"
 rm -f "$data.out" "$data.bench"

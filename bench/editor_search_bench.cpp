@@ -1,10 +1,12 @@
 // Times the editor's search and replace over a whole file: find-next of a rare word from the top,
 // then replace-all of a frequent word, without prompts and with the default undo limit.
 // Usage: editor_search_bench FILE RARE FREQUENT REPLACEMENT
-// Prints: "find <ms> <line>", "replace <ms> <count> <undo items> <rss growth MB> <lines>".
+// Prints: "find <ms> <line>", "replace <ms> <count> <undo items> <rss growth MB> <lines>",
+// "buffer <rss growth MB>" (the same lines rewritten in a bare line buffer).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -97,5 +99,24 @@ int main(int argc, char** argv)
     const double replaceMs = MsSince(start);
     std::printf("replace %.0f %d %d %.1f %d\n", replaceMs, count, edit.UndoList().ItemCount(), ResidentMb() - before,
                 edit.Lines().Count());
+
+    // What the line buffer alone adds when every line with an occurrence is written anew: the
+    // editor's growth beyond it would be something else that grows with the replacements.
+    TVorEditStringList lines;
+    lines.LoadFromFile(argv[1]);
+    const double loaded = ResidentMb();
+    const std::string frequent = argv[3];
+    for (std::int32_t i = 0; i < lines.Count(); ++i) {
+        std::string text(lines.LineView(i));
+        bool changed = false;
+        for (std::size_t at = text.find(frequent); at != std::string::npos; at = text.find(frequent, at)) {
+            text.replace(at, frequent.size(), argv[4]);
+            at += std::strlen(argv[4]);
+            changed = true;
+        }
+        if (changed)
+            lines.Put(i, std::move(text));
+    }
+    std::printf("buffer %.1f\n", ResidentMb() - loaded);
     return 0;
 }

@@ -7,7 +7,9 @@
 
 namespace vor {
 
+namespace {
 using O = TVorSearchReplaceOption;
+}  // namespace
 
 // The working state of one SearchReplaceText call. Each line is searched once; the occurrences are
 // then taken from the engine's match list, which a replacement corrects instead of searching the
@@ -55,8 +57,9 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
       replaceLength_(static_cast<std::int32_t>(replace.size())),
       backwards_(options.Contains(O::sroBackwards)),
       prompt_(options.Contains(O::sroPrompt)),
-      replaceOne_(options.Contains(O::sroReplace)),
-      replaceAll_(options.Contains(O::sroReplaceAll))
+      // Read-only text is searched but never changed.
+      replaceOne_(options.Contains(O::sroReplace) && !edit.readOnly_),
+      replaceAll_(options.Contains(O::sroReplaceAll) && !edit.readOnly_)
 {
     if (options.Contains(O::sroSelectedOnly) && edit.HasSelection()) {
         start_ = edit.SelFirst();

@@ -157,6 +157,15 @@ TEST_F(EditorSearch, AnErrorFromTheHandlerPassesOnAfterTheLockIsReleased)
     EXPECT_EQ(edit.UndoList().BlockCount(), 0);
 }
 
+TEST_F(EditorSearch, ReadOnlyTextIsSearchedButNotReplaced)
+{
+    SetState(edit, "|a a");
+    edit.SetReadOnly(true);
+    EXPECT_EQ(edit.SearchReplaceText("a", "b", kAll), 1);
+    EXPECT_EQ(State(edit), "<a|> a");
+    EXPECT_FALSE(edit.UndoList().CanUndo());
+}
+
 TEST_F(EditorSearch, AnOccurrenceIsBroughtIntoView)
 {
     std::string text;
