@@ -80,6 +80,31 @@ TEST_F(CommandsTest, FindNextNeedsARememberedText)
     EXPECT_TRUE(Enabled("actSearchFindPrev"));
 }
 
+TEST_F(CommandsTest, EmptiedTextStopsSearchingAndUndoRedoFollowTheLists)
+{
+    window->OpenDocumentFile({});
+    TVorEdit& edit = Edit(0);
+    edit.Lines().SetText("abc\n\nd");
+    SearchState().LastSearchText = "b";
+    EXPECT_FALSE(Enabled("actEditUndo"));
+    ASSERT_TRUE(Enabled("actEditSelectAll"));
+    window->Action("actEditSelectAll")->trigger();
+    ASSERT_TRUE(Enabled("actEditDelete"));
+    window->Action("actEditDelete")->trigger();
+    for (const char* action : {"actSearchFind", "actSearchFindNext", "actSearchFindPrev", "actSearchReplace"})
+        EXPECT_FALSE(Enabled(action)) << action;
+    EXPECT_TRUE(Enabled("actEditUndo"));
+    EXPECT_FALSE(Enabled("actEditRedo"));
+
+    window->Action("actEditUndo")->trigger();
+    EXPECT_EQ(edit.Lines().Text(), "abc\r\n\r\nd\r\n");
+    EXPECT_TRUE(Enabled("actSearchFindNext"));
+    EXPECT_TRUE(Enabled("actEditRedo"));
+    edit.SetReadOnly(true);
+    EXPECT_FALSE(Enabled("actEditRedo"));
+    EXPECT_FALSE(Enabled("actEditUndo"));
+}
+
 TEST_F(CommandsTest, StatusBarPanels)
 {
     Idle();
