@@ -67,6 +67,16 @@ private slots:
         QCOMPARE(widget->Editor().Lines().Get(0), std::string("ab"));
     }
 
+    void composedTextIsInsertedOnceAndTypingGoesOn()
+    {
+        auto widget = MakeWidget();
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("\u00E0b"));
+        QApplication::sendEvent(widget.get(), &composed);
+        QTest::keyClicks(widget.get(), "c");
+        QCOMPARE(widget->Editor().Lines().Get(0), std::string("\xE0" "bc"));
+    }
+
     void shiftArrowsSelect()
     {
         auto widget = MakeWidget();
