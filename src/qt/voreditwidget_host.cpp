@@ -76,9 +76,13 @@ void TVorEditWidget::CreateCaret(std::int32_t width, std::int32_t height)
         caretTimer_.start();
 }
 
+// Every paint hides and shows the caret again; that must not restart its blinking, since the
+// blinking itself causes paints.
 void TVorEditWidget::ShowCaret()
 {
     caretShown_ = true;
+    if (painting_)
+        return;
     blinkOn_ = true;
     if (caretTimer_.isActive())
         caretTimer_.start();

@@ -77,6 +77,22 @@ private slots:
         QCOMPARE(widget->Editor().Lines().Get(0), std::string("\xE0" "bc"));
     }
 
+    void caretBlinksInTheFocusedEditor()
+    {
+        auto widget = MakeWidget();
+        widget->activateWindow();
+        widget->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(widget.get()));
+        TVorEdit& edit = widget->Editor();
+        edit.Lines().SetText("abc\n");
+        // The vertical-line caret stands one pixel left of the first cell, in the white margin.
+        const QPoint at(edit.GutterWidth() + 1, edit.LineHeight() / 2);
+        auto caretInk = [&] { return widget->viewport()->grab().toImage().pixelColor(at); };
+        QTRY_COMPARE_WITH_TIMEOUT(caretInk(), QColor(Qt::black), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(caretInk(), QColor(Qt::white), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(caretInk(), QColor(Qt::black), 3000);
+    }
+
     void shiftArrowsSelect()
     {
         auto widget = MakeWidget();
