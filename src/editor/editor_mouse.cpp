@@ -1,6 +1,6 @@
 // The pointer and the scroll bars: placing the caret and selecting with the mouse, scrolling while
-// drag-selecting outside the window, the scroll bars with their hint, the wheel, gutter clicks,
-// dropped files and the cursor shape.
+// drag-selecting outside the window, the scroll bars with their hint, the wheel, gutter clicks and
+// the cursor shape.
 #include <algorithm>
 #include <cstdlib>
 
@@ -332,29 +332,6 @@ void TCustomVorEdit::MouseWheel(std::int32_t delta, TShiftState shift)
         linesPerNotch = visibleLines_;
     SetTopLine(topLine_ - notches * linesPerNotch);
     host_->UpdateNow();
-}
-
-// ---- drag-and-drop from editors and from outside ----
-
-void TCustomVorEdit::DragOver(TObject* source, std::int32_t x, std::int32_t y, TDragState state, TShiftState shift,
-                              bool& accept, std::int32_t& cursor)
-{
-    const auto* sourceEdit = dynamic_cast<const TCustomVorEdit*>(source);
-    if (sourceEdit == nullptr || sourceEdit->ReadOnly())
-        return;
-    accept = true;
-    cursor = (shift & ssCtrl) != 0 ? crMultiDrag : crDrag;
-    // Leaving, the caret returns to where the drag began.
-    if (state == TDragState::dsDragLeave)
-        PlaceCaret(PixelToPosition(mouseDownX_, mouseDownY_), true);
-    else
-        PlaceCaret(PixelToPosition(x, y), true);
-}
-
-void TCustomVorEdit::DropFiles(std::int32_t x, std::int32_t y, const std::vector<std::string>& files)
-{
-    if (HasOption(TVorEditorOption::eoDropFiles) && OnDropFiles)
-        OnDropFiles(this, x, y, files);
 }
 
 std::int32_t TCustomVorEdit::CursorAt(std::int32_t x, std::int32_t y) const

@@ -86,6 +86,15 @@ void TheFontsInfoManager::DestroyFontHandles(TheSharedFontsInfo* info)
         data.Handle.reset();
 }
 
+TLogFont StyledLogFont(TLogFont description, TFontStyles style)
+{
+    description.Weight = style.Contains(TFontStyle::fsBold) ? 700 : 400;
+    description.Italic = style.Contains(TFontStyle::fsItalic);
+    description.Underline = style.Contains(TFontStyle::fsUnderline);
+    description.StrikeOut = style.Contains(TFontStyle::fsStrikeOut);
+    return description;
+}
+
 // ---- stock ----
 
 TheFontStock::TheFontStock(IFontSystem& fonts, const TFont& initialFont) : fonts_(fonts) { SetBaseFont(initialFont); }
@@ -107,7 +116,6 @@ void TheFontStock::SetBaseFont(const TFont& font)
     }
     ReleaseSharedRecord();
     record_ = info;
-    baseLogFont_ = info->BaseLogFont;
     SetStyle(font.Style);
 }
 
@@ -129,11 +137,7 @@ void TheFontStock::SetStyle(TFontStyles style)
 
 std::unique_ptr<IFontHandle> TheFontStock::CreateStyleFont(TFontStyles style)
 {
-    baseLogFont_.Weight = style.Contains(TFontStyle::fsBold) ? 700 : 400;
-    baseLogFont_.Italic = style.Contains(TFontStyle::fsItalic);
-    baseLogFont_.Underline = style.Contains(TFontStyle::fsUnderline);
-    baseLogFont_.StrikeOut = style.Contains(TFontStyle::fsStrikeOut);
-    return fonts_.CreateFont(baseLogFont_);
+    return fonts_.CreateFont(StyledLogFont(record_->BaseLogFont, style));
 }
 
 void TheFontStock::LockFontHandles()

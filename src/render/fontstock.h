@@ -61,6 +61,9 @@ private:
 
 [[nodiscard]] TheFontsInfoManager& GetFontsInfoManager();
 
+// The description of one style variant of a font: weight and the three flags from the style.
+[[nodiscard]] TLogFont StyledLogFont(TLogFont description, TFontStyles style);
+
 // A drawer's hold on one shared font: selects the variant of a style and knows its cell.
 class TheFontStock {
 public:
@@ -88,7 +91,6 @@ private:
     TheSharedFontsInfo* record_ = nullptr;
     bool handlesLocked_ = false;
     TheFontStyleData* current_ = nullptr;
-    TLogFont baseLogFont_;
 };
 
 }  // namespace vor

@@ -220,35 +220,5 @@ TEST_F(EditorMouse, CursorShowsWhereADragCanStart)
     EXPECT_EQ(edit.CursorAt(X(3), 4), crIBeam);
 }
 
-TEST_F(EditorMouse, DraggingOverTakesOnlyEditorsAndTheCaretFollows)
-{
-    TVorEdit other{metrics};
-    SetState(edit, "abcdef");
-    bool accept = false;
-    std::int32_t cursor = crDefault;
-    TObject notAnEditor;
-    edit.DragOver(&notAnEditor, X(4), Y(1), TDragState::dsDragMove, ssNone, accept, cursor);
-    EXPECT_FALSE(accept);
-    edit.DragOver(&other, X(4), Y(1), TDragState::dsDragMove, ssNone, accept, cursor);
-    EXPECT_TRUE(accept);
-    EXPECT_EQ(cursor, crDrag);
-    EXPECT_EQ(edit.CaretXY(), (TPoint{4, 1}));
-    edit.DragOver(&other, X(5), Y(1), TDragState::dsDragMove, ssCtrl, accept, cursor);
-    EXPECT_EQ(cursor, crMultiDrag);
-}
-
-TEST_F(EditorMouse, DroppedFilesReachTheHandlerOnlyWhenAccepted)
-{
-    std::vector<std::string> received;
-    edit.OnDropFiles = [&](TObject*, std::int32_t, std::int32_t, const std::vector<std::string>& files) {
-        received = files;
-    };
-    edit.DropFiles(10, 10, {"/tmp/a.pas"});
-    EXPECT_TRUE(received.empty());
-    edit.SetOptions(Defaults().Include(Opt::eoDropFiles));
-    edit.DropFiles(10, 10, {"/tmp/a.pas", "/tmp/b.txt"});
-    EXPECT_EQ(received, (std::vector<std::string>{"/tmp/a.pas", "/tmp/b.txt"}));
-}
-
 }  // namespace
 }  // namespace vor::testing
