@@ -20,7 +20,7 @@
 #include "base/exceptions.h"
 #include "editor/customvoredit.h"
 #include "keys/keycodes.h"
-#include "platform/fontmetrics.h"
+#include "qt/voreditwidget.h"
 
 namespace vor {
 
@@ -43,13 +43,6 @@ void SetEditorKeystrokes(TVorEditKeyStrokes& keystrokes)
             keystrokes.AddKeystroke().Assign(defaults.Items(i));
 }
 
-// Until the editor has a window of its own.
-class TFixedCellMetrics final : public IFontMetrics {
-public:
-    TCellSize CellSize(const TFont&, TFontStyles) const override { return TCellSize{8, 16}; }
-    bool IsFixedPitch(const TFont&) const override { return true; }
-};
-
 }  // namespace
 
 TEditorForm::TEditorForm(IAppDialogs& dialogs, THostKind hostKind, QWidget* parent)
@@ -60,7 +53,7 @@ TEditorForm::TEditorForm(IAppDialogs& dialogs, THostKind hostKind, QWidget* pare
     CreatePopupMenu();
 }
 
-TVorEdit& TEditorForm::VorEditor() const noexcept { return *editor_; }
+TVorEdit& TEditorForm::VorEditor() const noexcept { return VorEditorWidget_->Editor(); }
 
 TEditorForm::~TEditorForm()
 {
@@ -73,8 +66,12 @@ TEditorForm::~TEditorForm()
 
 void TEditorForm::CreateEditor()
 {
-    static const TFixedCellMetrics metrics;
-    editor_ = std::make_unique<TVorEdit>(metrics);
+    VorEditorWidget_ = new TVorEditWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(VorEditorWidget_);
+    setFocusProxy(VorEditorWidget_);
+    VorEditorWidget_->installEventFilter(this);
     TVorEdit& editor = VorEditor();
     editor.SetMaxLeftChar(256);
     SetEditorKeystrokes(editor.Keystrokes());
@@ -89,6 +86,9 @@ void TEditorForm::CreateEditor()
 void TEditorForm::CreatePopupMenu()
 {
     pmnuEditor_ = new QMenu(this);
+    VorEditorWidget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(VorEditorWidget_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { pmnuEditor_->popup(VorEditorWidget_->viewport()->mapToGlobal(position)); });
     if (!CommandsModule)
         return;
     AddActionItems(*pmnuEditor_,

@@ -19,6 +19,7 @@ class IAppDialogs;
 class TEditor;
 class TEditorTabSheet;
 class TVorEdit;
+class TVorEditWidget;
 
 enum class THostKind : std::uint8_t { hkEmbedded = 0, hkTabPage = 1, hkChildWindow = 2 };
 
@@ -29,6 +30,7 @@ public:
     ~TEditorForm() override;
 
     [[nodiscard]] TVorEdit& VorEditor() const noexcept;
+    [[nodiscard]] TVorEditWidget& VorEditorWidget() const noexcept { return *VorEditorWidget_; }
     [[nodiscard]] const std::shared_ptr<TEditor>& Document() const noexcept { return document_; }
     void SetDocument(std::shared_ptr<TEditor> document) { document_ = std::move(document); }
     [[nodiscard]] THostKind HostKind() const noexcept { return hostKind_; }
@@ -73,7 +75,7 @@ private:
     IAppDialogs& dialogs_;
     THostKind hostKind_;
     std::shared_ptr<TEditor> document_;
-    std::unique_ptr<TVorEdit> editor_;
+    TVorEditWidget* VorEditorWidget_ = nullptr;
     QMenu* pmnuEditor_ = nullptr;
     bool searchFromCaret_ = false;
     bool destroying_ = false;

@@ -9,6 +9,7 @@
 #include "app/replacedialog.h"
 #include "app/searchstate.h"
 #include "editor/customvoredit.h"
+#include "qt/voreditwidget.h"
 
 namespace vor {
 
@@ -97,7 +98,7 @@ void TEditorForm::VorEditorReplaceText(const std::string& search, const std::str
     }
     const TVorEdit& editor = VorEditor();
     const TPoint pixel = editor.PositionToPixel(TPoint{column, line});
-    const QPoint match = mapToGlobal(QPoint(pixel.X, pixel.Y));
+    const QPoint match = VorEditorWidget().viewport()->mapToGlobal(QPoint(pixel.X, pixel.Y));
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     const TRect area{origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
 

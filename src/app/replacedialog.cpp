@@ -1,5 +1,6 @@
 #include "app/replacedialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
@@ -15,6 +16,9 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget* parent) : TTextSearchDialog(pare
     Label2 = new QLabel(QStringLiteral("&Replace with:"), this);
     Label2->move(8, 41);
     Label2->setBuddy(cbReplaceText);
+    // Tab goes from the search text to the replacement, then on to the options.
+    setTabOrder(cbSearchText, cbReplaceText);
+    setTabOrder(cbReplaceText, cbSearchCaseSensitive);
     PlaceOptions(70);
 }
 

@@ -1,7 +1,6 @@
 // A workbook main window under the offscreen platform, with scripted dialogs and scratch files.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +20,6 @@
 #include "app/searchstate.h"
 #include "app/workbookform.h"
 #include "editor/customvoredit.h"
-#include "editor/fakehost.h"
 #include "support/tempdir.h"
 
 namespace vor::testing {
@@ -71,14 +69,7 @@ protected:
     int Count() const { return DocumentFactory->DocumentCount(); }
     std::shared_ptr<IEditorDocument> Doc(int index) const { return DocumentFactory->DocumentAt(index); }
     TEditor& Editor(int index) const { return *std::dynamic_pointer_cast<TEditor>(Doc(index)); }
-    // Until the form's editor has a window of its own, a fake one lets it report its status.
-    TVorEdit& Edit(int index)
-    {
-        TVorEdit& edit = Editor(index).Form()->VorEditor();
-        if (!edit.Host())
-            edit.SetHost(&hosts.emplace_back());
-        return edit;
-    }
+    TVorEdit& Edit(int index) const { return Editor(index).Form()->VorEditor(); }
     QString TabText(int index) const { return window->PageControl()->tabText(index); }
     bool Enabled(const char* action)
     {
@@ -90,7 +81,6 @@ protected:
     TempDir dir;
     std::string settingsFile = dir.File("settings/vormelin.ini");
     ScriptedDialogs dialogs;
-    std::deque<FakeHost> hosts;
     std::unique_ptr<TWorkbookMainForm> window;
 };
 
