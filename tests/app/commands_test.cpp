@@ -2,6 +2,9 @@
 #include "app/appfixture.h"
 
 #include <QAction>
+#include <QFocusEvent>
+
+#include "qt/voreditwidget.h"
 
 namespace vor {
 namespace {
@@ -103,6 +106,27 @@ TEST_F(CommandsTest, EmptiedTextStopsSearchingAndUndoRedoFollowTheLists)
     edit.SetReadOnly(true);
     EXPECT_FALSE(Enabled("actEditRedo"));
     EXPECT_FALSE(Enabled("actEditUndo"));
+}
+
+TEST_F(CommandsTest, TheFocusedEditorsDocumentIsActiveAndAMenuDoesNotTakeThat)
+{
+    window->OpenDocumentFile({});
+    window->OpenDocumentFile({});
+    const auto focus = [this](int index, QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent event(type, reason);
+        QCoreApplication::sendEvent(&Editor(index).Form()->VorEditorWidget(), &event);
+    };
+    ASSERT_EQ(ActiveDocument, Doc(1));
+    focus(0, QEvent::FocusIn, Qt::MouseFocusReason);
+    EXPECT_EQ(ActiveDocument, Doc(0));
+    focus(0, QEvent::FocusOut, Qt::PopupFocusReason);
+    EXPECT_EQ(ActiveDocument, Doc(0));
+    focus(1, QEvent::FocusOut, Qt::TabFocusReason);  // not the active one: nothing changes
+    EXPECT_EQ(ActiveDocument, Doc(0));
+    focus(0, QEvent::FocusOut, Qt::TabFocusReason);
+    EXPECT_EQ(ActiveDocument, nullptr);
+    EXPECT_EQ(ActiveEditTarget, nullptr);
+    EXPECT_EQ(EnabledModuleActions(), "");
 }
 
 TEST_F(CommandsTest, StatusBarPanels)
