@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/charset.h"
 #include "base/color.h"
@@ -210,6 +211,34 @@ public:
     [[nodiscard]] TVorBookMarkOpt& BookMarkOptions() noexcept { return *bookMarkOptions_; }
     void SetBookMarkOptions(const TVorBookMarkOpt& value) { bookMarkOptions_->Assign(value); }
 
+    // ---- text changes (editor_textchange.cpp) ----
+    // Replaces the selection with text in the current selection mode; records only the pieces
+    // of a column insertion. Does nothing on read-only text.
+    void SetSelectedText(const std::string& text);
+    // Deletes the selection in its mode and inserts text in `mode` at the caret; returns the
+    // position right after the inserted text. `width` receives the last column piece's length.
+    TPoint ReplaceSelection(TVorSelectionMode mode, std::string_view text, std::int32_t* width, bool record);
+    // Replaces the selection and records the whole change as one undo step.
+    void ReplaceSelectionRecorded(const std::string& text);
+    // Deletes the selection with one undo item.
+    void DeleteSelectionRecorded();
+    // Selects from..to, then inserts text as a column block at from; leaves the mode at smColumn.
+    void InsertColumnBlock(TPoint from, TPoint to, std::string_view text, bool record);
+    [[nodiscard]] static std::string TrimTrailingBlanks(std::string_view text);
+    // Width of the leading blanks, tabs and control characters; 0 without eoAutoIndent.
+    [[nodiscard]] std::int32_t LeadingWhiteWidth(std::string_view text, bool expand) const noexcept;
+    // Blanks, or tabs and blanks, that fill `width` display columns from column 1.
+    [[nodiscard]] std::string IndentString(std::int32_t width) const;
+    // Stores line `index` (0-based), trimmed under eoTrimTrailingSpaces.
+    void PutLine(std::int32_t index, std::string text);
+
+    // ---- undo and redo (editor_undo.cpp) ----
+    void Undo();
+    void Redo();
+    [[nodiscard]] bool CanUndo() const noexcept { return !readOnly_ && undoList_->CanUndo(); }
+    [[nodiscard]] bool CanRedo() const noexcept { return !readOnly_ && redoList_->CanUndo(); }
+    void ClearUndo();
+
     // ---- events ----
     TNotifyEvent OnChange;
     TPlaceMarkEvent OnClearBookmark;
@@ -256,6 +285,58 @@ protected:
     void MoveToLineStart(bool extend);
     void MovePage(std::int32_t direction, bool extend);
     void ScrollLineIntoWindow(std::int32_t direction);
+
+    // ---- selection helpers for edits (editor_caret.cpp; the scope guard in editorguards.h) ----
+    class TSelectionModeScope;
+    // The selection as undo needs it back: column pieces are not padded.
+    [[nodiscard]] std::string SelectionText(bool padColumns) const;
+    // Keeps the smNormal invariant: no selection end right of its line's end + 1.
+    void LimitSelectionToMode() noexcept;
+
+    // ---- text change helpers (editor_textchange.cpp) ----
+    void DeleteSelectionText();
+    [[nodiscard]] TPoint InsertNormal(std::string_view text, std::int32_t& linesAdded);
+    [[nodiscard]] TPoint InsertLines(std::string_view text, std::int32_t& linesAdded);
+    [[nodiscard]] TPoint InsertColumn(std::string_view text, std::int32_t* width, bool record);
+    // Records the selection as deleted (ckDeleteCaretAtEnd) and deletes it.
+    void DeleteSelectionAsReplaced();
+    // Deletes the normal-mode span start..end, recorded as an item of `kind`.
+    void DeleteSpanRecorded(TChangeKind kind, TPoint start, TPoint end);
+    // Inserts text at the caret in `mode` and records it; column pieces record themselves.
+    void InsertTextRecorded(TVorSelectionMode mode, std::string_view text);
+
+    // ---- editing commands (editor_edit.cpp, editor_delete.cpp) ----
+    void TypeText(std::string_view text);
+    void TypeCharacter(char ch);
+    void TypeImeText(const std::string& text);
+    void LineBreak(bool moveCaret);
+    void ClearAll();
+    void DeleteLastChar();
+    void DeleteChar();
+    void DeleteToWordOrLineEnd(bool word);
+    void DeleteToWordOrLineStart(bool word);
+    void DeleteLine();
+    // The first leading-white width below `limit` on the lines above `line`, or 0.
+    [[nodiscard]] std::int32_t IndentLevelAbove(std::int32_t line, std::int32_t limit) const;
+
+    // ---- tabs, indentation and case (editor_tabs.cpp) ----
+    void BlockIndent();
+    void BlockUnindent();
+    void TabKey();
+    void BackTabKey();
+    void ChangeCase(TVorEditorCommand command);
+    void ToggleCase();
+    [[nodiscard]] std::string SmartTabText(std::int32_t distance, std::int32_t from, std::int32_t line) const;
+    // Removes from each line, starting at firstLine, as many leading characters as its piece has.
+    void RemoveLeadingPieces(std::int32_t firstLine, const std::vector<std::string_view>& pieces);
+
+    // ---- undo and redo (editor_undo.cpp) ----
+    void UndoListAdded(TObject* sender);
+    void ReplayStep(bool undo);
+    // Takes the newest item of the undo (or redo) list and replays it.
+    void ReplayItem(bool undo);
+    void UndoChange(const TVorEditUndoItem& item);
+    void RedoChange(const TVorEditUndoItem& item);
 
 private:
     void AddOrRemoveHighlighterHook(bool add);

@@ -30,6 +30,8 @@ TCustomVorEdit::TCustomVorEdit(const IFontMetrics& metrics)
     lines_->OnLinesDeleted = [this](std::int32_t index) { LinesDeleted(index); };
     lines_->OnLineReplaced = [this](std::int32_t index, std::string_view text) { LineReplaced(index, text); };
     lines_->SetTabWidth(tabWidth_);
+    undoList_->OnAddedUndo = [this](TObject* sender) { UndoListAdded(sender); };
+    redoList_->OnAddedUndo = [this](TObject* sender) { UndoListAdded(sender); };
 
     keystrokes_->RestoreDefaults();
     marks_->OnChange = [this](TObject*) { InvalidateGutterLines(-1, -1); };

@@ -11,10 +11,12 @@ void TCustomVorEdit::LinesChanging(TObject*) { stateFlags_.Include(TVorStateFlag
 void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    // The selection collapses onto the caret with or without a window: the model must not keep
+    // selection ends that the change has made meaningless.
+    SetSelAnchor(CaretXY());
     if (!HandleAllocated())
         return;
     UpdateScrollBars();
-    SetSelAnchor(CaretXY());
     const TRect area = invalidArea_;
     invalidArea_ = TRect{};
     AddInvalidRect(area);

@@ -122,9 +122,18 @@ void TCustomVorEdit::SetSelectionMode(TVorSelectionMode value)
     if (value == selectionMode_)
         return;
     selectionMode_ = value;
+    LimitSelectionToMode();
     if (HasSelection())
         Invalidate();
     ReportStatus(kSelection);
+}
+
+void TCustomVorEdit::LimitSelectionToMode() noexcept
+{
+    if (selectionMode_ != TVorSelectionMode::smNormal)
+        return;
+    selAnchor_ = LimitSelectionEnd(selAnchor_);
+    selHead_ = LimitSelectionEnd(selHead_);
 }
 
 TPoint TCustomVorEdit::SelFirst() const noexcept { return EarlierPoint(selAnchor_, selHead_); }
@@ -169,6 +178,11 @@ bool TCustomVorEdit::IsPointInSelection(TPoint p) const noexcept
 
 std::string TCustomVorEdit::SelectedText() const
 {
+    return SelectionText(!HasOption(TVorEditorOption::eoTrimTrailingSpaces));
+}
+
+std::string TCustomVorEdit::SelectionText(bool padColumns) const
+{
     if (!HasSelection())
         return {};
     const TPoint first = SelFirst();
@@ -204,10 +218,9 @@ std::string TCustomVorEdit::SelectedText() const
     case TVorSelectionMode::smColumn: {
         const std::int32_t left = std::min(first.X, last.X);
         const std::int32_t right = std::max(first.X, last.X);
-        const bool trim = HasOption(TVorEditorOption::eoTrimTrailingSpaces);
         for (std::int32_t y = first.Y; y <= last.Y; ++y) {
             std::string piece = part(y, left, right);
-            if (!trim)
+            if (padColumns)
                 piece.resize(static_cast<std::size_t>(right - left), ' ');
             result += piece;
             if (y < last.Y)

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "editor/customvoredit.h"
+#include "editor/editorguards.h"
 
 namespace vor {
 
@@ -19,11 +20,7 @@ bool IsSelecting(TVorEditorCommand command) noexcept
 
 void TCustomVorEdit::RunCommand(TVorEditorCommand command, char ch, const TCommandData& data)
 {
-    struct LockGuard {
-        TCustomVorEdit& edit;
-        explicit LockGuard(TCustomVorEdit& e) : edit(e) { edit.BeginUpdateLock(); }
-        ~LockGuard() { edit.EndUpdateLock(); }
-    } lock(*this);
+    TEditUpdateLock lock(*this);
 
     const bool extend = IsSelecting(command);
     const TVorEditorCommand base = extend ? static_cast<TVorEditorCommand>(command - ecSelection) : command;

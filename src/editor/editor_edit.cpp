@@ -1,8 +1,204 @@
-// Commands that change the text.
+// Commands that change the text: the dispatcher, typing, input-method text, line breaks, clear all.
+#include <algorithm>
+
 #include "editor/customvoredit.h"
+#include "editor/editorguards.h"
 
 namespace vor {
 
-void TCustomVorEdit::RunEditCommand(TVorEditorCommand, char, const TCommandData&) {}
+void TCustomVorEdit::RunEditCommand(TVorEditorCommand command, char ch, const TCommandData& data)
+{
+    if (readOnly_)
+        return;
+    // Edits select text to replace or delete it, even where the user may not select.
+    TTemporaryOption selecting(*this, TVorEditorOption::eoNoSelection, false);
+    switch (command) {
+    case ecChar:
+        TypeCharacter(ch);
+        break;
+    case ecImeStr:
+        if (const std::string* text = std::get_if<std::string>(&data))
+            TypeImeText(*text);
+        break;
+    case ecLineBreak:
+    case ecInsertLine:
+        LineBreak(command == ecLineBreak);
+        break;
+    case ecDeleteLastChar:
+        DeleteLastChar();
+        break;
+    case ecDeleteChar:
+        DeleteChar();
+        break;
+    case ecDeleteWord:
+    case ecDeleteEOL:
+        DeleteToWordOrLineEnd(command == ecDeleteWord);
+        break;
+    case ecDeleteLastWord:
+    case ecDeleteBOL:
+        DeleteToWordOrLineStart(command == ecDeleteLastWord);
+        break;
+    case ecDeleteLine:
+        DeleteLine();
+        break;
+    case ecClearAll:
+        ClearAll();
+        break;
+    case ecUndo:
+        Undo();
+        break;
+    case ecRedo:
+        Redo();
+        break;
+    case ecBlockIndent:
+        BlockIndent();
+        break;
+    case ecBlockUnindent:
+        BlockUnindent();
+        break;
+    case ecTab:
+        TabKey();
+        break;
+    case ecShiftTab:
+        BackTabKey();
+        break;
+    case ecUpperCase:
+    case ecLowerCase:
+    case ecTitleCase:
+        ChangeCase(command);
+        break;
+    case ecToggleCase:
+        ToggleCase();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- typing ----
+
+void TCustomVorEdit::TypeCharacter(char ch)
+{
+    const auto code = static_cast<unsigned char>(ch);
+    if (code < 32 || code == 127)
+        return;
+    TypeText(std::string_view(&ch, 1));
+    FirePaintTransient(TTransientType::ttAfter);
+}
+
+void TCustomVorEdit::TypeImeText(const std::string& text)
+{
+    if (text.empty())
+        return;
+    const bool replacing = HasSelection();
+    TypeText(text);
+    if (replacing)
+        InvalidateGutterLines(-1, -1);
+}
+
+// Typed text replaces the selection; otherwise it goes in at the caret, inserted or overwriting.
+// Right of the line's end the line is first padded up to the caret; the padding is recorded so
+// that undo takes it away again. Overwriting there has nothing to overwrite, so it inserts.
+void TCustomVorEdit::TypeText(std::string_view text)
+{
+    TLinesUpdate bracket(*lines_);
+    if (HasSelection()) {
+        ReplaceSelectionRecorded(std::string(text));
+    } else {
+        TUndoBlock block(*undoList_);
+        TTemporaryOption pastEol(*this, TVorEditorOption::eoScrollPastEol, true);
+        const std::int32_t y = caretY_;
+        std::string line(lines_->LineView(y - 1));
+        const auto length = static_cast<std::int32_t>(line.size());
+        std::int32_t x = caretX_;
+        std::int32_t padding = 0;
+        if (length < x - 1) {
+            const std::string pad =
+                length == 0 ? IndentString(x - 1) : std::string(static_cast<std::size_t>(x - 1 - length), ' ');
+            line += pad;
+            padding = static_cast<std::int32_t>(pad.size());
+            x = length + padding + 1;
+        }
+        const auto at = static_cast<std::size_t>(x - 1);
+        std::string overwritten = insertMode_ ? std::string() : line.substr(at, text.size());
+        line.replace(at, overwritten.size(), text);
+        PutLine(y - 1, std::move(line));
+        const TPoint end{x + static_cast<std::int32_t>(text.size()), y};
+        if (padding > 0)
+            undoList_->AddChange(TChangeKind::ckPadding, TPoint{x, y}, TPoint{length + 1, y}, std::string(),
+                                 TVorSelectionMode::smNormal);
+        undoList_->AddChange(TChangeKind::ckInsert, TPoint{x, y}, end, std::move(overwritten),
+                             TVorSelectionMode::smNormal);
+        PlaceCaret(end, true);
+    }
+    if (caretX_ >= leftChar_ + visibleColumns_)
+        SetLeftChar(leftChar_ + std::min(25, visibleColumns_ - 1));
+}
+
+// ---- line breaks ----
+
+// ecLineBreak moves the caret to the new line, ecInsertLine leaves it. The undo item's end is
+// where the caret went, so redo can tell which of the two made the break.
+void TCustomVorEdit::LineBreak(bool moveCaret)
+{
+    TLinesUpdate bracket(*lines_);
+    if (HasSelection())
+        DeleteSelectionAsReplaced();
+    const TPoint caret = CaretXY();
+    const std::int32_t x = caret.X;
+    const std::int32_t y = caret.Y;
+    const std::string line(lines_->LineView(y - 1));
+    const auto length = static_cast<std::int32_t>(line.size());
+    TPoint target = caret;
+    std::string moved;
+    if (length == 0) {
+        if (lines_->Count() == 0)
+            lines_->Add(std::string());
+        // The indentation of the nearest line above that has text.
+        std::int32_t width = 0;
+        for (std::int32_t j = y; j >= 1; --j) {
+            const std::string_view above = lines_->LineView(j - 1);
+            width = LeadingWhiteWidth(above, true);
+            if (!above.empty())
+                break;
+        }
+        lines_->Insert(y - 1, std::string());
+        if (moveCaret)
+            target = TPoint{width + 1, y + 1};
+    } else if (length < x) {
+        const std::int32_t white = LeadingWhiteWidth(line, false);
+        lines_->Insert(y, moveCaret ? line.substr(0, static_cast<std::size_t>(white)) : std::string());
+        if (moveCaret)
+            target = TPoint{white + 1, y + 1};
+    } else if (x < 2) {
+        lines_->Insert(y - 1, std::string());
+        moved = line;
+        if (moveCaret)
+            target = TPoint{x, y + 1};
+    } else {
+        std::string left = line.substr(0, static_cast<std::size_t>(x - 1));
+        const std::string indent = IndentString(LeadingWhiteWidth(left, true));
+        moved = line.substr(static_cast<std::size_t>(x - 1));
+        PutLine(y - 1, std::move(left));
+        lines_->Insert(y, indent + moved);
+        if (moveCaret)
+            target = TPoint{static_cast<std::int32_t>(indent.size()) + 1, y + 1};
+    }
+    undoList_->AddChange(TChangeKind::ckLineBreak, caret, target, std::move(moved), TVorSelectionMode::smNormal);
+    MarksLinesInserted(target.Y - (x == 1 ? 1 : 0), 1);
+    PlaceCaret(target, false);
+    SetSelAnchor(CaretXY());
+    EnsureCaretVisible();
+}
+
+// ---- clearing ----
+
+void TCustomVorEdit::ClearAll()
+{
+    lines_->Clear();
+    marks_->Detach();
+    undoList_->Clear();
+    SetModified(false);
+}
 
 }  // namespace vor

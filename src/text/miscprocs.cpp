@@ -109,4 +109,19 @@ std::size_t FindLineEnd(std::string_view text) noexcept
     return text.size();
 }
 
+std::vector<std::string_view> SplitAtLineBreaks(std::string_view text)
+{
+    std::vector<std::string_view> pieces;
+    for (;;) {
+        const std::size_t end = FindLineEnd(text);
+        pieces.push_back(text.substr(0, end));
+        if (end == text.size())
+            return pieces;
+        std::size_t next = end + 1;
+        if (text[end] == '\r' && next < text.size() && text[next] == '\n')
+            ++next;
+        text.remove_prefix(next);
+    }
+}
+
 }  // namespace vor

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/charset.h"
 #include "base/types.h"
@@ -44,5 +45,7 @@ constexpr void SwapInts(std::int32_t& a, std::int32_t& b) noexcept
 
 // Offset of the first CR or LF in text, or its size when there is none.
 [[nodiscard]] std::size_t FindLineEnd(std::string_view text) noexcept;
+// The pieces of text between line breaks (CR LF, CR or LF): n breaks give n + 1 pieces.
+[[nodiscard]] std::vector<std::string_view> SplitAtLineBreaks(std::string_view text);
 
 }  // namespace vor

@@ -76,6 +76,8 @@ public:
     [[nodiscard]] TChangeKind LastChangeKind() const noexcept;
 
     [[nodiscard]] std::uint32_t BlockChangeNumber() const noexcept { return blockChangeNumber_; }
+    // Replay numbers the items of one step alike without opening a block.
+    void SetBlockChangeNumber(std::uint32_t value) noexcept { blockChangeNumber_ = value; }
     [[nodiscard]] std::int32_t BlockCount() const noexcept { return blockCount_; }
     [[nodiscard]] bool FullUndoImpossible() const noexcept { return fullUndoImpossible_; }
     [[nodiscard]] std::int32_t LockCount() const noexcept { return lockCount_; }

@@ -1,0 +1,245 @@
+// Undo and redo: replaying recorded changes one step at a time, and keeping Modified in step
+// with the lists.
+//
+// One step takes the newest item and every item below it with the same change number; under
+// eoGroupUndo it goes on through older items of the same kind (a run of typing), stopping at a
+// group break, which movements leave between runs. Every item replayed pushes its inverse onto the
+// other list, numbered with the first item's number, so the step comes back as one step.
+//
+// An insertion's inverse remembers where the restored text ends: after overwrite typing, undo puts
+// the overwritten characters back, and redo must replace exactly those again.
+#include <algorithm>
+
+#include "editor/customvoredit.h"
+#include "editor/editorguards.h"
+#include "text/miscprocs.h"
+
+namespace vor {
+
+namespace {
+
+bool IsBracketBegin(TChangeKind kind) noexcept
+{
+    return kind == TChangeKind::ckBlockBegin1 || kind == TChangeKind::ckBlockBegin2 ||
+           kind == TChangeKind::ckBlockBegin3;
+}
+
+bool IsBracketEnd(TChangeKind kind) noexcept
+{
+    return kind == TChangeKind::ckBlockEnd1 || kind == TChangeKind::ckBlockEnd2 || kind == TChangeKind::ckBlockEnd3;
+}
+
+// 10 and 11, 12 and 13, 14 and 15 pair up.
+TChangeKind BracketPartner(TChangeKind kind) noexcept
+{
+    return static_cast<TChangeKind>(static_cast<std::uint8_t>(kind) ^ 1U);
+}
+
+bool IsInsertion(TChangeKind kind) noexcept
+{
+    return kind == TChangeKind::ckInsert || kind == TChangeKind::ckPaste || kind == TChangeKind::ckDropInsert;
+}
+
+bool IsDeletion(TChangeKind kind) noexcept
+{
+    return kind == TChangeKind::ckDeleteCaretAtStart || kind == TChangeKind::ckDeleteCaretAtEnd ||
+           kind == TChangeKind::ckDeleteBeforeCaret || kind == TChangeKind::ckDeleteAfterCaret;
+}
+
+void MoveGroupBreaks(TVorEditUndoList& from, TVorEditUndoList& to)
+{
+    while (from.LastChangeKind() == TChangeKind::ckGroupBreak) {
+        const std::unique_ptr<TVorEditUndoItem> dropped = from.PopItem();
+        to.AddGroupBreak();
+    }
+}
+
+// Numbers everything pushed onto a list during one step alike.
+class TStepNumbering {
+public:
+    TStepNumbering(TVorEditUndoList& list, std::uint32_t number) noexcept
+        : list_(list), saved_(list.BlockChangeNumber())
+    {
+        list_.SetBlockChangeNumber(number);
+    }
+    ~TStepNumbering() { list_.SetBlockChangeNumber(saved_); }
+    TStepNumbering(const TStepNumbering&) = delete;
+    TStepNumbering& operator=(const TStepNumbering&) = delete;
+
+private:
+    TVorEditUndoList& list_;
+    std::uint32_t saved_;
+};
+
+}  // namespace
+
+void TCustomVorEdit::Undo() { ReplayStep(true); }
+
+void TCustomVorEdit::Redo() { ReplayStep(false); }
+
+void TCustomVorEdit::ClearUndo()
+{
+    undoList_->Clear();
+    redoList_->Clear();
+}
+
+void TCustomVorEdit::UndoListAdded(TObject* sender)
+{
+    SetModified(undoList_->CanUndo() || undoList_->FullUndoImpossible());
+    // A new change makes the undone ones impossible to redo.
+    if (sender == undoList_.get() && !stateFlags_.Contains(TVorStateFlag::stInsideRedo) &&
+        undoList_->LastChangeKind() != TChangeKind::ckGroupBreak)
+        redoList_->Clear();
+    if (OnChange)
+        OnChange(this);
+}
+
+void TCustomVorEdit::ReplayStep(bool undo)
+{
+    if (readOnly_)
+        return;
+    TVorEditUndoList& from = undo ? *undoList_ : *redoList_;
+    TVorEditUndoList& to = undo ? *redoList_ : *undoList_;
+    TTemporaryOption selecting(*this, TVorEditorOption::eoNoSelection, false);
+    MoveGroupBreaks(from, to);
+    const TVorEditUndoItem* first = from.PeekItem();
+    if (first == nullptr)
+        return;
+    const TChangeKind kind = first->Kind;
+    const std::uint32_t number = first->ChangeNumber;
+    // Undo meets a bracket at its end, redo at its beginning.
+    const bool bracket = undo ? IsBracketEnd(kind) : IsBracketBegin(kind);
+    const bool grouping = HasOption(TVorEditorOption::eoGroupUndo) && kind != TChangeKind::ckIndent &&
+                          kind != TChangeKind::ckUnindent;
+    TStepNumbering numbering(to, number);
+    for (;;) {
+        ReplayItem(undo);
+        const TVorEditUndoItem* next = from.PeekItem();
+        if (next == nullptr)
+            break;
+        const bool more = bracket ? next->Kind != BracketPartner(kind)
+                                  : next->ChangeNumber == number || (grouping && next->Kind == kind);
+        if (!more)
+            break;
+    }
+    MoveGroupBreaks(from, to);
+    if (bracket && from.LastChangeKind() == BracketPartner(kind))
+        ReplayItem(undo);
+}
+
+// The item replays in its own selection mode, with the caret free to stand right of a line's end.
+void TCustomVorEdit::ReplayItem(bool undo)
+{
+    const std::unique_ptr<TVorEditUndoItem> item = (undo ? undoList_ : redoList_)->PopItem();
+    TSelectionModeScope mode(*this, item->SelMode);
+    TEditUpdateLock lock(*this);
+    TTemporaryOption pastEol(*this, TVorEditorOption::eoScrollPastEol, true);
+    if (undo) {
+        UndoChange(*item);
+        return;
+    }
+    struct TInsideRedo {
+        TVorStateFlags& flags;
+        explicit TInsideRedo(TVorStateFlags& f) : flags(f) { flags.Include(TVorStateFlag::stInsideRedo); }
+        ~TInsideRedo() { flags.Exclude(TVorStateFlag::stInsideRedo); }
+    } insideRedo(stateFlags_);
+    RedoChange(*item);
+}
+
+void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
+{
+    const TChangeKind kind = item.Kind;
+    const TPoint start = item.StartPos;
+    const TPoint end = item.EndPos;
+    const TVorSelectionMode mode = item.SelMode;
+    if (IsInsertion(kind) || kind == TChangeKind::ckPadding) {
+        SetCaretAndSelection(start, start, end);
+        std::string inserted = SelectionText(false);
+        // Trimming can leave nothing of restored blanks: their end is then the start.
+        const TPoint restoredEnd = LaterPoint(start, ReplaceSelection(mode, item.Text, nullptr, false));
+        redoList_->AddChange(kind, start, kind == TChangeKind::ckPadding ? end : restoredEnd, std::move(inserted),
+                             mode);
+        PlaceCaret(start, true);
+    } else if (IsDeletion(kind)) {
+        const bool caretAtStart = kind == TChangeKind::ckDeleteCaretAtStart || kind == TChangeKind::ckDeleteAfterCaret;
+        const TPoint at = mode == TVorSelectionMode::smColumn
+                              ? TPoint{std::min(start.X, end.X), std::min(start.Y, end.Y)}
+                              : EarlierPoint(start, end);
+        if (caretAtStart && at.Y > lines_->Count()) {
+            PlaceCaret(TPoint{1, lines_->Count()}, true);
+            lines_->Add(std::string());
+        }
+        SetCaretAndSelection(at, at, at);
+        ReplaceSelection(mode, item.Text, nullptr, false);
+        const TPoint caret = caretAtStart ? start : end;
+        if (kind == TChangeKind::ckDeleteBeforeCaret || kind == TChangeKind::ckDeleteAfterCaret)
+            PlaceCaret(caret, true);
+        else
+            SetCaretAndSelection(caret, start, end);
+        redoList_->AddChange(kind, start, end, std::string(), mode);
+        EnsureCaretVisible();
+    } else if (kind == TChangeKind::ckLineBreak) {
+        PlaceCaret(start, true);
+        redoList_->AddChange(kind, start, end, std::string(), mode);
+        if (start.Y <= lines_->Count()) {
+            TLinesUpdate bracket(*lines_);
+            std::string text(lines_->LineView(start.Y - 1));
+            // Trimming may have taken blanks the moved text followed.
+            if (!item.Text.empty() && static_cast<std::int32_t>(text.size()) < start.X - 1)
+                text.resize(static_cast<std::size_t>(start.X - 1), ' ');
+            if (start.Y < lines_->Count())
+                lines_->Delete(start.Y);
+            PlaceCaret(start, true);
+            PutLine(start.Y - 1, text + item.Text);
+            MarksLinesDeleted(start.Y, 1);
+        }
+    } else if (kind == TChangeKind::ckIndent) {
+        redoList_->AddChange(kind, start, end, item.Text, mode);
+        SetCaretAndSelection(end, start, end);
+    } else if (kind == TChangeKind::ckUnindent) {
+        redoList_->AddChange(kind, start, end, item.Text, mode);
+        InsertColumnBlock(TPoint{1, start.Y}, TPoint{1, start.Y}, item.Text, false);
+        SetCaretAndSelection(start, start, end);
+    }
+}
+
+void TCustomVorEdit::RedoChange(const TVorEditUndoItem& item)
+{
+    const TChangeKind kind = item.Kind;
+    const TPoint start = item.StartPos;
+    const TPoint end = item.EndPos;
+    const TVorSelectionMode mode = item.SelMode;
+    if (IsInsertion(kind)) {
+        SetCaretAndSelection(start, start, end);
+        std::string replaced = SelectionText(false);
+        const TPoint insertedEnd = ReplaceSelection(mode, item.Text, nullptr, false);
+        PlaceCaret(insertedEnd, true);
+        undoList_->AddChange(kind, start, insertedEnd, std::move(replaced), mode);
+        if (kind == TChangeKind::ckDropInsert)
+            SetCaretAndSelection(start, start, insertedEnd);
+    } else if (IsDeletion(kind)) {
+        SetCaretAndSelection(start, start, end);
+        undoList_->AddChange(kind, start, end, SelectionText(false), mode);
+        ReplaceSelection(mode, {}, nullptr, false);
+        PlaceCaret(start, true);
+    } else if (kind == TChangeKind::ckLineBreak) {
+        SetCaretAndSelection(start, start, start);
+        ProcessCommand(end == start ? ecInsertLine : ecLineBreak, '\r');
+    } else if (kind == TChangeKind::ckIndent) {
+        undoList_->AddChange(kind, start, end, item.Text, mode);
+        SetCaretAndSelection(end, start, end);
+    } else if (kind == TChangeKind::ckUnindent) {
+        undoList_->AddChange(kind, start, end, item.Text, TVorSelectionMode::smColumn);
+        const std::vector<std::string_view> pieces = SplitAtLineBreaks(item.Text);
+        RemoveLeadingPieces(start.Y, pieces);
+        const TPoint first{start.X - tabWidth_, start.Y};
+        SetCaretAndSelection(first, first, TPoint{end.X - static_cast<std::int32_t>(pieces.back().size()), end.Y});
+    } else if (kind == TChangeKind::ckPadding) {
+        undoList_->AddChange(kind, start, end, std::string(), mode);
+        SetCaretAndSelection(end, end, end);
+        ReplaceSelection(mode, item.Text, nullptr, false);
+        PlaceCaret(start, true);
+    }
+}
+
+}  // namespace vor

@@ -1,0 +1,161 @@
+// Long random runs of editing and movement commands on small texts: undoing everything must give
+// the start text back, and redoing everything the text as it was before the undo.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editor/editor_fixture.h"
+#include "keys/commandidents.h"
+
+namespace vor::testing {
+namespace {
+
+using Opt = TVorEditorOption;
+
+// The lines joined by '\n'; an empty buffer counts as one empty line. Under eoTrimTrailingSpaces
+// trailing blanks are not part of the text: the editor drops them whenever it writes a line, also
+// blanks that an earlier change left, so undo cannot promise them back.
+std::string Text(const TCustomVorEdit& edit)
+{
+    const bool trim = edit.HasOption(TVorEditorOption::eoTrimTrailingSpaces);
+    std::string text;
+    for (std::int32_t i = 0; i < edit.Lines().Count(); ++i) {
+        const std::string line = edit.Lines()[i];
+        text += (i > 0 ? "\n" : "") + (trim ? TCustomVorEdit::TrimTrailingBlanks(line) : line);
+    }
+    return text;
+}
+
+class RandomRun {
+public:
+    explicit RandomRun(unsigned seed) : random_(seed) {}
+
+    // Options that change how commands edit; each run draws its own set.
+    TVorEditorOptions DrawOptions()
+    {
+        TVorEditorOptions options = VOR_DEFAULT_OPTIONS;
+        for (const Opt option : {Opt::eoAutoIndent, Opt::eoGroupUndo, Opt::eoScrollPastEol, Opt::eoSmartTabDelete,
+                                 Opt::eoSmartTabs, Opt::eoTabIndent, Opt::eoTabsToSpaces, Opt::eoTrimTrailingSpaces,
+                                 Opt::eoNoSelection, Opt::eoKeepCaretX, Opt::eoEnhanceHomeKey})
+            if (Chance(2))
+                options = Chance(2) ? options.Include(option) : options.Exclude(option);
+        return options;
+    }
+
+    std::string DrawText(bool trim)
+    {
+        static const char alphabet[] = "ab XY  \t(,\xe9";
+        std::string text;
+        const int lines = Below(6) + 1;
+        for (int i = 0; i < lines; ++i) {
+            std::string line;
+            const int length = Below(12);
+            for (int j = 0; j < length; ++j)
+                line += alphabet[Below(sizeof alphabet - 1)];
+            if (trim)
+                line = TCustomVorEdit::TrimTrailingBlanks(line);
+            text += (i > 0 ? "\n" : "") + line;
+        }
+        return text;
+    }
+
+    // Runs one random command; returns its description for the failure log.
+    std::string Step(TCustomVorEdit& edit)
+    {
+        static const TVorEditorCommand moves[] = {
+            ecLeft, ecRight, ecUp, ecDown, ecWordLeft, ecWordRight, ecLineStart, ecLineEnd, ecEditorTop,
+            ecEditorBottom, ecSelLeft, ecSelRight, ecSelUp, ecSelDown, ecSelWordLeft, ecSelWordRight,
+            ecSelLineStart, ecSelLineEnd, ecSelectAll, ecNormalSelect, ecColumnSelect, ecLineSelect, ecToggleMode};
+        static const TVorEditorCommand edits[] = {
+            ecDeleteLastChar, ecDeleteChar, ecDeleteWord, ecDeleteLastWord, ecDeleteBOL, ecDeleteEOL,
+            ecDeleteLine, ecLineBreak, ecInsertLine, ecTab, ecShiftTab, ecBlockIndent, ecBlockUnindent,
+            ecUpperCase, ecLowerCase, ecToggleCase, ecTitleCase, ecUndo, ecRedo};
+        const int pick = Below(20);
+        if (pick < 6) {
+            static const char typed[] = "xY \t(\xe9";
+            const char c = typed[Below(sizeof typed - 1)];
+            edit.ProcessCommand(ecChar, c);
+            return std::string("ecChar '") + c + "'";
+        }
+        if (pick < 7) {
+            const std::string text = Chance(2) ? "ij" : "k";
+            edit.ProcessCommand(ecImeStr, '\0', TCommandData{text});
+            return "ecImeStr " + text;
+        }
+        if (pick < 8) {
+            const TPoint to{Below(14) + 1, Below(7) + 1};
+            const TVorEditorCommand command = Chance(2) ? ecGotoXY : ecSelGotoXY;
+            edit.ProcessCommand(command, '\0', TCommandData{to});
+            return CommandToText(command) + " " + std::to_string(to.X) + "," + std::to_string(to.Y);
+        }
+        const TVorEditorCommand command =
+            pick < 13 ? moves[Below(std::size(moves))] : edits[Below(std::size(edits))];
+        edit.ProcessCommand(command, '\0');
+        return CommandToText(command);
+    }
+
+    bool Chance(int n) { return Below(n) == 0; }
+    int Below(std::size_t n) { return static_cast<int>(random_() % n); }
+
+private:
+    std::mt19937 random_;
+};
+
+class UndoRandom : public EditorTest {};
+
+TEST_F(UndoRandom, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd)
+{
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        RandomRun run(seed);
+        const TVorEditorOptions options = run.DrawOptions();
+        edit.SetOptions(options);
+        edit.SetTabWidth(run.Chance(2) ? 4 : 3);
+        edit.SetInsertMode(true);
+        edit.SetSelectionMode(TVorSelectionMode::smNormal);
+        edit.SetMaxUndo(100000);
+        const bool trim = options.Contains(Opt::eoTrimTrailingSpaces);
+        edit.Lines().SetText(run.DrawText(trim));
+        const std::string start = Text(edit);
+        std::string log;
+        for (int i = 0; i < 60; ++i)
+            log += run.Step(edit) + "\n";
+        // Changes undone along the way come back first, so that redoing everything ends here too.
+        for (int i = 0; i < 1000 && edit.CanRedo(); ++i)
+            edit.Redo();
+        const std::string end = Text(edit);
+        for (int i = 0; i < 1000 && edit.CanUndo(); ++i)
+            edit.Undo();
+        ASSERT_EQ(Text(edit), start) << "seed " << seed << " options " << options.Bits() << "\n" << log;
+        EXPECT_FALSE(edit.Modified()) << "seed " << seed;
+        for (int i = 0; i < 1000 && edit.CanRedo(); ++i)
+            edit.Redo();
+        ASSERT_EQ(Text(edit), end) << "seed " << seed << " options " << options.Bits() << "\n" << log;
+    }
+}
+
+TEST_F(UndoRandom, ASmallUndoLimitLosesHistoryButNothingElse)
+{
+    int limited = 0;
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        RandomRun run(seed);
+        edit.SetOptions(run.DrawOptions());
+        edit.SetMaxUndo(4);
+        edit.Lines().SetText(run.DrawText(false));
+        for (int i = 0; i < 40; ++i)
+            run.Step(edit);
+        if (!edit.UndoList().FullUndoImpossible())
+            continue;
+        ++limited;
+        for (int i = 0; i < 100 && edit.CanUndo(); ++i)
+            edit.Undo();
+        EXPECT_TRUE(edit.Modified()) << "seed " << seed;
+        for (int i = 0; i < 100 && edit.CanRedo(); ++i)
+            edit.Redo();
+    }
+    EXPECT_GT(limited, 50);
+}
+
+}  // namespace
+}  // namespace vor::testing
