@@ -18,6 +18,7 @@
 #include "editor/editortypes.h"
 #include "editor/gutter.h"
 #include "editor/marks.h"
+#include "editor/searchreplace.h"
 #include "keys/kbdhandler.h"
 #include "keys/keystrokes.h"
 #include "keys/keytranslator.h"
@@ -27,9 +28,11 @@
 
 namespace vor {
 
+class IClipboard;
 class IEditorHost;
 class IFontMetrics;
 class TCustomHighlighter;
+class TVorEditSearch;
 class THighlighterAttributes;
 
 class TCustomVorEdit : public TObject {
@@ -153,6 +156,28 @@ public:
     // Marks follow inserted and deleted lines; `line` is the last line that stays above.
     void MarksLinesInserted(std::int32_t line, std::int32_t count);
     void MarksLinesDeleted(std::int32_t line, std::int32_t count);
+
+    // ---- clipboard (editor_clipboard.cpp) ----
+    // The desktop's clipboard; without one, copying and pasting fail as with a failing clipboard.
+    void SetClipboard(IClipboard* clipboard) noexcept { clipboard_ = clipboard; }
+    [[nodiscard]] IClipboard* Clipboard() const noexcept { return clipboard_; }
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    [[nodiscard]] bool CanPaste() const;
+    // Puts the text as plain text and, with the current selection mode, in the private format.
+    void SetClipboardText(const std::string& text);
+
+    // ---- search and replace (editor_search.cpp) ----
+    // Returns the number of occurrences accepted inside the range, skipped ones included.
+    std::int32_t SearchReplaceText(const std::string& search, const std::string& replace,
+                                   TVorSearchReplaceOptions options);
+    TVorReplaceAction AskReplaceAction(const std::string& search, const std::string& replace, std::int32_t line,
+                                       std::int32_t column);
+    // The engine of the last search: ours, or one an override handler put in its place.
+    [[nodiscard]] TVorEditSearch* SearchEngine() const noexcept { return searchEngine_; }
+    TReplaceTextEvent OnReplaceText;
+    TVorEditSearchOverride OnSearchEngineOverride;
 
     // ---- highlighter ----
     [[nodiscard]] TCustomHighlighter* Highlighter() const noexcept { return highlighter_; }
@@ -358,6 +383,17 @@ private:
     std::unique_ptr<TVorEditKbdHandler> kbdHandler_;
     TVorKeyTranslator keyTranslator_;
     TCustomHighlighter* highlighter_ = nullptr;
+
+    // ---- clipboard (editor_clipboard.cpp) ----
+    // Puts text in over the selection as a block of the given mode and records the paste.
+    void InsertPasted(TVorSelectionMode mode, const std::string& text);
+    IClipboard* clipboard_ = nullptr;
+
+    // ---- search and replace (editor_search.cpp) ----
+    // One call of SearchReplaceText: its range, its walk over the lines and the occurrences.
+    class TSearchWalk;
+    TVorEditSearch* searchEngine_ = nullptr;
+    std::unique_ptr<TVorEditSearch> ownSearchEngine_;
 
     std::int32_t caretX_ = 1;
     std::int32_t caretY_ = 1;

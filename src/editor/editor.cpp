@@ -7,6 +7,7 @@
 #include "highlight/highlighter.h"
 #include "platform/editorhost.h"
 #include "platform/fontmetrics.h"
+#include "search/editsearch.h"
 
 namespace vor {
 

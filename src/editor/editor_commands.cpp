@@ -92,6 +92,15 @@ void TCustomVorEdit::RunCommand(TVorEditorCommand command, char ch, const TComma
         ReportStatus({TVorStatusChange::scSelection});
         return;
     }
+    case ecCopy:
+        CopyToClipboard();
+        return;
+    case ecCut:
+        CutToClipboard();
+        return;
+    case ecPaste:
+        PasteFromClipboard();
+        return;
     case ecScrollUp:
     case ecScrollDown:
         ScrollLineIntoWindow(command == ecScrollUp ? -1 : 1);

@@ -1,0 +1,158 @@
+// Copy, cut and paste through the desktop clipboard, with the selection mode carried along.
+#include <optional>
+
+#include "base/exceptions.h"
+#include "editor/customvoredit.h"
+#include "editor/editorguards.h"
+#include "platform/clipboard.h"
+#include "text/miscprocs.h"
+
+namespace vor {
+
+namespace {
+
+using F = TClipboardFormat;
+
+// The clipboard is shared with other programs: it stays open only within one operation.
+class ClipboardOpen {
+public:
+    explicit ClipboardOpen(IClipboard& clipboard) : clipboard_(clipboard) { clipboard_.Open(); }
+    ~ClipboardOpen() { clipboard_.Close(); }
+    ClipboardOpen(const ClipboardOpen&) = delete;
+    ClipboardOpen& operator=(const ClipboardOpen&) = delete;
+
+private:
+    IClipboard& clipboard_;
+};
+
+// A text on the clipboard ends at its first NUL.
+std::string UpToNul(std::string_view data) { return std::string(data.substr(0, data.find('\0'))); }
+
+struct PastedText {
+    TVorSelectionMode mode = TVorSelectionMode::smNormal;
+    std::string text;
+};
+
+// The private format when it is there, else plain text, else nothing. Data that the platform
+// announces but cannot hand out fails the paste before anything has changed.
+std::optional<PastedText> ReadForPaste(IClipboard* clipboard)
+{
+    if (clipboard == nullptr)
+        throw EVorEditError(msg::ClipboardPasteFailed);
+    const bool block = clipboard->HasFormat(F::cfVorEditBlockType);
+    if (!block && !clipboard->HasFormat(F::cfText))
+        return std::nullopt;
+    std::optional<std::string> data;
+    {
+        ClipboardOpen open(*clipboard);
+        data = clipboard->Data(block ? F::cfVorEditBlockType : F::cfText);
+    }
+    if (!data || (block && data->empty()))
+        throw EVorEditError(msg::ClipboardPasteFailed);
+    if (!block)
+        return PastedText{TVorSelectionMode::smNormal, UpToNul(*data)};
+    const auto mode = static_cast<unsigned char>((*data)[0]);
+    // A mode byte this editor does not know is taken as plain text.
+    return PastedText{mode <= 2 ? static_cast<TVorSelectionMode>(mode) : TVorSelectionMode::smNormal,
+                      UpToNul(std::string_view(*data).substr(1))};
+}
+
+}  // namespace
+
+void TCustomVorEdit::SetClipboardText(const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (clipboard_ == nullptr)
+        throw EVorEditError(msg::ClipboardCopyFailed);
+    bool done = false;
+    {
+        ClipboardOpen open(*clipboard_);
+        clipboard_->Clear();
+        std::string data;
+        data.reserve(text.size() + 2);
+        data.append(text).push_back('\0');
+        if (clipboard_->SetData(F::cfText, data)) {
+            data.insert(data.begin(), static_cast<char>(selectionMode_));
+            done = clipboard_->SetData(F::cfVorEditBlockType, data);
+        }
+    }
+    if (!done)
+        throw EVorEditError(msg::ClipboardCopyFailed);
+}
+
+void TCustomVorEdit::CopyToClipboard()
+{
+    if (HasSelection())
+        SetClipboardText(SelectedText());
+}
+
+void TCustomVorEdit::CutToClipboard()
+{
+    if (readOnly_ || !HasSelection())
+        return;
+    SetClipboardText(SelectedText());
+    DeleteSelectionAsReplaced();
+}
+
+bool TCustomVorEdit::CanPaste() const
+{
+    return !readOnly_ && clipboard_ != nullptr &&
+           (clipboard_->HasFormat(F::cfText) || clipboard_->HasFormat(F::cfVorEditBlockType));
+}
+
+void TCustomVorEdit::PasteFromClipboard()
+{
+    if (readOnly_)
+        return;
+    {
+        TUndoBlock block(*undoList_);
+        FirePaintTransient(TTransientType::ttBefore);
+        if (const std::optional<PastedText> pasted = ReadForPaste(clipboard_))
+            InsertPasted(pasted->mode, pasted->text);
+        FirePaintTransient(TTransientType::ttAfter);
+    }
+    EnsureCaretVisible();
+    ReportStatus({TVorStatusChange::scSelection});
+}
+
+void TCustomVorEdit::InsertPasted(TVorSelectionMode mode, const std::string& text)
+{
+    if (HasSelection()) {
+        undoList_->AddChange(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_, SelectionText(false),
+                             selectionMode_);
+        // Whole lines go, so the insertion and its record start at column 1 of the first one.
+        const TPoint first = SelFirst();
+        selAnchor_ = selectionMode_ == TVorSelectionMode::smLine ? TPoint{1, first.Y} : first;
+        selHead_ = SelLast();
+        ReplaceSelection(selectionMode_, {}, nullptr, false);
+    }
+    const TPoint start = CaretXY();
+    TPoint end;
+    {
+        // Whatever the editor's own mode, the text goes in as the block it was copied as, and the
+        // pieces of a column block are recorded as spans of one line each.
+        TSelectionModeScope normal(*this, TVorSelectionMode::smNormal);
+        end = ReplaceSelection(mode, text, nullptr, true);
+    }
+    switch (mode) {
+    case TVorSelectionMode::smNormal:
+        undoList_->AddChange(TChangeKind::ckPaste, start, end, {}, TVorSelectionMode::smNormal);
+        break;
+    case TVorSelectionMode::smLine:
+        if (caretX_ == 1)
+            undoList_->AddChange(TChangeKind::ckPaste, TPoint{1, start.Y}, TPoint{visibleColumns_, end.Y - 1}, {},
+                                 TVorSelectionMode::smLine);
+        else
+            undoList_->AddChange(TChangeKind::ckPaste, TPoint{1, start.Y}, end, {}, TVorSelectionMode::smNormal);
+        break;
+    case TVorSelectionMode::smColumn: {
+        // The caret goes below the block, at its left column.
+        const auto lines = static_cast<std::int32_t>(SplitAtLineBreaks(text).size());
+        PlaceCaret(TPoint{start.X, start.Y + lines}, true);
+        break;
+    }
+    }
+}
+
+}  // namespace vor

@@ -1,0 +1,230 @@
+// Finding and replacing text: the walk over the lines of the search range with the search engine.
+#include <utility>
+
+#include "editor/customvoredit.h"
+#include "editor/editorguards.h"
+#include "search/editsearch.h"
+
+namespace vor {
+
+namespace {
+using O = TVorSearchReplaceOption;
+}  // namespace
+
+// The working state of one SearchReplaceText call. Each line is searched once; the occurrences are
+// then taken from the engine's match list, which a replacement corrects instead of searching the
+// line again.
+class TCustomVorEdit::TSearchWalk {
+public:
+    TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& engine, const std::string& search, const std::string& replace,
+                TVorSearchReplaceOptions options);
+
+    std::int32_t Run();
+
+private:
+    // Whether the occurrence from column first to last on the current line lies inside the range.
+    [[nodiscard]] bool InSearchRange(std::int32_t first, std::int32_t last) const noexcept;
+    // Selects the occurrence at column p of the current line and replaces it as asked; false when
+    // the walk ends there.
+    bool HandleOccurrence(std::int32_t p);
+    void Replace(std::int32_t p);
+    void Finish();
+
+    TCustomVorEdit& edit_;
+    TVorEditSearch& engine_;
+    const std::string& search_;
+    const std::string& replace_;
+    const std::int32_t searchLength_;
+    const std::int32_t replaceLength_;
+    const bool backwards_;
+    bool prompt_;
+    const bool replaceOne_;
+    bool replaceAll_;
+    bool undoBlockOpen_ = false;
+    TPoint start_;
+    TPoint end_;
+    std::int32_t line_ = 0;
+    std::int32_t result_ = 0;
+};
+
+TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& engine, const std::string& search,
+                                         const std::string& replace, TVorSearchReplaceOptions options)
+    : edit_(edit),
+      engine_(engine),
+      search_(search),
+      replace_(replace),
+      searchLength_(static_cast<std::int32_t>(search.size())),
+      replaceLength_(static_cast<std::int32_t>(replace.size())),
+      backwards_(options.Contains(O::sroBackwards)),
+      prompt_(options.Contains(O::sroPrompt)),
+      // Read-only text is searched but never changed.
+      replaceOne_(options.Contains(O::sroReplace) && !edit.readOnly_),
+      replaceAll_(options.Contains(O::sroReplaceAll) && !edit.readOnly_)
+{
+    if (options.Contains(O::sroSelectedOnly) && edit.HasSelection()) {
+        start_ = edit.SelFirst();
+        end_ = edit.SelLast();
+        if (edit.selectionMode_ == TVorSelectionMode::smLine) {
+            start_.X = 1;
+            end_.X = edit.LineLength(end_.Y) + 1;
+        } else if (edit.selectionMode_ == TVorSelectionMode::smColumn && end_.X < start_.X) {
+            std::swap(start_.X, end_.X);
+        }
+    } else {
+        start_ = TPoint{1, 1};
+        end_.Y = edit.lines_->Count();
+        end_.X = edit.LineLength(end_.Y) + 1;
+        if (!options.Contains(O::sroEntireScope)) {
+            if (backwards_)
+                end_ = edit.CaretXY();
+            else
+                start_ = edit.CaretXY();
+        }
+    }
+    line_ = backwards_ ? end_.Y : start_.Y;
+
+    engine.SetCaseSensitive(options.Contains(O::sroMatchCase));
+    engine.SetWholeWordOnly(options.Contains(O::sroWholeWord));
+    engine.SetPattern(search);
+}
+
+std::int32_t TCustomVorEdit::TSearchWalk::Run()
+{
+    // One update for the whole run, and without prompts one undo step.
+    if (replaceAll_) {
+        edit_.BeginUpdateLock();
+        if (!prompt_) {
+            edit_.undoList_->BeginBlock();
+            undoBlockOpen_ = true;
+        }
+    }
+    try {
+        const std::int32_t step = backwards_ ? -1 : 1;
+        for (; start_.Y <= line_ && line_ <= end_.Y; line_ += step) {
+            std::int32_t n = engine_.FindAllInLine(edit_.lines_->LineView(line_ - 1));
+            std::int32_t index = backwards_ ? engine_.MatchCount() - 1 : 0;
+            for (; n > 0; --n, index += step) {
+                if (!HandleOccurrence(engine_.MatchAt(index))) {
+                    Finish();
+                    return result_;
+                }
+            }
+        }
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+    return result_;
+}
+
+bool TCustomVorEdit::TSearchWalk::InSearchRange(std::int32_t first, std::int32_t last) const noexcept
+{
+    switch (edit_.selectionMode_) {
+    case TVorSelectionMode::smNormal:
+        return !((line_ == start_.Y && first < start_.X) || (line_ == end_.Y && last > end_.X));
+    case TVorSelectionMode::smLine:
+        return true;
+    case TVorSelectionMode::smColumn:
+        // An empty column range limits nothing.
+        return (first >= start_.X && last <= end_.X) || end_.X <= start_.X;
+    }
+    return true;
+}
+
+bool TCustomVorEdit::TSearchWalk::HandleOccurrence(std::int32_t p)
+{
+    const std::int32_t y = line_;
+    if (!InSearchRange(p, p + searchLength_))
+        return true;
+    ++result_;
+    edit_.SetSelAnchor(TPoint{p, y});
+    // Column 1 first, so a window scrolled sideways comes back to the line's start; a line outside
+    // the window comes to its middle.
+    edit_.caretX_ = 1;
+    edit_.caretY_ = y;
+    edit_.EnsureCaretVisible(true);
+    edit_.SetSelHead(TPoint{p + searchLength_, y});
+    // Behind the occurrence forwards and at its start backwards, so searching again from the caret
+    // finds the next one.
+    edit_.PlaceCaret(TPoint{p + searchLength_, y}, true);
+    if (backwards_)
+        edit_.PlaceCaret(edit_.SelFirst(), true);
+    if (!replaceOne_ && !replaceAll_)
+        return false;
+
+    TVorReplaceAction action = TVorReplaceAction::raReplace;
+    if (prompt_ && edit_.OnReplaceText) {
+        action = edit_.AskReplaceAction(search_, replace_, y, p);
+        if (action == TVorReplaceAction::raCancel)
+            return false;
+    }
+    if (action == TVorReplaceAction::raReplaceAll) {
+        if (!replaceAll_) {
+            replaceAll_ = true;
+            edit_.BeginUpdateLock();
+        }
+        prompt_ = false;
+        edit_.undoList_->BeginBlock();
+        undoBlockOpen_ = true;
+    }
+    if (action != TVorReplaceAction::raSkip)
+        Replace(p);
+    return replaceAll_;
+}
+
+void TCustomVorEdit::TSearchWalk::Replace(std::int32_t p)
+{
+    // An occurrence is a run of characters on one line, whatever the selection mode: in line mode
+    // the selection's own mode would replace the whole line.
+    {
+        TSelectionModeScope normal(edit_, TVorSelectionMode::smNormal);
+        edit_.ReplaceSelectionRecorded(replace_);
+    }
+    // Backwards the occurrences still to come lie left of the change and keep their columns.
+    if (backwards_)
+        return;
+    edit_.PlaceCaret(TPoint{p + replaceLength_, edit_.caretY_}, true);
+    if (searchLength_ != replaceLength_)
+        engine_.ShiftMatches(p, searchLength_ - replaceLength_);
+    if (edit_.selectionMode_ != TVorSelectionMode::smColumn && edit_.caretY_ == end_.Y) {
+        end_.X += replaceLength_ - searchLength_;
+        edit_.SetSelHead(end_);
+    }
+}
+
+void TCustomVorEdit::TSearchWalk::Finish()
+{
+    // The block first: ending the lock reports the status, and a handler may raise.
+    if (undoBlockOpen_)
+        edit_.undoList_->EndBlock();
+    if (replaceAll_)
+        edit_.EndUpdateLock();
+}
+
+std::int32_t TCustomVorEdit::SearchReplaceText(const std::string& search, const std::string& replace,
+                                              TVorSearchReplaceOptions options)
+{
+    if (OnSearchEngineOverride)
+        OnSearchEngineOverride(searchEngine_);
+    if (searchEngine_ == nullptr) {
+        if (!ownSearchEngine_)
+            ownSearchEngine_ = std::make_unique<TVorEditSearch>();
+        searchEngine_ = ownSearchEngine_.get();
+    }
+    if (search.empty())
+        return 0;
+    TSearchWalk walk(*this, *searchEngine_, search, replace, options);
+    return walk.Run();
+}
+
+TVorReplaceAction TCustomVorEdit::AskReplaceAction(const std::string& search, const std::string& replace,
+                                                   std::int32_t line, std::int32_t column)
+{
+    TVorReplaceAction action = TVorReplaceAction::raCancel;
+    if (OnReplaceText)
+        OnReplaceText(this, search, replace, line, column, action);
+    return action;
+}
+
+}  // namespace vor

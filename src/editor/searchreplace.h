@@ -1,0 +1,39 @@
+// The options of the editor's search and replace, the answer to a replace prompt, and their events.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/enumset.h"
+#include "base/object.h"
+
+namespace vor {
+
+class TVorEditSearch;
+
+enum class TVorSearchReplaceOption : std::uint8_t {
+    sroMatchCase = 0,
+    sroWholeWord = 1,
+    sroBackwards = 2,
+    // Search the whole text rather than from the caret; no effect with sroSelectedOnly.
+    sroEntireScope = 3,
+    // Search the selection only; no effect without a selection.
+    sroSelectedOnly = 4,
+    sroReplace = 5,
+    // Go on after a replacement or a skipped occurrence until the range is exhausted.
+    sroReplaceAll = 6,
+    // Ask OnReplaceText before each replacement.
+    sroPrompt = 7,
+};
+using TVorSearchReplaceOptions = TEnumSet<TVorSearchReplaceOption>;
+
+enum class TVorReplaceAction : std::uint8_t { raCancel = 0, raSkip = 1, raReplace = 2, raReplaceAll = 3 };
+
+// Line and Column give the occurrence (1-based); Action comes preset to raCancel.
+using TReplaceTextEvent = std::function<void(TObject* Sender, const std::string& ASearch, const std::string& AReplace,
+                                             std::int32_t Line, std::int32_t Column, TVorReplaceAction& Action)>;
+// Called with the editor's engine at the start of every search; a handler may put its own there.
+using TVorEditSearchOverride = std::function<void(TVorEditSearch*& AVorEditSearch)>;
+
+}  // namespace vor
