@@ -111,7 +111,7 @@ public:
     // (-1, -1) means the whole text area or gutter.
     void InvalidateTextLines(std::int32_t first, std::int32_t last);
     void InvalidateGutterLines(std::int32_t first, std::int32_t last);
-    void FirePaintTransient(TTransientType type, bool counted = false);
+    void FirePaintTransient(TTransientType type, bool counted = false, ICanvas* canvas = nullptr);
 
     // ---- update lock and status ----
     void BeginUpdateLock() noexcept { ++updateLock_; }
@@ -236,6 +236,34 @@ public:
     [[nodiscard]] TVorBookMarkOpt& BookMarkOptions() noexcept { return *bookMarkOptions_; }
     void SetBookMarkOptions(const TVorBookMarkOpt& value) { bookMarkOptions_->Assign(value); }
 
+    // ---- painting support (for the painter and the window) ----
+    [[nodiscard]] bool Focused() const;
+    void HideCaret();
+    // Whether any attribute of the highlighter (without one, the font) has the style.
+    [[nodiscard]] bool StyleInUse(TFontStyle style) const;
+    TSpecialLineColorsEvent OnSpecialLineColors;
+
+    // ---- mouse, scroll bars, wheel and drag-and-drop (editor_mouse.cpp) ----
+    void MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y);
+    void MouseMove(TShiftState shift, std::int32_t x, std::int32_t y);
+    void MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y);
+    void DblClick(std::int32_t x, std::int32_t y);
+    void DragScrollTimer();
+    void MouseCaptureLost();
+    void VScroll(TScrollCode code, std::int32_t position);
+    void HScroll(TScrollCode code, std::int32_t position);
+    void MouseWheel(std::int32_t delta, TShiftState shift);
+    // source is what is dragged; only an editor's selection can be dropped.
+    void DragOver(TObject* source, std::int32_t x, std::int32_t y, TDragState state, TShiftState shift,
+                  bool& accept, std::int32_t& cursor);
+    void DragDrop(TObject* source, std::int32_t x, std::int32_t y, TShiftState shift);
+    void DropFiles(std::int32_t x, std::int32_t y, const std::vector<std::string>& files);
+    // The mouse cursor over a client position.
+    [[nodiscard]] std::int32_t CursorAt(std::int32_t x, std::int32_t y) const;
+    void SelectWordAt(TPoint position);
+    void FireGutterClick(std::int32_t x, std::int32_t y);
+    TGutterClickEvent OnGutterClick;
+
     // ---- text changes (editor_textchange.cpp) ----
     // Replaces the selection with text in the current selection mode; records only the pieces
     // of a column insertion. Does nothing on read-only text.
@@ -296,8 +324,6 @@ protected:
     void FontChanged();
     void GutterChanged(TObject* sender);
     void InitializeCaret();
-    void HideCaret();
-    [[nodiscard]] bool Focused() const;
     void AddInvalidRect(const TRect& rect);
 
     // ---- helpers of the selection (editor_caret.cpp) ----
@@ -365,6 +391,9 @@ protected:
 
 private:
     void AddOrRemoveHighlighterHook(bool add);
+    // ---- mouse (editor_mouse.cpp) ----
+    void ShowScrollHint(std::int32_t trackPosition);
+    [[nodiscard]] std::int32_t ScrollPage(std::int32_t visible) const noexcept;
 
     const IFontMetrics& metrics_;
     IEditorHost* host_ = nullptr;
@@ -422,6 +451,13 @@ private:
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;
+
+    // ---- mouse state (editor_mouse.cpp) ----
+    std::int32_t mouseDownX_ = 0;
+    std::int32_t mouseDownY_ = 0;
+    std::int32_t scrollDeltaX_ = 0;
+    std::int32_t scrollDeltaY_ = 0;
+    std::int32_t wheelAccumulator_ = 0;
 
     TVorEditorOptions options_ = VOR_DEFAULT_OPTIONS;
     std::int32_t extraLineSpacing_ = 0;

@@ -28,7 +28,7 @@ void TCustomVorEdit::ReportStatus(TVorStatusChanges changes)
     OnStatusChange(this, report);
 }
 
-void TCustomVorEdit::FirePaintTransient(TTransientType type, bool counted)
+void TCustomVorEdit::FirePaintTransient(TTransientType type, bool counted, ICanvas* canvas)
 {
     bool fire = paintTransientLock_ == 0;
     if (counted) {
@@ -43,7 +43,7 @@ void TCustomVorEdit::FirePaintTransient(TTransientType type, bool counted)
         return;
     HideCaret();
     try {
-        OnPaintTransient(this, nullptr, type);
+        OnPaintTransient(this, canvas, type);
     } catch (...) {
         MoveSystemCaret();
         throw;

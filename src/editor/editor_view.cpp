@@ -6,18 +6,9 @@
 #include "highlight/highlighter.h"
 #include "platform/editorhost.h"
 #include "platform/fontmetrics.h"
+#include "text/miscprocs.h"
 
 namespace vor {
-
-namespace {
-
-// a * b / c, rounded, without overflowing 32 bits in between.
-std::int32_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
-{
-    return static_cast<std::int32_t>((a * b * 2 + c) / (c * 2));
-}
-
-}  // namespace
 
 // ---- top line and left column ----
 
@@ -150,19 +141,21 @@ void TCustomVorEdit::UpdateScrollBars()
 
 // ---- metrics ----
 
+bool TCustomVorEdit::StyleInUse(TFontStyle style) const
+{
+    if (highlighter_ == nullptr)
+        return drawFont_.Style.Contains(style);
+    for (int i = 0; i < highlighter_->AttributeCount(); ++i)
+        if (const THighlighterAttributes* attribute = highlighter_->AttributeAt(i);
+            attribute != nullptr && attribute->Style().Contains(style))
+            return true;
+    return false;
+}
+
 void TCustomVorEdit::RecalcCharExtent()
 {
-    auto styleInUse = [this](TFontStyle style) {
-        if (highlighter_ == nullptr)
-            return drawFont_.Style.Contains(style);
-        for (int i = 0; i < highlighter_->AttributeCount(); ++i)
-            if (const THighlighterAttributes* attribute = highlighter_->AttributeAt(i);
-                attribute != nullptr && attribute->Style().Contains(style))
-                return true;
-        return false;
-    };
-    const TFontStyles italic = styleInUse(TFontStyle::fsItalic) ? TFontStyles{TFontStyle::fsItalic} : TFontStyles{};
-    const TFontStyles bold = styleInUse(TFontStyle::fsBold) ? TFontStyles{TFontStyle::fsBold} : TFontStyles{};
+    const TFontStyles italic = StyleInUse(TFontStyle::fsItalic) ? TFontStyles{TFontStyle::fsItalic} : TFontStyles{};
+    const TFontStyles bold = StyleInUse(TFontStyle::fsBold) ? TFontStyles{TFontStyle::fsBold} : TFontStyles{};
     lineHeight_ = metrics_.CellSize(drawFont_, italic).Height + extraLineSpacing_;
     charWidth_ = metrics_.CellSize(drawFont_, bold).Width;
 }

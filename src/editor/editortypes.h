@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/color.h"
 #include "base/enumset.h"
 #include "base/object.h"
 #include "base/types.h"
@@ -71,6 +72,9 @@ enum class TVorStateFlag : std::uint8_t {
     stSkipNextChar = 3,
     stCaretShown = 4,
     stInsideRedo = 5,
+    stDoubleClicked = 6,
+    stGutterPressed = 7,
+    stWaitForDrag = 8,
 };
 using TVorStateFlags = TEnumSet<TVorStateFlag>;
 
@@ -90,5 +94,32 @@ using TDropFilesEvent =
     std::function<void(TObject* Sender, std::int32_t X, std::int32_t Y, const std::vector<std::string>& Files)>;
 using TPaintEvent = std::function<void(TObject* Sender, ICanvas* Canvas)>;
 using TPaintTransient = std::function<void(TObject* Sender, ICanvas* Canvas, TTransientType TransientType)>;
+
+// ---- painting, mouse and drag-and-drop ----
+using TSpecialLineColorsEvent =
+    std::function<void(TObject* Sender, std::int32_t Line, bool& Special, TColor& FG, TColor& BG)>;
+using TGutterClickEvent =
+    std::function<void(TObject* Sender, std::int32_t X, std::int32_t Y, std::int32_t Line, TVorEditMark* Mark)>;
+
+enum class TMouseButton : std::uint8_t { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
+enum class TDragState : std::uint8_t { dsDragEnter = 0, dsDragLeave = 1, dsDragMove = 2 };
+// What a scroll bar reports; the thumb codes come with a position.
+enum class TScrollCode : std::uint8_t {
+    scLineUp = 0,
+    scLineDown = 1,
+    scPageUp = 2,
+    scPageDown = 3,
+    scPosition = 4,
+    scTrack = 5,
+    scTop = 6,
+    scBottom = 7,
+    scEndScroll = 8,
+};
+
+// Mouse cursor shapes.
+inline constexpr std::int32_t crDefault = 0;
+inline constexpr std::int32_t crIBeam = -4;
+inline constexpr std::int32_t crDrag = -12;
+inline constexpr std::int32_t crMultiDrag = -16;
 
 }  // namespace vor

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "base/color.h"
 #include "base/types.h"
 
 namespace vor {
@@ -56,6 +58,25 @@ public:
     [[nodiscard]] virtual std::int32_t WheelScrollLines() const = 0;
 
     virtual void Beep() = 0;
+
+    // ---- mouse, drag-and-drop and the scroll hint ----
+    virtual void SetFocus() = 0;
+    // The pointer in client coordinates, wherever it is.
+    [[nodiscard]] virtual TPoint PointerPosition() const = 0;
+    [[nodiscard]] virtual bool ShiftKeyHeld() const = 0;
+    // A context menu follows a right-button release.
+    [[nodiscard]] virtual bool HasPopupMenu() const = 0;
+    // Starts dragging the editor's selection; returns when the drop is done or cancelled.
+    virtual void BeginDrag() = 0;
+    [[nodiscard]] virtual TScrollBarState ScrollBar(TScrollBarKind bar) const = 0;
+    [[nodiscard]] virtual std::int32_t ScrollBarArrowHeight() const = 0;
+    // Width and height of the hint window showing the text, at most maxWidth wide.
+    [[nodiscard]] virtual TPoint ScrollHintSize(const std::string& text, std::int32_t maxWidth) const = 0;
+    // Shows the process's one scroll-hint window at a client position.
+    virtual void ShowScrollHint(const std::string& text, TColor color, TPoint position) = 0;
+    virtual void HideScrollHint() = 0;
+    // Repaints what is invalid now rather than when the event queue empties.
+    virtual void UpdateNow() = 0;
 };
 
 }  // namespace vor

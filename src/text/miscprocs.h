@@ -24,6 +24,12 @@ constexpr void SwapInts(std::int32_t& a, std::int32_t& b) noexcept
     b = t;
 }
 
+// a * b / c, rounded, without overflowing 32 bits in between; c must be positive.
+[[nodiscard]] constexpr std::int32_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c) noexcept
+{
+    return static_cast<std::int32_t>((a * b * 2 + c) / (c * 2));
+}
+
 // Line first, then column; equal positions give p.
 [[nodiscard]] constexpr TPoint LaterPoint(TPoint p, TPoint q) noexcept
 {

@@ -13,13 +13,7 @@ using Bar = TScrollBarKind;
 
 class EditorWindow : public EditorTest {
 protected:
-    void Fill(int lines)
-    {
-        std::string text;
-        for (int i = 1; i <= lines; ++i)
-            text += "line " + std::to_string(i) + "\n";
-        edit.Lines().SetText(text);
-    }
+    void Fill(int lines) { FillNumberedLines(edit, lines); }
 };
 
 TEST_F(EditorWindow, MetricsFollowTheWindowAndTheFont)

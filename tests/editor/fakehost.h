@@ -1,6 +1,7 @@
 // A window for editor tests: fixed client size, and a record of everything the editor asked of it.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +65,44 @@ public:
     std::int32_t DragDistance() const override { return 4; }
     std::int32_t WheelScrollLines() const override { return 3; }
     void Beep() override { ++beeps; }
+
+    // ---- mouse, drag-and-drop and the scroll hint ----
+    TPoint pointer;
+    bool shiftHeld = false;
+    bool popupMenu = false;
+    int focusRequests = 0;
+    int dragsStarted = 0;
+    int immediateUpdates = 0;
+    bool hintShown = false;
+    std::string hintText;
+    TColor hintColor = clNone;
+    TPoint hintPosition;
+
+    void SetFocus() override { ++focusRequests; }
+    TPoint PointerPosition() const override { return pointer; }
+    bool ShiftKeyHeld() const override { return shiftHeld; }
+    bool HasPopupMenu() const override { return popupMenu; }
+    void BeginDrag() override { ++dragsStarted; }
+    TScrollBarState ScrollBar(TScrollBarKind bar) const override
+    {
+        const auto found = bars.find(bar);
+        return found != bars.end() ? found->second : TScrollBarState{};
+    }
+    std::int32_t ScrollBarArrowHeight() const override { return 16; }
+    // Every character is 6 pixels wide, the hint 20 high.
+    TPoint ScrollHintSize(const std::string& text, std::int32_t maxWidth) const override
+    {
+        return TPoint{std::min(static_cast<std::int32_t>(text.size()) * 6, maxWidth), 20};
+    }
+    void ShowScrollHint(const std::string& text, TColor color, TPoint position) override
+    {
+        hintShown = true;
+        hintText = text;
+        hintColor = color;
+        hintPosition = position;
+    }
+    void HideScrollHint() override { hintShown = false; }
+    void UpdateNow() override { ++immediateUpdates; }
 };
 
 // Every font has 8 x 16 cells; bold ones are 9 wide and italic ones 17 high, so tests see which

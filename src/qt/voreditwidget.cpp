@@ -1,0 +1,296 @@
+#include "qt/voreditwidget.h"
+
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <string>
+#include <vector>
+
+#include "qt/qtcanvas.h"
+#include "qt/qtclipboard.h"
+#include "qt/qtcolors.h"
+#include "qt/qtdragdata.h"
+#include "qt/qtfonts.h"
+#include "qt/qtkeys.h"
+
+namespace vor {
+
+namespace {
+
+constexpr int kDragScrollInterval = 100;
+
+TMouseButton ButtonOf(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        return TMouseButton::mbRight;
+    if (button == Qt::MiddleButton)
+        return TMouseButton::mbMiddle;
+    return TMouseButton::mbLeft;
+}
+
+Qt::CursorShape CursorShapeOf(std::int32_t cursor)
+{
+    switch (cursor) {
+    case crIBeam:
+        return Qt::IBeamCursor;
+    case crDrag:
+        return Qt::DragMoveCursor;
+    case crMultiDrag:
+        return Qt::DragCopyCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+TScrollCode ScrollCodeOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return TScrollCode::scLineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return TScrollCode::scLineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return TScrollCode::scPageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return TScrollCode::scPageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return TScrollCode::scTop;
+    case QAbstractSlider::SliderToMaximum:
+        return TScrollCode::scBottom;
+    default:
+        return TScrollCode::scTrack;
+    }
+}
+
+TRect ToRect(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+}  // namespace
+
+TVorEditWidget::TVorEditWidget(QWidget* parent)
+    : QAbstractScrollArea(parent), edit_(QtFonts()), painter_(QtFonts())
+{
+    LoadSystemColors(palette());
+    // Every paint covers its whole area: nothing needs erasing first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setMouseTracking(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAcceptDrops(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(edit_.BorderStyle() == TBorderStyle::bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    caretTimer_.setInterval(flashTime / 2);
+    connect(&caretTimer_, &QTimer::timeout, this, [this] { BlinkCaret(); });
+    dragScrollTimer_.setInterval(kDragScrollInterval);
+    connect(&dragScrollTimer_, &QTimer::timeout, this, [this] { edit_.DragScrollTimer(); });
+    for (const TScrollBarKind bar : {TScrollBarKind::sbHorizontal, TScrollBarKind::sbVertical}) {
+        QScrollBar* scrollBar = bar == TScrollBarKind::sbVertical ? verticalScrollBar() : horizontalScrollBar();
+        connect(scrollBar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {
+            ScrollBarAction(bar, action);
+        });
+        connect(scrollBar, &QAbstractSlider::sliderReleased, this, [this, bar] {
+            ScrollBarAction(bar, QAbstractSlider::SliderNoAction);
+        });
+    }
+    edit_.SetClipboard(&QtClipboard());
+    edit_.SetHost(this);
+}
+
+TVorEditWidget::~TVorEditWidget() { edit_.SetHost(nullptr); }
+
+// ---- painting and size ----
+
+void TVorEditWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    TQtCanvas canvas(painter, ToRect(event->rect()));
+    const QRect caretBefore = CaretDrawn() ? CaretRect() : QRect();
+    painting_ = true;
+    painter_.Paint(edit_, canvas, canvas.ClipRect());
+    painting_ = false;
+    pending_ = QRegion();
+    PaintCaret(painter);
+    // The paint may have moved the caret: its old and new places need painting.
+    if (const QRect caretAfter = CaretDrawn() ? CaretRect() : QRect(); caretAfter != caretBefore) {
+        viewport()->update(caretBefore);
+        viewport()->update(caretAfter);
+    }
+}
+
+void TVorEditWidget::resizeEvent(QResizeEvent*) { edit_.SizeChanged(); }
+
+// The engine scrolls the contents itself (ScrollContents); the bars only report what the user did.
+void TVorEditWidget::scrollContentsBy(int, int) {}
+
+// ---- focus and keyboard ----
+
+void TVorEditWidget::focusInEvent(QFocusEvent*) { edit_.EnterFocus(); }
+
+void TVorEditWidget::focusOutEvent(QFocusEvent*)
+{
+    if (captured_)
+        edit_.MouseCaptureLost();
+    edit_.LeaveFocus();
+}
+
+bool TVorEditWidget::focusNextPrevChild(bool next)
+{
+    return edit_.WantTabs() ? false : QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+// A key press is the key itself, which may be a command, and then the characters it types.
+void TVorEditWidget::keyPressEvent(QKeyEvent* event)
+{
+    std::uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
+    bool handled = edit_.KeyDown(key, ShiftStateOf(event->modifiers()));
+    for (char ch : CodePageText(event->text())) {
+        handled = handled || static_cast<unsigned char>(ch) >= 32;
+        edit_.KeyPress(ch);
+    }
+    event->setAccepted(handled);
+}
+
+void TVorEditWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    const std::string text = CodePageText(event->commitString());
+    if (!text.empty()) {
+        edit_.ImeComposition(text);
+        // The engine expects the composed characters once more as key presses, and skips them.
+        for (char ch : text)
+            edit_.KeyPress(ch);
+    }
+    event->accept();
+}
+
+QVariant TVorEditWidget::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return CaretRect().translated(viewport()->pos());
+    case Qt::ImFont:
+        return MakeQFont(TheFontsInfoManager::GetNormalizedLogFont(edit_.DrawFont()));
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+// ---- mouse ----
+
+void TVorEditWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    edit_.MouseDown(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void TVorEditWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    viewport()->setCursor(CursorShapeOf(edit_.CursorAt(p.x(), p.y())));
+    edit_.MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void TVorEditWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    edit_.MouseUp(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+// Qt sends this in place of the second press.
+void TVorEditWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    edit_.MouseDown(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()) | ssDouble, p.x(),
+                    p.y());
+    if (event->button() == Qt::LeftButton)
+        edit_.DblClick(p.x(), p.y());
+}
+
+void TVorEditWidget::wheelEvent(QWheelEvent* event)
+{
+    edit_.MouseWheel(event->angleDelta().y(), ShiftStateOf(event->modifiers()));
+}
+
+void TVorEditWidget::ScrollBarAction(TScrollBarKind bar, int action)
+{
+    const bool vertical = bar == TScrollBarKind::sbVertical;
+    const int position = (vertical ? verticalScrollBar() : horizontalScrollBar())->sliderPosition();
+    const TScrollCode code = action == QAbstractSlider::SliderNoAction ? TScrollCode::scEndScroll : ScrollCodeOf(action);
+    if (vertical)
+        edit_.VScroll(code, position);
+    else
+        edit_.HScroll(code, position);
+    // The bar shows where the engine went, not where Qt would have gone.
+    ApplyScrollBar(bar);
+}
+
+// ---- drag-and-drop ----
+
+TVorEdit* TVorEditWidget::DraggedEditor(const QDropEvent* event) const
+{
+    const auto* data = dynamic_cast<const TEditorDragData*>(event->mimeData());
+    return data != nullptr ? &data->Source() : nullptr;
+}
+
+void TVorEditWidget::DragAcross(QDropEvent* event, TDragState state)
+{
+    const QPoint p = event->position().toPoint();
+    if (TVorEdit* source = DraggedEditor(event)) {
+        bool accept = false;
+        std::int32_t cursor = crDefault;
+        edit_.DragOver(source, p.x(), p.y(), state, ShiftStateOf(event->modifiers()), accept, cursor);
+        event->setDropAction(cursor == crMultiDrag ? Qt::CopyAction : Qt::MoveAction);
+        event->setAccepted(accept);
+        return;
+    }
+    event->setAccepted(event->mimeData()->hasUrls() && edit_.HasOption(TVorEditorOption::eoDropFiles));
+}
+
+void TVorEditWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    draggedEditor_ = DraggedEditor(event);
+    DragAcross(event, TDragState::dsDragEnter);
+}
+
+void TVorEditWidget::dragMoveEvent(QDragMoveEvent* event) { DragAcross(event, TDragState::dsDragMove); }
+
+void TVorEditWidget::dragLeaveEvent(QDragLeaveEvent*)
+{
+    bool accept = false;
+    std::int32_t cursor = crDefault;
+    if (draggedEditor_ != nullptr)
+        edit_.DragOver(draggedEditor_, 0, 0, TDragState::dsDragLeave, ssNone, accept, cursor);
+    draggedEditor_ = nullptr;
+}
+
+void TVorEditWidget::dropEvent(QDropEvent* event)
+{
+    draggedEditor_ = nullptr;
+    const QPoint p = event->position().toPoint();
+    if (TVorEdit* source = DraggedEditor(event)) {
+        edit_.DragDrop(source, p.x(), p.y(), ShiftStateOf(event->modifiers()));
+    } else {
+        std::vector<std::string> files;
+        for (const QUrl& url : event->mimeData()->urls())
+            files.push_back((url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString());
+        edit_.DropFiles(p.x(), p.y(), files);
+    }
+    // The engine has moved or copied the text itself; the source must not remove anything.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+}  // namespace vor

@@ -1,0 +1,187 @@
+#include "render/painter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/customvoredit.h"
+#include "platform/canvas.h"
+#include "platform/imagelist.h"
+#include "render/glyphstrip.h"
+#include "render/internalimage.h"
+#include "render/textarea.h"
+
+namespace vor {
+
+namespace {
+
+const TFontStyles kBold{TFontStyle::fsBold};
+
+}  // namespace
+
+TVorEditPainter::TVorEditPainter(IFontSystem& fonts)
+    : textDrawer_(fonts, kBold, TFont{}), gutterDrawer_(fonts, TFontStyles{}, TFont{})
+{
+}
+
+TVorEditPainter::~TVorEditPainter() = default;
+
+// The editor measures its cell with the bold variant when any token is bold; the drawer's
+// advances must be that same cell.
+void TVorEditPainter::SyncFonts(const TCustomVorEdit& edit)
+{
+    if (!(edit.DrawFont() == textFont_)) {
+        textFont_ = edit.DrawFont();
+        textDrawer_.SetBaseFont(textFont_);
+    }
+    textDrawer_.SetBaseStyle(edit.StyleInUse(TFontStyle::fsBold) ? kBold : TFontStyles{});
+}
+
+void TVorEditPainter::Paint(TCustomVorEdit& edit, ICanvas& canvas, const TRect& clip)
+{
+    SyncFonts(edit);
+    const std::int32_t charWidth = std::max(edit.CharWidth(), 1);
+    const std::int32_t lineHeight = std::max(edit.LineHeight(), 1);
+    const std::int32_t gutterWidth = edit.GutterWidth();
+    std::int32_t firstColumn = edit.LeftChar();
+    if (clip.Left > gutterWidth + 2)
+        firstColumn += (clip.Left - gutterWidth - 2) / charWidth;
+    const std::int32_t lastColumn = firstColumn + (clip.Right - gutterWidth - 2 + charWidth - 1) / charWidth;
+    const std::int32_t firstLine = std::max(clip.Top / lineHeight + edit.TopLine(), edit.TopLine());
+    const std::int32_t lastLine =
+        std::min((clip.Bottom + lineHeight - 1) / lineHeight + edit.TopLine(), edit.Lines().Count());
+
+    edit.HideCaret();
+    struct PlaceCaret {
+        TCustomVorEdit& edit;
+        ~PlaceCaret() { edit.MoveSystemCaret(); }
+    } placeCaret{edit};
+    if (clip.Left < gutterWidth)
+        PaintGutterArea(edit, canvas, TRect{clip.Left, clip.Top, gutterWidth, clip.Bottom}, firstLine, lastLine);
+    if (gutterWidth < clip.Right) {
+        TTextAreaPainter text(edit, canvas, textDrawer_, firstColumn, lastColumn);
+        text.Paint(TRect{std::max(clip.Left, gutterWidth), clip.Top, clip.Right, clip.Bottom}, firstLine, lastLine);
+    }
+    if (edit.OnPaint) {
+        textDrawer_.SetStyle(edit.DrawFont().Style);
+        canvas.SelectFont(*textDrawer_.CurrentFont());
+        edit.OnPaint(&edit, &canvas);
+    }
+    edit.FirePaintTransient(TTransientType::ttAfter, false, &canvas);
+}
+
+// ---- gutter ----
+
+void TVorEditPainter::PaintGutterArea(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area,
+                                      std::int32_t firstLine, std::int32_t lastLine)
+{
+    // An empty document still shows the number of its first line.
+    if (firstLine == 1 && lastLine == 0)
+        lastLine = 1;
+    const TVorGutter& gutter = edit.Gutter();
+    if (gutter.ShowLineNumbers())
+        PaintLineNumbers(edit, canvas, area, firstLine, lastLine);
+    else
+        canvas.FillRect(area, ColorToRGB(gutter.Color()));
+    const std::int32_t gutterWidth = edit.GutterWidth();
+    if (gutterWidth - 2 <= area.Right) {
+        canvas.DrawLine(TPoint{gutterWidth - 2, area.Top}, TPoint{gutterWidth - 2, area.Bottom},
+                        ColorToRGB(edit.Color()));
+        canvas.DrawLine(TPoint{gutterWidth - 1, area.Top}, TPoint{gutterWidth - 1, area.Bottom},
+                        ColorToRGB(gutter.Color()));
+    }
+    if (edit.BookMarkOptions().GlyphsVisible() && edit.Marks().Count() > 0 && lastLine >= firstLine)
+        PaintMarks(edit, canvas, firstLine, lastLine);
+}
+
+void TVorEditPainter::PaintLineNumbers(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area,
+                                       std::int32_t firstLine, std::int32_t lastLine)
+{
+    const TVorGutter& gutter = edit.Gutter();
+    const TFont& font = gutter.UseFontStyle() ? gutter.Font() : edit.DrawFont();
+    if (!(font == gutterFont_)) {
+        gutterFont_ = font;
+        gutterDrawer_.SetBaseFont(font);
+    }
+    gutterDrawer_.SetStyle(gutter.UseFontStyle() ? font.Style : TFontStyles{});
+    gutterDrawer_.SetForeColor(font.Color);
+    gutterDrawer_.SetBackColor(gutter.Color());
+    gutterDrawer_.AttachDC(canvas);
+    struct Detach {
+        TheTextDrawer& drawer;
+        ~Detach() { drawer.DetachDC(); }
+    } detach{gutterDrawer_};
+
+    const std::int32_t lineHeight = edit.LineHeight();
+    const std::int32_t gutterWidth = edit.GutterWidth();
+    TRect row{area.Left, 0, std::max(area.Right, gutterWidth - 2), (firstLine - edit.TopLine()) * lineHeight};
+    for (std::int32_t line = firstLine; line <= lastLine; ++line) {
+        row.Top = row.Bottom;
+        row.Bottom = row.Top + lineHeight;
+        const std::string text = gutter.LineNumberText(line);
+        const TCellSize extent = canvas.TextExtent(text);
+        // Right-aligned, and centred on the row even in a font taller than the line.
+        canvas.ExtTextOut(gutterWidth - gutter.RightOffset() - 2 - extent.Width,
+                          row.Top + (lineHeight - extent.Height) / 2, ETO_OPAQUE, row, text, nullptr);
+    }
+    if (row.Bottom < area.Bottom)
+        gutterDrawer_.PutTextFixed(row.Left, row.Bottom, ETO_OPAQUE, TRect{row.Left, row.Bottom, row.Right, area.Bottom},
+                                   {});
+}
+
+// Bookmarks and other marks are drawn in two groups, bookmarks first unless told otherwise.
+// Internal glyphs do not move aside, so only the first of a row shows; images from a list do.
+void TVorEditPainter::PaintMarks(TCustomVorEdit& edit, ICanvas& canvas, std::int32_t firstLine, std::int32_t lastLine)
+{
+    const TVorBookMarkOpt& options = edit.BookMarkOptions();
+    const TVorEditMarkList& marks = edit.Marks();
+    const std::int32_t topLine = edit.TopLine();
+    const std::int32_t lineHeight = edit.LineHeight();
+    std::vector<std::int32_t> offsets(static_cast<std::size_t>(lastLine - topLine + 1), 0);
+
+    auto draw = [&](const TVorEditMark& mark, bool firstGroup) {
+        const std::int32_t row = mark.Line() - topLine;
+        std::int32_t& offset = offsets[static_cast<std::size_t>(row)];
+        const std::int32_t index = mark.ImageIndex();
+        if (const IImageList* images = options.BookmarkImages(); images != nullptr && !mark.InternalImage()) {
+            if (index < 0 || index >= images->Count())
+                return;
+            if (firstGroup)
+                offset = 0;
+            else if (offset == 0)
+                offset = options.Xoffset();
+            images->Draw(canvas, index, options.LeftMargin() + offset, row * lineHeight);
+            offset += options.Xoffset();
+            return;
+        }
+        if (index < 0 || index >= kBookmarkGlyphCount)
+            return;
+        if (internalImage_ == nullptr)
+            internalImage_ = std::make_unique<TVorInternalImage>(kInternalImagesName, kBookmarkGlyphCount);
+        if (offset == 0)
+            internalImage_->DrawGlyph(canvas, index, options.LeftMargin(), row * lineHeight, lineHeight);
+        offset += options.Xoffset();
+    };
+    auto inRange = [&](const TVorEditMark& mark) {
+        return mark.Visible() && mark.Line() >= firstLine && mark.Line() <= lastLine;
+    };
+
+    bool secondPass = false;
+    for (std::int32_t i = 0; i < marks.Count(); ++i) {
+        const TVorEditMark& mark = *marks.MarkAt(i);
+        if (!inRange(mark))
+            continue;
+        if (mark.IsBookmark() == options.DrawBookmarksFirst())
+            draw(mark, true);
+        else
+            secondPass = true;
+    }
+    if (!secondPass)
+        return;
+    for (std::int32_t i = 0; i < marks.Count(); ++i) {
+        const TVorEditMark& mark = *marks.MarkAt(i);
+        if (inRange(mark) && mark.IsBookmark() != options.DrawBookmarksFirst())
+            draw(mark, false);
+    }
+}
+
+}  // namespace vor

@@ -1,0 +1,401 @@
+#include "render/textarea.h"
+
+#include <algorithm>
+
+#include "editor/customvoredit.h"
+#include "highlight/highlighter.h"
+#include "platform/canvas.h"
+#include "render/textdrawer.h"
+
+namespace vor {
+
+namespace {
+
+constexpr char kMiddleDot = '\xB7';
+constexpr char kTabMark = '\xBB';
+constexpr char kPilcrow = '\xB6';
+constexpr std::uint32_t kOpaqueClipped = ETO_OPAQUE | ETO_CLIPPED;
+
+// The highlighter's white-space background, when it has one, takes the place of the editor colour.
+TColor EditorBackground(const TCustomVorEdit& edit)
+{
+    if (const TCustomHighlighter* highlighter = edit.Highlighter(); highlighter != nullptr)
+        if (const THighlighterAttributes* white = highlighter->DefaultAttribute(arWhitespace);
+            white != nullptr && white->Background() != clNone)
+            return white->Background();
+    return edit.Color();
+}
+
+bool IsBlank(std::string_view token)
+{
+    return std::all_of(token.begin(), token.end(), [](char c) { return c == ' '; });
+}
+
+}  // namespace
+
+TTextAreaPainter::TTextAreaPainter(TCustomVorEdit& edit, ICanvas& canvas, TheTextDrawer& drawer,
+                                   std::int32_t firstColumn, std::int32_t lastColumn)
+    : edit_(edit),
+      canvas_(canvas),
+      drawer_(drawer),
+      firstColumn_(firstColumn),
+      lastColumn_(lastColumn),
+      charWidth_(edit.CharWidth()),
+      textOffset_(edit.TextOffset()),
+      background_(EditorBackground(edit)),
+      fontColor_(edit.DrawFont().Color),
+      fontStyle_(edit.DrawFont().Style),
+      showSpecialChars_(edit.HasOption(TVorEditorOption::eoShowSpecialChars)),
+      specialLineDefaultFg_(edit.HasOption(TVorEditorOption::eoSpecialLineDefaultFg))
+{
+}
+
+std::int32_t TTextAreaPainter::ColumnToX(std::int32_t column) const noexcept
+{
+    return (column - 1) * charWidth_ + textOffset_;
+}
+
+void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t lastLine)
+{
+    if (edit_.RightEdge() > 0) {
+        rightEdgeX_ = edit_.RightEdge() * charWidth_ + textOffset_;
+        drawRightEdge_ = area.Left <= rightEdgeX_ && rightEdgeX_ <= area.Right;
+    }
+    const std::int32_t textLeft = edit_.GutterWidth() + 2;
+    if (area.Left < textLeft) {
+        canvas_.FillRect(TRect{std::max(area.Left, edit_.GutterWidth()), area.Top, textLeft, area.Bottom},
+                         ColorToRGB(background_));
+        area.Left = textLeft;
+    }
+    lineRect_ = TRect{area.Left, 0, area.Right, (firstLine - edit_.TopLine()) * edit_.LineHeight()};
+    if (lastLine >= firstLine) {
+        span_ = SelectionSpan(firstLine, lastLine);
+        drawer_.SetStyle(fontStyle_);
+        drawer_.AttachDC(canvas_);
+        struct Detach {
+            TheTextDrawer& drawer;
+            ~Detach() { drawer.DetachDC(); }
+        } detach{drawer_};
+        PaintLines(firstLine, lastLine);
+    }
+    const std::int32_t top = (lastLine - edit_.TopLine() + 1) * edit_.LineHeight();
+    if (top < area.Bottom) {
+        canvas_.FillRect(TRect{area.Left, top, area.Right, area.Bottom}, ColorToRGB(background_));
+        if (drawRightEdge_)
+            canvas_.DrawLine(TPoint{rightEdgeX_, top}, TPoint{rightEdgeX_, area.Bottom + 1},
+                             ColorToRGB(edit_.RightEdgeColor()));
+    }
+}
+
+TTextAreaPainter::TSelectionSpan TTextAreaPainter::SelectionSpan(std::int32_t firstLine, std::int32_t lastLine) const
+{
+    TSelectionSpan span;
+    if (edit_.HideSelection() && !edit_.Focused())
+        return span;
+    TPoint start = edit_.SelAnchor();
+    TPoint end = edit_.SelHead();
+    if (end.Y < start.Y || (end.Y == start.Y && end.X < start.X))
+        std::swap(start, end);
+    if (start == end)
+        return span;
+    if (edit_.SelectionMode() == TVorSelectionMode::smColumn && start.X > end.X)
+        std::swap(start.X, end.X);
+    if (end.Y < firstLine || start.Y > lastLine)
+        return span;
+    span.Exists = true;
+    span.Start = edit_.LogicalToDisplay(start);
+    span.End = edit_.LogicalToDisplay(end);
+    return span;
+}
+
+void TTextAreaPainter::PaintLines(std::int32_t firstLine, std::int32_t lastLine)
+{
+    TCustomHighlighter* highlighter = edit_.Highlighter();
+    const bool highlighted = highlighter != nullptr && highlighter->Enabled();
+    if (highlighter != nullptr)
+        run_.reserve(static_cast<std::size_t>(std::max(128, edit_.VisibleColumns())));
+    const TColor edgeColor = ColorToRGB(edit_.RightEdgeColor());
+    for (std::int32_t line = firstLine; line <= lastLine; ++line) {
+        std::string text = edit_.Lines().ExpandedLine(line - 1);
+        ComputeLineSelection(line);
+        lineRect_.Top = lineRect_.Bottom;
+        lineRect_.Bottom = lineRect_.Top + edit_.LineHeight();
+        ComputeLineColors(line);
+        lineSelected_ = !complex_ && selStart_ > 0;
+        runRect_ = lineRect_;
+        if (highlighted)
+            PaintHighlightedLine(text, line);
+        else
+            PaintPlainLine(text);
+        if (drawRightEdge_)
+            canvas_.DrawLine(TPoint{rightEdgeX_, lineRect_.Top}, TPoint{rightEdgeX_, lineRect_.Bottom + 1}, edgeColor);
+    }
+}
+
+// Selection columns of the line, end exclusive, 0 for none. A line is complex when the selection
+// starts or ends inside its visible part.
+void TTextAreaPainter::ComputeLineSelection(std::int32_t line)
+{
+    selStart_ = 0;
+    selEnd_ = 0;
+    complex_ = false;
+    if (!span_.Exists || line < span_.Start.Y || line > span_.End.Y)
+        return;
+    selStart_ = firstColumn_;
+    selEnd_ = lastColumn_ + 1;
+    const TVorSelectionMode mode = edit_.SelectionMode();
+    const bool column = mode == TVorSelectionMode::smColumn;
+    const bool normal = mode == TVorSelectionMode::smNormal;
+    if (column || (normal && line == span_.Start.Y)) {
+        if (span_.Start.X > lastColumn_) {
+            selStart_ = 0;
+            selEnd_ = 0;
+        } else if (span_.Start.X > firstColumn_) {
+            selStart_ = span_.Start.X;
+            complex_ = true;
+        }
+    }
+    if (column || (normal && line == span_.End.Y)) {
+        if (span_.End.X < firstColumn_) {
+            selStart_ = 0;
+            selEnd_ = 0;
+        } else if (span_.End.X < lastColumn_) {
+            selEnd_ = span_.End.X;
+            complex_ = true;
+        }
+    }
+}
+
+void TTextAreaPainter::ComputeLineColors(std::int32_t line)
+{
+    lineForeground_ = fontColor_;
+    lineBackground_ = background_;
+    special_ = false;
+    if (edit_.OnSpecialLineColors)
+        edit_.OnSpecialLineColors(&edit_, line, special_, lineForeground_, lineBackground_);
+    if (special_) {
+        selectedForeground_ = lineBackground_;
+        selectedBackground_ = lineForeground_;
+    } else {
+        selectedForeground_ = edit_.SelectedColor().Foreground();
+        selectedBackground_ = edit_.SelectedColor().Background();
+    }
+}
+
+void TTextAreaPainter::UseColors(bool selected)
+{
+    drawer_.SetBackColor(selected ? selectedBackground_ : lineBackground_);
+    drawer_.SetForeColor(selected ? selectedForeground_ : lineForeground_);
+}
+
+void TTextAreaPainter::PaintPlainLine(std::string& text)
+{
+    if (!complex_) {
+        UseColors(lineSelected_);
+        if (showSpecialChars_)
+            text += kPilcrow;
+        DrawRun(text, 0, firstColumn_, lastColumn_);
+        return;
+    }
+    UseColors(false);
+    runRect_.Left = std::max(lineRect_.Left, ColumnToX(firstColumn_));
+    runRect_.Right = std::min(lineRect_.Right, ColumnToX(selStart_));
+    DrawRun(text, 0, firstColumn_, selStart_);
+    runRect_.Left = std::max(lineRect_.Left, ColumnToX(selEnd_));
+    runRect_.Right = std::min(lineRect_.Right, ColumnToX(lastColumn_));
+    DrawRun(text, 0, selEnd_, lastColumn_);
+    UseColors(true);
+    runRect_.Left = std::max(lineRect_.Left, ColumnToX(selStart_));
+    runRect_.Right = std::min(lineRect_.Right, ColumnToX(selEnd_));
+    DrawRun(text, 0, selStart_, selEnd_);
+}
+
+void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_t line)
+{
+    TCustomHighlighter& highlighter = *edit_.Highlighter();
+    highlighter.SetRangeState(edit_.Lines().LineRange(line - 1));
+    highlighter.StartLine(text, line - 1);
+    run_.clear();
+    const THighlighterAttributes* lastAttribute = nullptr;
+    std::int32_t start = 0;
+    std::int32_t length = 0;
+    while (!highlighter.AtLineEnd()) {
+        start = highlighter.TokenStart();
+        const std::string_view token = highlighter.TokenText();
+        length = static_cast<std::int32_t>(token.size());
+        if (start + length >= firstColumn_ && start <= lastColumn_) {
+            const THighlighterAttributes* attribute = highlighter.TokenAttribute();
+            lastAttribute = attribute;
+            if (attribute != nullptr)
+                AddToRun(token, start, attribute->Foreground(), attribute->Background(), attribute->Style());
+            else
+                AddToRun(token, start, lineForeground_, lineBackground_, fontStyle_);
+        }
+        highlighter.NextToken();
+    }
+    if (showSpecialChars_) {
+        // A line that ends inside a comment shows its pilcrow in the comment's colours.
+        const THighlighterAttributes* comment = highlighter.DefaultAttribute(arComment);
+        const THighlighterAttributes* look =
+            lastAttribute != nullptr && lastAttribute == comment ? comment : highlighter.DefaultAttribute(arWhitespace);
+        AddToRun(std::string_view(&kPilcrow, 1), start + length, look != nullptr ? look->Foreground() : clNone,
+                 look != nullptr ? look->Background() : clNone, TFontStyles{});
+    }
+    FlushRun(true);
+}
+
+void TTextAreaPainter::AddToRun(std::string_view token, std::int32_t charsBefore, TColor foreground,
+                                TColor background, TFontStyles style)
+{
+    if (background == clNone)
+        background = background_;
+    if (foreground == clNone)
+        foreground = fontColor_;
+    if (!run_.empty()) {
+        const bool blank = IsBlank(token);
+        const bool underline =
+            style.Contains(TFontStyle::fsUnderline) || runStyle_.Contains(TFontStyle::fsUnderline);
+        const bool styleFits = style == runStyle_ || (!underline && blank);
+        const bool lookFits = (special_ && !specialLineDefaultFg_) || lineSelected_ ||
+                              (background == runBackground_ && (foreground == runForeground_ || blank));
+        if (styleFits && lookFits) {
+            run_.append(token);
+            return;
+        }
+        FlushRun(false);
+    }
+    run_.assign(token);
+    runCharsBefore_ = charsBefore;
+    runForeground_ = foreground;
+    runBackground_ = background;
+    runStyle_ = style;
+}
+
+void TTextAreaPainter::FlushRun(bool fill)
+{
+    std::int32_t c1 = std::max(firstColumn_, runCharsBefore_ + 1);
+    const std::int32_t c2 = std::min(lastColumn_, runCharsBefore_ + static_cast<std::int32_t>(run_.size()) + 1);
+    bool before = false;
+    bool after = false;
+    bool selected = lineSelected_;
+    if (complex_) {
+        before = c1 < selStart_;
+        selected = c1 < selEnd_ && c2 >= selStart_;
+        after = c2 >= selEnd_;
+    }
+    if (!run_.empty()) {
+        if (!special_) {
+            lineForeground_ = runForeground_;
+            lineBackground_ = runBackground_;
+        } else if (specialLineDefaultFg_) {
+            lineForeground_ = runForeground_;
+        }
+        drawer_.SetStyle(runStyle_);
+        if (selected && (before || after)) {
+            if (before) {
+                UseColors(false);
+                runRect_.Right = ColumnToX(selStart_);
+                DrawRun(run_, runCharsBefore_, c1, selStart_);
+            }
+            UseColors(true);
+            c1 = std::max(selStart_, c1);
+            const std::int32_t selectedEnd = std::min(selEnd_, c2);
+            runRect_.Right = ColumnToX(selectedEnd);
+            DrawRun(run_, runCharsBefore_, c1, selectedEnd);
+            if (after) {
+                UseColors(false);
+                runRect_.Right = ColumnToX(c2);
+                DrawRun(run_, runCharsBefore_, selEnd_, c2);
+            }
+        } else {
+            UseColors(selected);
+            runRect_.Right = ColumnToX(c2);
+            DrawRun(run_, runCharsBefore_, c1, c2);
+        }
+    }
+    if (fill && runRect_.Left < lineRect_.Right)
+        FillLineEnd();
+}
+
+void TTextAreaPainter::FillLineEnd()
+{
+    if (!special_)
+        lineBackground_ = background_;
+    if (!complex_) {
+        Fill(lineRect_.Right, lineSelected_);
+        return;
+    }
+    const std::int32_t selectionLeft = ColumnToX(selStart_);
+    const std::int32_t selectionRight = ColumnToX(selEnd_);
+    if (runRect_.Left < selectionLeft)
+        Fill(selectionLeft, false);
+    if (runRect_.Left < selectionRight)
+        Fill(selectionRight, true);
+    if (runRect_.Left < lineRect_.Right)
+        Fill(lineRect_.Right, false);
+}
+
+void TTextAreaPainter::Fill(std::int32_t right, bool selected)
+{
+    UseColors(selected);
+    const TRect rect{runRect_.Left, lineRect_.Top, right, lineRect_.Bottom};
+    drawer_.PutTextFixed(runRect_.Left, lineRect_.Top, ETO_OPAQUE, rect, {});
+    runRect_.Left = right;
+}
+
+// Draws columns first..last of a run whose first character stands in column charsBefore + 1, over
+// the run rectangle; the character in column last falls outside the rectangle and is clipped.
+void TTextAreaPainter::DrawRun(std::string_view text, std::int32_t charsBefore, std::int32_t first,
+                               std::int32_t last)
+{
+    if (first > last || runRect_.IsEmpty())
+        return;
+    const std::int32_t x = ColumnToX(first);
+    const std::int32_t from = first - charsBefore;
+    const std::int32_t to = last - charsBefore;
+    const auto length = static_cast<std::int32_t>(text.size());
+    output_.clear();
+    bool tabs = false;
+    if (from >= 1 && from <= length) {
+        output_.assign(text.substr(static_cast<std::size_t>(from - 1),
+                                   static_cast<std::size_t>(std::min(to - from + 1, length - from + 1))));
+        for (char& c : output_) {
+            if (c == '\t') {
+                c = ' ';
+                tabs = showSpecialChars_;
+            } else if (c == ' ' && showSpecialChars_) {
+                c = kMiddleDot;
+            }
+        }
+    }
+    drawer_.PutTextFixed(x, runRect_.Top, kOpaqueClipped, runRect_, output_);
+    if (tabs)
+        DrawTabMarks(text, charsBefore, from, to);
+    runRect_.Left = runRect_.Right;
+}
+
+// One mark per tab, centred over the tab's cells from `from` on.
+void TTextAreaPainter::DrawTabMarks(std::string_view text, std::int32_t charsBefore, std::int32_t from,
+                                    std::int32_t last)
+{
+    const std::int32_t tabWidth = edit_.TabWidth();
+    auto position = static_cast<std::size_t>(from - 1);
+    while (true) {
+        position = text.find('\t', position);
+        if (position == std::string_view::npos)
+            return;
+        const auto p = static_cast<std::int32_t>(position) + 1;
+        if (p > last)
+            return;
+        // The cells of the tab from p to its stop.
+        std::int32_t n = 1;
+        while ((charsBefore + p + n - 1) % tabWidth != 0)
+            ++n;
+        const std::int32_t markX = ColumnToX(charsBefore + p + n / 2 - 1) + (n % 2 != 0 ? charWidth_ : charWidth_ / 2);
+        const TRect cell{markX, runRect_.Top, markX + drawer_.CharWidth(), runRect_.Bottom};
+        drawer_.PutTextFixed(markX, runRect_.Top, kOpaqueClipped, cell, std::string_view(&kTabMark, 1));
+        position += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace vor

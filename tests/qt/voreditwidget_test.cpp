@@ -1,0 +1,216 @@
+// The editor widget driven by Qt events under the offscreen platform.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/editorstate.h"
+#include "highlight/lang/pascal.h"
+#include "qt/voreditwidget.h"
+
+using namespace vor;
+using vor::testing::SetState;
+using vor::testing::State;
+
+namespace {
+
+// A widget shown at a fixed size, ready for events.
+std::unique_ptr<TVorEditWidget> MakeWidget(int width = 400, int height = 240)
+{
+    auto widget = std::make_unique<TVorEditWidget>();
+    widget->resize(width, height);
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget.get()))
+        qFatal("the editor's window was not shown");
+    return widget;
+}
+
+// The middle-left of a character cell, in the viewport's coordinates.
+QPoint CellPoint(TVorEdit& edit, int column, int line)
+{
+    return QPoint(edit.GutterWidth() + 2 + (column - 1) * edit.CharWidth() + 1,
+                  (line - edit.TopLine()) * edit.LineHeight() + edit.LineHeight() / 2);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A key as a layout without the key on it would send it: no key code, only its text.
+void TypeText(QWidget* target, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+}  // namespace
+
+class TestVorEditWidget : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typingInsertsCodePageCharacters()
+    {
+        auto widget = MakeWidget();
+        QTest::keyClicks(widget.get(), "ab");
+        TypeText(widget.get(), QString::fromUtf8("\u00E9"));
+        TypeText(widget.get(), QString::fromUtf8("\u03A9"));  // not in the code page
+        QCOMPARE(widget->Editor().Lines().Get(0), std::string("ab\xE9"));
+        QTest::keyClick(widget.get(), Qt::Key_Backspace);
+        QCOMPARE(widget->Editor().Lines().Get(0), std::string("ab"));
+    }
+
+    void composedTextIsInsertedOnceAndTypingGoesOn()
+    {
+        auto widget = MakeWidget();
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("\u00E0b"));
+        QApplication::sendEvent(widget.get(), &composed);
+        QTest::keyClicks(widget.get(), "c");
+        QCOMPARE(widget->Editor().Lines().Get(0), std::string("\xE0" "bc"));
+    }
+
+    void caretBlinksInTheFocusedEditor()
+    {
+        auto widget = MakeWidget();
+        widget->activateWindow();
+        widget->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(widget.get()));
+        TVorEdit& edit = widget->Editor();
+        edit.Lines().SetText("abc\n");
+        // The vertical-line caret stands one pixel left of the first cell, in the white margin.
+        const QPoint at(edit.GutterWidth() + 1, edit.LineHeight() / 2);
+        auto caretInk = [&] { return widget->viewport()->grab().toImage().pixelColor(at); };
+        QTRY_COMPARE_WITH_TIMEOUT(caretInk(), QColor(Qt::black), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(caretInk(), QColor(Qt::white), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(caretInk(), QColor(Qt::black), 3000);
+    }
+
+    void shiftArrowsSelect()
+    {
+        auto widget = MakeWidget();
+        SetState(widget->Editor(), "hello|");
+        QTest::keyClick(widget.get(), Qt::Key_Home);
+        QTest::keyClick(widget.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(widget.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(State(widget->Editor()), std::string("<he|>llo"));
+        QTest::keyClick(widget.get(), Qt::Key_End);
+        QCOMPARE(State(widget->Editor()), std::string("hello|"));
+    }
+
+    void clickingAndDraggingSelects()
+    {
+        auto widget = MakeWidget();
+        TVorEdit& edit = widget->Editor();
+        edit.Lines().SetText("abcdefgh\nijklmnop\n");
+        QWidget* viewport = widget->viewport();
+        SendMouse(viewport, QEvent::MouseButtonPress, CellPoint(edit, 3, 1), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseMove, CellPoint(edit, 6, 2), Qt::NoButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, CellPoint(edit, 6, 2), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(State(edit), std::string("ab<cdefgh\nijklm|>nop"));
+        QVERIFY(widget->hasFocus());
+    }
+
+    void doubleClickSelectsAWord()
+    {
+        auto widget = MakeWidget();
+        TVorEdit& edit = widget->Editor();
+        edit.Lines().SetText("foo bar baz\n");
+        const QPoint at = CellPoint(edit, 6, 1);
+        QWidget* viewport = widget->viewport();
+        SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        SendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(State(edit), std::string("foo <bar|> baz"));
+    }
+
+    void wheelScrollsByNotches()
+    {
+        auto widget = MakeWidget();
+        TVorEdit& edit = widget->Editor();
+        std::string text;
+        for (int i = 1; i <= 100; ++i)
+            text += "line " + std::to_string(i) + "\n";
+        edit.Lines().SetText(text);
+        const QPoint at(100, 50);
+        QWheelEvent wheel(at, widget->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget->viewport(), &wheel);
+        QCOMPARE(edit.TopLine(), 1 + QApplication::wheelScrollLines());
+        QCOMPARE(widget->verticalScrollBar()->value(), edit.TopLine());
+        QCOMPARE(edit.CaretY(), 1);
+    }
+
+    void columnBlockTravelsBetweenEditorsThroughTheClipboard()
+    {
+        auto source = MakeWidget();
+        auto target = MakeWidget();
+        TVorEdit& from = source->Editor();
+        from.Lines().SetText("abcd\nefgh\nijkl\n");
+        from.SetSelectionMode(TVorSelectionMode::smColumn);
+        from.SetCaretAndSelection(TPoint{4, 3}, TPoint{2, 1}, TPoint{4, 3});
+        QTest::keyClick(source.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("bc\nfg\njk"));
+
+        TVorEdit& to = target->Editor();
+        SetState(to, "1|234\n5678\n9999");
+        QTest::keyClick(target.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(to.Lines().Text(), std::string("1bc234\r\n5fg678\r\n9jk999\r\n"));
+    }
+
+    void droppedFilesAreReported()
+    {
+        auto widget = MakeWidget();
+        TVorEdit& edit = widget->Editor();
+        edit.SetOptions(edit.Options().Include(TVorEditorOption::eoDropFiles));
+        std::vector<std::string> dropped;
+        edit.OnDropFiles = [&](TObject*, std::int32_t, std::int32_t, const std::vector<std::string>& files) {
+            dropped = files;
+        };
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile("/tmp/one.pas"), QUrl::fromLocalFile("/tmp/two.txt")});
+        const QPoint at(60, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget->viewport(), &drop);
+        QCOMPARE(dropped, (std::vector<std::string>{"/tmp/one.pas", "/tmp/two.txt"}));
+    }
+
+    void paintedPixelsShowBackgroundSelectionAndKeywordColours()
+    {
+        auto widget = MakeWidget(400, 200);
+        TVorEdit& edit = widget->Editor();
+        TPasHighlighter pascal;
+        pascal.KeyAttri()->SetForeground(clRed);
+        edit.SetHighlighter(&pascal);
+        edit.SelectedColor().SetBackground(clLime);
+        edit.Lines().SetText("begin\nx := 1;\nend.\n");
+        edit.SetCaretAndSelection(TPoint{1, 3}, TPoint{1, 2}, TPoint{1, 3});
+        const QImage image = widget->viewport()->grab().toImage();
+        const int lineHeight = edit.LineHeight();
+        QCOMPARE(image.pixelColor(300, 5 * lineHeight), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(300, lineHeight + lineHeight / 2), QColor(Qt::green));
+        // Somewhere in the cells of "begin" there is ink of the keyword's colour.
+        bool red = false;
+        for (int y = 0; y < lineHeight; ++y)
+            for (int x = edit.GutterWidth() + 2; x < edit.GutterWidth() + 2 + 5 * edit.CharWidth(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red = red || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
+            }
+        QVERIFY(red);
+        edit.SetHighlighter(nullptr);
+    }
+};
+
+QTEST_MAIN(TestVorEditWidget)
+#include "voreditwidget_test.moc"
