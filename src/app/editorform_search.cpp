@@ -103,7 +103,7 @@ void TEditorForm::VorEditorReplaceText(const std::string& search, const std::str
     const TRect area{origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
 
     if (!ConfirmReplaceDialog)
-        ConfirmReplaceDialog = new TConfirmReplaceDialog(nullptr);
+        ConfirmReplaceDialog = new TConfirmReplaceDialog(window());
     ConfirmReplaceDialog->PrepareConfirmation(area, match.x(), match.y(), match.y() + editor.LineHeight(), search);
     switch (static_cast<TModalResult>(dialogs_.ExecModal(*ConfirmReplaceDialog))) {
     case TModalResult::mrYes:

@@ -1,5 +1,4 @@
-// A key-value "registry": keys in a path hierarchy under a few roots, holding integer and text
-// values, kept in an INI file with one section per key ("HKEY_CURRENT_USER\Software\Vormelin").
+// A key-value "registry" store: integer and text values in a hierarchy of keys, kept in an INI file.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +24,7 @@ class ERegistryException : public Exception { using Exception::Exception; };
 [[nodiscard]] std::string RegistryFileName();
 void SetRegistryFileName(std::string fileName);
 
+// One INI section per key, named by root and path ("HKEY_CURRENT_USER\Software\Vormelin").
 // Key paths are separated by backslashes; one that starts with a backslash is absolute, any other
 // is relative to the open key. Key and value names compare without regard to letter case. Changes
 // reach the file on CloseKey and when the object goes away. Values are stored as text, so an

@@ -337,8 +337,14 @@ protected:
     void MovePage(std::int32_t direction, bool extend);
     void ScrollLineIntoWindow(std::int32_t direction);
 
-    // ---- text change helpers (editor_textchange.cpp) ----
+    // ---- selection helpers for edits (editor_caret.cpp; the scope guard in editorguards.h) ----
     class TSelectionModeScope;
+    // The selection as undo needs it back: column pieces are not padded.
+    [[nodiscard]] std::string SelectionText(bool padColumns) const;
+    // Keeps the smNormal invariant: no selection end right of its line's end + 1.
+    void LimitSelectionToMode() noexcept;
+
+    // ---- text change helpers (editor_textchange.cpp) ----
     void DeleteSelectionText();
     [[nodiscard]] TPoint InsertNormal(std::string_view text, std::int32_t& linesAdded);
     [[nodiscard]] TPoint InsertLines(std::string_view text, std::int32_t& linesAdded);
@@ -349,10 +355,6 @@ protected:
     void DeleteSpanRecorded(TChangeKind kind, TPoint start, TPoint end);
     // Inserts text at the caret in `mode` and records it; column pieces record themselves.
     void InsertTextRecorded(TVorSelectionMode mode, std::string_view text);
-    // The selection as undo needs it back: column pieces are not padded.
-    [[nodiscard]] std::string SelectionText(bool padColumns) const;
-    // Keeps the smNormal invariant: no selection end right of its line's end + 1.
-    void LimitSelectionToMode() noexcept;
 
     // ---- editing commands (editor_edit.cpp, editor_delete.cpp) ----
     void TypeText(std::string_view text);

@@ -113,7 +113,8 @@ void TCustomVorEdit::TypeText(std::string_view text)
         std::int32_t x = caretX_;
         std::int32_t padding = 0;
         if (length < x - 1) {
-            const std::string pad = length == 0 ? IndentString(x - 1) : std::string(static_cast<std::size_t>(x - 1 - length), ' ');
+            const std::string pad =
+                length == 0 ? IndentString(x - 1) : std::string(static_cast<std::size_t>(x - 1 - length), ' ');
             line += pad;
             padding = static_cast<std::int32_t>(pad.size());
             x = length + padding + 1;

@@ -115,17 +115,18 @@ void TCustomVorEdit::RemoveLeadingPieces(std::int32_t firstLine, const std::vect
     TLinesUpdate bracket(*lines_);
     std::int32_t y = firstLine;
     for (const std::string_view piece : pieces) {
+        const std::string_view line = lines_->LineView(y - 1);
         if (!piece.empty() && y <= lines_->Count())
-            lines_->Put(y - 1, std::string(lines_->LineView(y - 1).substr(piece.size())));
+            lines_->Put(y - 1, std::string(line.substr(std::min(piece.size(), line.size()))));
         ++y;
     }
 }
 
 // ---- tab and back-tab ----
 
-// With smart tabs, the text that moves the caret from display column `column` to where the
-// reference word starts, `distance` characters right of column `from` of line `line`: tabs as
-// far as tab stops reach, then blanks.
+// With smart tabs, the text that moves the caret to below the reference word, which starts
+// `distance` characters right of column `from` of line `line`: tabs as far as tab stops reach,
+// then blanks.
 std::string TCustomVorEdit::SmartTabText(std::int32_t distance, std::int32_t from, std::int32_t line) const
 {
     const std::int32_t column = LogicalToDisplay(CaretXY()).X;
@@ -220,8 +221,10 @@ void TCustomVorEdit::BackTabKey()
     if (target == x) {
         const std::string_view line = lines_->LineView(y - 1);
         const std::int32_t stop = (x - 2) / tabWidth_ * tabWidth_ + 1;
-        while (target > stop &&
-               (target - 1 > static_cast<std::int32_t>(line.size()) || line[static_cast<std::size_t>(target - 2)] == ' '))
+        const auto blankOrBeyond = [&line](std::int32_t column) {
+            return column > static_cast<std::int32_t>(line.size()) || line[static_cast<std::size_t>(column - 1)] == ' ';
+        };
+        while (target > stop && blankOrBeyond(target - 1))
             --target;
     }
     if (target == x)

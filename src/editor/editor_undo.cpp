@@ -155,7 +155,8 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
     if (IsInsertion(kind) || kind == TChangeKind::ckPadding) {
         SetCaretAndSelection(start, start, end);
         std::string inserted = SelectionText(false);
-        const TPoint restoredEnd = ReplaceSelection(mode, item.Text, nullptr, false);
+        // Trimming can leave nothing of restored blanks: their end is then the start.
+        const TPoint restoredEnd = LaterPoint(start, ReplaceSelection(mode, item.Text, nullptr, false));
         redoList_->AddChange(kind, start, kind == TChangeKind::ckPadding ? end : restoredEnd, std::move(inserted),
                              mode);
         PlaceCaret(start, true);

@@ -1,5 +1,4 @@
-// Keyword hash lists: chains of keywords by hash value, for highlighters with large or changing
-// keyword sets, and the routine that feeds keyword texts into them.
+// Keyword hash lists (chains of keywords by hash value) and the routine that feeds keyword texts in.
 #pragma once
 
 #include <cstdint>

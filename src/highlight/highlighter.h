@@ -1,7 +1,7 @@
-// The base of every language highlighter: the token protocol, the attribute list, change hooks,
-// word characters, copying one highlighter's settings to another and keeping them in the registry.
+// The base of every language highlighter: token protocol, attributes, change hooks, settings.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,7 +107,11 @@ protected:
 
     // The scanner's copy of the line: its characters are followed by a NUL, so a scanner may look
     // one past the last one. The line's end is its length; an inner NUL is an ordinary character.
-    void KeepLine(std::string_view line) { line_.assign(line.data(), line.size()); }
+    void KeepLine(std::string_view line)
+    {
+        assert(line.size() < static_cast<std::size_t>(INT32_MAX));
+        line_.assign(line.data(), line.size());
+    }
     [[nodiscard]] const char* LineChars() const noexcept { return line_.c_str(); }
     [[nodiscard]] std::int32_t LineLength() const noexcept { return static_cast<std::int32_t>(line_.size()); }
 

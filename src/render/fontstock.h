@@ -6,13 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "base/exceptions.h"
 #include "base/font.h"
 #include "platform/fontsystem.h"
 
 namespace vor {
-
-class EheFontStockException : public Exception { using Exception::Exception; };
 
 // One style variant of a shared font: created on first use, measured once.
 struct TheFontStyleData {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/color.h"
-#include "base/exceptions.h"
 #include "base/font.h"
 #include "base/types.h"
 #include "render/fontstock.h"
@@ -14,8 +13,6 @@
 namespace vor {
 
 class ICanvas;
-
-class EheTextDrawerException : public Exception { using Exception::Exception; };
 
 // The base style fixes the cell for the whole editor (measuring only); the current style is the
 // variant drawn. Between AttachDC and DetachDC, colour and style changes reach the canvas at once;

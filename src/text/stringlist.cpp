@@ -1,5 +1,6 @@
 #include "text/stringlist.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -135,7 +136,10 @@ void TVorEditStringList::InsertItem(std::int32_t index, std::string text)
     LineRec& rec = Rec(index);
     rec = LineRec::Fresh();
     SetOwnedText(rec, std::move(text));
-    longestLineIndex_ = -1;
+    if (lengths_.Known()) {
+        UpdateExpandedLength(rec);
+        lengths_.Add(rec.ExpandedLength());
+    }
     ++count_;
 }
 
@@ -153,7 +157,7 @@ bool TVorEditStringList::AppendLoadedLine(std::size_t offset, std::size_t length
         rec.SetSlice(offset, length);
     else
         SetOwnedText(rec, std::string(loaded_.Data() + offset, length));
-    longestLineIndex_ = -1;
+    lengths_.Forget();
     ++count_;
     if (OnLinesAdded)
         OnLinesAdded(index, TextOf(rec));
@@ -211,21 +215,20 @@ std::string TVorEditStringList::ExpandedLine(std::int32_t index)
     return expanded;
 }
 
+// One pass over the lines the first time; from then on every change keeps the tally, and every
+// line's cached length with it.
 std::int32_t TVorEditStringList::LongestLineLength()
 {
-    if (longestLineIndex_ < 0) {
-        std::int32_t longest = 0;
+    if (!lengths_.Known()) {
+        lengths_.Start();
         for (std::int32_t i = 0; i < StoredCount(); ++i) {
             LineRec& rec = Rec(i);
             if (rec.Flags() & lfLengthStale)
                 UpdateExpandedLength(rec);
-            if (rec.ExpandedLength() > longest) {
-                longest = rec.ExpandedLength();
-                longestLineIndex_ = i;
-            }
+            lengths_.Add(rec.ExpandedLength());
         }
     }
-    return longestLineIndex_ < 0 ? 0 : Rec(longestLineIndex_).ExpandedLength();
+    return lengths_.Longest();
 }
 
 std::string TVorEditStringList::Text() const { return BuildText(TLineBreakStyle::lbsCrLf); }
@@ -260,9 +263,15 @@ void TVorEditStringList::Put(std::int32_t index, std::string text)
     CheckIndex(index, count_ - 1);
     UpdateBracket bracket(*this);
     LineRec& rec = Rec(index);
-    rec.SetExpanded(0, lfLengthStale);
-    longestLineIndex_ = -1;
+    if (lengths_.Known())
+        lengths_.Remove(rec.ExpandedLength());
     SetOwnedText(rec, std::move(text));
+    if (lengths_.Known()) {
+        UpdateExpandedLength(rec);
+        lengths_.Add(rec.ExpandedLength());
+    } else {
+        rec.SetExpanded(0, lfLengthStale);
+    }
     if (OnLineReplaced)
         OnLineReplaced(index, TextOf(rec));
 }
@@ -288,11 +297,12 @@ void TVorEditStringList::Delete(std::int32_t index)
 {
     CheckIndex(index, count_ - 1);
     UpdateBracket bracket(*this);
+    if (lengths_.Known())
+        lengths_.Remove(Rec(index).ExpandedLength());
     ReleaseText(Rec(index));
     MoveGap(index);
     ++gapLength_;
     --count_;
-    longestLineIndex_ = -1;
     if (OnLinesDeleted)
         OnLinesDeleted(index);
 }
@@ -306,9 +316,11 @@ void TVorEditStringList::DeleteLineRange(std::int32_t index, std::int32_t count)
         count = count_ - index;
     if (count == 0)
         return;
-    for (std::int32_t i = index; i < index + count; ++i)
+    for (std::int32_t i = index; i < index + count; ++i) {
+        if (lengths_.Known())
+            lengths_.Remove(Rec(i).ExpandedLength());
         ReleaseText(Rec(i));
-    longestLineIndex_ = -1;
+    }
     {
         // Listeners of this bracket still see the old Count.
         UpdateBracket bracket(*this);
@@ -326,12 +338,14 @@ void TVorEditStringList::InsertEmptyLines(std::int32_t index, std::int32_t count
         return;
     CheckIndex(index, count_);
     UpdateBracket bracket(*this);
+    // Grown by a share of the capacity, so that repeated insertions do not copy every record each time.
     if (capacity_ < count_ + count)
-        SetCapacity(count_ + count);
+        SetCapacity(std::max(count_ + count, capacity_ + capacity_ / 4));
     OpenSlots(index, count);
     std::memset(static_cast<void*>(&Rec(index)), 0, static_cast<std::size_t>(count) * sizeof(LineRec));
     count_ += count;
-    longestLineIndex_ = -1;
+    if (lengths_.Known())
+        lengths_.Add(0, count);
     if (OnLinesAdded)
         OnLinesAdded(index, {});
 }
@@ -342,15 +356,11 @@ void TVorEditStringList::Exchange(std::int32_t index1, std::int32_t index2)
     CheckIndex(index2, count_ - 1);
     UpdateBracket bracket(*this);
     std::swap(Rec(index1), Rec(index2));
-    if (longestLineIndex_ == index1)
-        longestLineIndex_ = index2;
-    else if (longestLineIndex_ == index2)
-        longestLineIndex_ = index1;
 }
 
 void TVorEditStringList::Clear()
 {
-    longestLineIndex_ = -1;
+    lengths_.Forget();
     if (count_ > 0) {
         UpdateBracket bracket(*this);
         for (std::int32_t i = 0; i < StoredCount(); ++i)
@@ -368,7 +378,7 @@ void TVorEditStringList::AddStrings(const TVorEditStringList& source)
     const std::int32_t added = source.count_;
     if (added == 0)
         return;
-    longestLineIndex_ = -1;
+    lengths_.Forget();
     UpdateBracket bracket(*this);
     const std::int32_t first = count_;
     if (count_ + added > capacity_)
@@ -413,7 +423,7 @@ void TVorEditStringList::SetTabWidth(std::int32_t value)
     if (value == tabWidth_)
         return;
     tabWidth_ = value;
-    longestLineIndex_ = -1;
+    lengths_.Forget();
     for (std::int32_t i = 0; i < StoredCount(); ++i) {
         LineRec& rec = Rec(i);
         rec.SetExpanded(0, static_cast<TLineFlags>((rec.Flags() & lfTabsFound) | lfLengthStale));

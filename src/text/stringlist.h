@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "base/object.h"
 #include "text/bigblock.h"
+#include "text/lengthtally.h"
 
 namespace vor {
 
@@ -118,7 +119,7 @@ private:
     // The texts of the last loaded file; unchanged lines keep referring to them.
     TBigBlock loaded_;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
-    std::int32_t longestLineIndex_ = -1;
+    TLengthTally lengths_;
     std::int32_t tabWidth_ = 8;
     std::int32_t updateCount_ = 0;
 };

@@ -259,6 +259,18 @@ TEST_F(EditRecords, BlockUnindentRecordsTheRemovedPrefixesAsOneItem)
     EXPECT_EQ(UndoDump(edit.UndoList()), "Unindent (1,1)-(6,3) '\t\\n    \\n  \t' column");
 }
 
+// Backspace brackets its work with one counted pair, which hides the caret moves inside it.
+TEST_F(EditRecords, BackspaceFiresTheTransientPaintHookOnceAroundItsWork)
+{
+    SetState(edit, "ab\n|cd");
+    std::string fired;
+    edit.OnPaintTransient = [&](TObject*, ICanvas*, TTransientType type) {
+        fired += type == TTransientType::ttBefore ? "<" : ">";
+    };
+    edit.ProcessCommand(ecDeleteLastChar, '\0');
+    EXPECT_EQ(fired, "<>");
+}
+
 TEST_F(EditRecords, LineBreakMarksMoveWithTheirText)
 {
     edit.Lines().SetText("a\nb\nc");

@@ -111,6 +111,21 @@ TEST_F(TextChange, AColumnDeletionIsRecordedWithoutPadding)
     EXPECT_EQ(edit.Lines().Text(), "abcdef\r\nab\r\nabcd\r\n");
 }
 
+// Pieces that pad a short line or add lines below the end are taken back whole.
+TEST_F(TextChange, ARecordedColumnInsertionComesOutEntirely)
+{
+    edit.SetOptions(Defaults().Exclude(Opt::eoTrimTrailingSpaces));
+    edit.SetSelectionMode(Mode::smColumn);
+    SetState(edit, "abc|d\nx");
+    edit.ReplaceSelectionRecorded("1\r\n2\r\n3");
+    const std::string inserted = "abc1d\r\nx  2\r\n   3\r\n";
+    EXPECT_EQ(edit.Lines().Text(), inserted);
+    edit.Undo();
+    EXPECT_EQ(edit.Lines().Text(), "abcd\r\nx\r\n");
+    edit.Redo();
+    EXPECT_EQ(edit.Lines().Text(), inserted);
+}
+
 TEST_F(TextChange, ColumnBlockGoesInAtColumnOneOfEachLine)
 {
     edit.Lines().SetText("ab\n\ncd");

@@ -37,7 +37,8 @@ public:
     {
         TVorEditorOptions options = VOR_DEFAULT_OPTIONS;
         for (const Opt option : {Opt::eoAutoIndent, Opt::eoGroupUndo, Opt::eoScrollPastEol, Opt::eoSmartTabDelete,
-                                 Opt::eoSmartTabs, Opt::eoTabIndent, Opt::eoTabsToSpaces, Opt::eoTrimTrailingSpaces})
+                                 Opt::eoSmartTabs, Opt::eoTabIndent, Opt::eoTabsToSpaces, Opt::eoTrimTrailingSpaces,
+                                 Opt::eoNoSelection, Opt::eoKeepCaretX, Opt::eoEnhanceHomeKey})
             if (Chance(2))
                 options = Chance(2) ? options.Include(option) : options.Exclude(option);
         return options;
@@ -45,7 +46,7 @@ public:
 
     std::string DrawText(bool trim)
     {
-        static const char alphabet[] = "ab XY  \t(,";
+        static const char alphabet[] = "ab XY  \t(,\xe9";
         std::string text;
         const int lines = Below(6) + 1;
         for (int i = 0; i < lines; ++i) {
@@ -73,7 +74,7 @@ public:
             ecUpperCase, ecLowerCase, ecToggleCase, ecTitleCase, ecUndo, ecRedo};
         const int pick = Below(20);
         if (pick < 6) {
-            static const char typed[] = "xY \t(";
+            static const char typed[] = "xY \t(\xe9";
             const char c = typed[Below(sizeof typed - 1)];
             edit.ProcessCommand(ecChar, c);
             return std::string("ecChar '") + c + "'";

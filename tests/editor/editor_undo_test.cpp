@@ -194,5 +194,22 @@ TEST_F(Undo, AStepIsOneChangeNumberWithoutGroupUndo)
                                          "Padding (5,1)-(3,1) '  ' normal");
 }
 
+// Replay selects what it takes back, also where the user may not select.
+TEST_F(Undo, WorksWhereSelectingIsOff)
+{
+    edit.SetOptions(Defaults().Include(Opt::eoNoSelection));
+    SetState(edit, "a|b");
+    Type("xy");
+    Do(ecDeleteBOL);
+    EXPECT_EQ(edit.Lines()[0], "b");
+    Do(ecUndo);
+    EXPECT_EQ(edit.Lines()[0], "axyb");
+    Do(ecUndo);
+    EXPECT_EQ(edit.Lines()[0], "ab");
+    Do(ecRedo);
+    EXPECT_EQ(edit.Lines()[0], "axyb");
+    EXPECT_FALSE(edit.HasSelection());
+}
+
 }  // namespace
 }  // namespace vor::testing

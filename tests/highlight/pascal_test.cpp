@@ -24,7 +24,7 @@ std::string Describe(TPasHighlighter& h, std::string_view line, TPasRange range,
     const auto scanned = ScanLine(h, line, static_cast<std::int32_t>(range));
     std::string out;
     for (const auto& t : scanned.tokens)
-        out += (out.empty() ? "" : " ") + std::string(kKindNames[t.kind]) + "[" + t.text + "]";
+        out.append(out.empty() ? "" : " ").append(kKindNames[t.kind]).append("[").append(t.text).append("]");
     if (end)
         *end = static_cast<TPasRange>(scanned.endState);
     return out;

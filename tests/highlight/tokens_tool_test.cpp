@@ -19,7 +19,8 @@ struct ToolRun {
 ToolRun Tokens(const std::string& arguments)
 {
     ToolRun run{-1, {}};
-    const std::string command = std::string(VOR_TOKENS_TOOL) + " " + arguments + " 2>/dev/null";
+    std::string command(VOR_TOKENS_TOOL);
+    command.append(" ").append(arguments).append(" 2>/dev/null");
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
@@ -30,27 +31,31 @@ ToolRun Tokens(const std::string& arguments)
     return run;
 }
 
+// A Pascal reference input, quoted for the shell.
 std::string Pascal(const std::string& name)
 {
     const char* data = std::getenv("VOR_TEST_DATA");
-    return std::string(data ? data : ".") + "/highlight/pascal/" + name;
+    std::string path(data ? data : ".");
+    return path.append("/highlight/pascal/").append(name);
 }
+
+std::string Quoted(std::string path) { return path.insert(0, 1, '\'').append(1, '\''); }
 
 TEST(TokensTool, PrintsTheReferenceDumpOfAFile)
 {
     for (const char* name : {"comments.pas", "asm.pas", "package.dpk"}) {
-        const ToolRun run = Tokens("'" + Pascal(name) + "'");
+        const ToolRun run = Tokens(Quoted(Pascal(name)));
         EXPECT_EQ(run.status, 0) << name;
         EXPECT_EQ(run.out, testing::ReadFile(Pascal(name) + ".tokens")) << name;
     }
-    const ToolRun named = Tokens("--language objectpascal '" + Pascal("README.md") + "'");
+    const ToolRun named = Tokens("--language objectpascal " + Quoted(Pascal("README.md")));
     EXPECT_EQ(named.status, 0);
     EXPECT_NE(named.out.find("Identifier"), std::string::npos);
 }
 
 TEST(TokensTool, SummaryCountsPerAttribute)
 {
-    const ToolRun run = Tokens("--summary '" + Pascal("asm.pas") + "'");
+    const ToolRun run = Tokens("--summary " + Quoted(Pascal("asm.pas")));
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Assembler"), std::string::npos);
     EXPECT_NE(run.out.find("MB/s"), std::string::npos);
@@ -60,12 +65,12 @@ TEST(TokensTool, WrongInputsExitWithStatusTwo)
 {
     testing::TempDir dir;
     const std::string cases[] = {
-        "--language Cobol '" + Pascal("asm.pas") + "'",
-        "'" + dir.File("missing.pas") + "'",
-        "'" + dir.Path() + "'",
-        "'" + Pascal("README.md") + "'",
+        "--language Cobol " + Quoted(Pascal("asm.pas")),
+        Quoted(dir.File("missing.pas")),
+        Quoted(dir.Path()),
+        Quoted(Pascal("README.md")),
         "",
-        "--bogus '" + Pascal("asm.pas") + "'",
+        "--bogus " + Quoted(Pascal("asm.pas")),
     };
     for (const std::string& arguments : cases) {
         const ToolRun run = Tokens(arguments);

@@ -73,7 +73,8 @@ bool FilterListsExtension(std::string_view filter, std::string_view extension)
     if (bar == std::string_view::npos || extension.empty())
         return false;
     std::string patterns = AsciiLower(filter.substr(bar + 1));
-    const std::string wanted = "*" + AsciiLower(extension);
+    std::string wanted("*");
+    wanted += AsciiLower(extension);
     std::string_view rest = patterns;
     while (!rest.empty()) {
         const auto semicolon = rest.find(';');
@@ -96,7 +97,7 @@ std::unique_ptr<TCustomHighlighter> ChooseHighlighter(const Options& options)
                                 : codepage::AnsiSameText(highlighter->LanguageName(), options.language);
         if (chosen)
             return highlighter;
-        known += "\n  " + highlighter->LanguageName();
+        known.append("\n  ").append(highlighter->LanguageName());
     }
     if (options.language.empty())
         throw UsageError{"no highlighter for the extension '" + extension + "'; choose one with --language:" + known};

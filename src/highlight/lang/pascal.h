@@ -1,5 +1,4 @@
-// The Object Pascal highlighter: reserved words by dialect and context, three comment notations,
-// directives, strings, character codes, numbers and asm blocks.
+// The Object Pascal highlighter: dialect and context keywords, comments, directives, literals, asm.
 #pragma once
 
 #include <array>
