@@ -74,6 +74,23 @@ TEST_F(DocumentTest, SaveAsOffersOnlyTheDocumentsOwnFilter)
     EXPECT_TRUE(openFilter.ends_with("|All files|*.*|")) << openFilter;
 }
 
+TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
+{
+    WriteFile(Path("u.pas"), "unit u;\n");
+    std::filesystem::create_directories(Path("folder"));
+    dialogs.fileAnswers = {Path("u.pas"), std::nullopt, Path("folder")};
+    for (int i = 0; i < 3; ++i)
+        window->Action("actFileOpen")->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[0].Filter,
+              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|All files|*.*|");
+    EXPECT_EQ(TabText(0), "u.pas");
+    EXPECT_EQ(Edit(0).Lines().Count(), 1);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("folder"), std::string::npos) << dialogs.errors[0];
+    EXPECT_EQ(Count(), 2);
+}
+
 struct ClosePath {
     const char* name;
     bool untitled;
