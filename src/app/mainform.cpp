@@ -15,6 +15,7 @@
 #include "app/documentintfs.h"
 #include "app/filenames.h"
 #include "app/idleupdate.h"
+#include "app/qtstrings.h"
 #include "app/settings.h"
 #include "base/exceptions.h"
 
@@ -134,7 +135,7 @@ void TMainFormEditor::mFileClick() { mRecentFiles_->menuAction()->setEnabled(com
 void TMainFormEditor::mRecentFilesClick()
 {
     for (std::size_t i = 0; i < miFileMRU_.size(); ++i) {
-        QString caption = QString::fromStdString(commands_->RecentFile(static_cast<int>(i)));
+        QString caption = FileNameToQString(commands_->RecentFile(static_cast<int>(i)));
         miFileMRU_[i]->setText(caption.replace('&', QStringLiteral("&&")));
         miFileMRU_[i]->setVisible(!caption.isEmpty());
     }

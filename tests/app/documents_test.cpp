@@ -1,6 +1,7 @@
 // Documents: untitled numbers, loading, saving, the save prompt and closing.
 #include <filesystem>
 
+#include <QAction>
 #include <QMenu>
 
 #include "app/appfixture.h"
@@ -41,6 +42,27 @@ TEST_F(DocumentTest, UntitledNumbersAreTakenLowestFirstAndReused)
     New();
     EXPECT_EQ(TabText(1), "Untitled1");
     EXPECT_TRUE(dialogs.messages.empty()) << "unmodified documents close without a prompt";
+}
+
+TEST_F(DocumentTest, TheFormsEditorHasItsFontKeysAndPopupMenu)
+{
+    New();
+    TVorEdit& edit = Edit(0);
+    EXPECT_EQ(edit.Font().Name, "Courier New");
+    EXPECT_EQ(edit.Font().Height, -13);
+    EXPECT_EQ(edit.MaxLeftChar(), 256);
+    const TVorEditKeyStrokes& keys = edit.Keystrokes();
+    EXPECT_EQ(keys.Count(), 79);
+    EXPECT_EQ(keys.IndexOfKey(VK_BACK, ssShift), -1);
+    EXPECT_EQ(keys.IndexOfKey(VK_RETURN, ssShift), -1);
+    EXPECT_EQ(keys.IndexOfKey(VK_F1, ssCtrl), -1);
+    EXPECT_NE(keys.IndexOfKey(VK_BACK, ssNone), -1);
+
+    QStringList items;
+    for (const QAction* action : Editor(0).Form()->PopupMenu()->actions())
+        items << (action->isSeparator() ? QString("-") : action->objectName());
+    EXPECT_EQ(items.join(' '), "actEditUndo actEditRedo - actEditCut actEditCopy actEditPaste actEditDelete - "
+                               "actEditSelectAll");
 }
 
 TEST_F(DocumentTest, SavingAnUntitledDocumentReleasesItsNumberAndNamesTheTab)
