@@ -7,7 +7,6 @@
 #include <QIcon>
 
 #include "app/application.h"
-#include "app/apptexts.h"
 #include "app/documentintfs.h"
 #include "app/editorfactory.h"
 #include "app/qtdialogservices.h"
@@ -25,7 +24,7 @@ int main(int argc, char* argv[])
     {
         TVorApplication application(argc, argv, dialogs);
         QApplication::setApplicationName(QStringLiteral("vormelin"));
-        QApplication::setApplicationDisplayName(QString::fromLatin1(apptext::ApplicationTitle));
+        // No display name: the platform would append it to every window's caption.
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vormelin")));
 
         std::vector<std::string> parameters;

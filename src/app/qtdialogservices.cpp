@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/apptexts.h"
 #include "app/filedialogfilter.h"
 #include "app/qtstrings.h"
 
@@ -96,7 +97,7 @@ bool TQtDialogServices::SaveFile(TFileDialogRequest& request)
 
 void TQtDialogServices::ShowError(const std::string& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+    QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(apptext::ApplicationTitle),
                           QString::fromStdString(message));
 }
 
