@@ -27,6 +27,9 @@ void TEditor::CloseDocument()
 {
     // Keep ourselves alive: the form may drop the last reference while it goes.
     const std::shared_ptr<TEditor> self = shared_from_this();
+    // A form on its way out already gave up its number, which a new document may hold by now.
+    if (form_ && form_->Closed())
+        return;
     // Only a close that goes ahead gives up the number and the file: a document that stays open
     // must not share its title with a new one, nor stand in the recent-files list.
     if (form_ && !form_->CloseQuery())

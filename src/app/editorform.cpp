@@ -122,8 +122,7 @@ bool TEditorForm::CloseQuery() { return destroying_ || PromptToSave(); }
 
 void TEditorForm::FormClose()
 {
-    // Whatever else happens, a closed form is asked nothing again.
-    destroying_ = true;
+    closed_ = true;
     if (hostKind_ == THostKind::hkTabPage) {
         if (auto* sheet = dynamic_cast<TEditorTabSheet*>(parentWidget()))
             sheet->PostFree();

@@ -48,6 +48,8 @@ public:
     void FormClose();
     // Closing from now on asks nothing: the window that holds the form is going away.
     void MarkDestroying() noexcept { destroying_ = true; }
+    // The form agreed to close and is on its way out.
+    [[nodiscard]] bool Closed() const noexcept { return closed_; }
 
     void ShowDocumentPage();
     [[nodiscard]] bool PromptToSave();
@@ -79,6 +81,7 @@ private:
     QMenu* pmnuEditor_ = nullptr;
     bool searchFromCaret_ = false;
     bool destroying_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace vor

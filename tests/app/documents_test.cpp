@@ -65,6 +65,20 @@ TEST_F(DocumentTest, TheFormsEditorHasItsFontKeysAndPopupMenu)
                                "actEditSelectAll");
 }
 
+TEST_F(DocumentTest, ClosingTwiceBeforeThePageIsFreedGivesUpTheNumberOnce)
+{
+    New();
+    const std::shared_ptr<IEditorDocument> first = Doc(0);
+    first->CloseDocument();
+    New();
+    EXPECT_EQ(TabText(1), "Untitled1");
+    first->CloseDocument();  // the page is still there: the close is already under way
+    New();
+    EXPECT_EQ(TabText(2), "Untitled2");
+    Flush();
+    EXPECT_EQ(Count(), 2);
+}
+
 TEST_F(DocumentTest, SavingAnUntitledDocumentReleasesItsNumberAndNamesTheTab)
 {
     New();
