@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "qt/voreditwidget.h"
 
@@ -180,6 +182,15 @@ TEST_F(AppTest, DamagedOrEmptySettingsKeepTheDesignBounds)
     EXPECT_EQ(window->geometry(), design);
     EXPECT_TRUE(window->StatusbarShown());
     EXPECT_FALSE(window->isMaximized());
+}
+
+TEST_F(AppTest, AStoredRectangleOffTheScreenIsBroughtBack)
+{
+    std::filesystem::create_directories(dir.File("settings"));
+    testing::WriteFile(settingsFile, "[Main]\nLeft=-50000\nTop=70000\nWidth=0x7FFFFFFF\nHeight=90000\n");
+    OpenWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
 }
 
 TEST_F(AppTest, UnwritableSettingsDoNotStopTheProgramFromClosing)
