@@ -11,7 +11,7 @@
 #include <string>
 
 #include "editor/customvoredit.h"
-#include "platform/editorhost.h"
+#include "nullhost.h"
 #include "platform/fontmetrics.h"
 
 namespace {
@@ -19,30 +19,6 @@ namespace {
 using namespace vor;
 
 // A window of 80 × 25 cells that draws nothing, so the timing covers the editor alone.
-class NullHost : public IEditorHost {
-public:
-    bool HandleAllocated() const override { return true; }
-    std::int32_t ClientWidth() const override { return 8 * 80 + 32; }
-    std::int32_t ClientHeight() const override { return 16 * 25; }
-    bool Focused() const override { return true; }
-    void InvalidateRect(const TRect&) override {}
-    void ScrollContents(std::int32_t, const TRect&) override {}
-    void CreateCaret(std::int32_t, std::int32_t) override {}
-    void ShowCaret() override {}
-    void HideCaret() override {}
-    void SetCaretPos(std::int32_t, std::int32_t) override {}
-    void DestroyCaret() override {}
-    void SetScrollBar(TScrollBarKind, const TScrollBarState&, bool) override {}
-    void ShowScrollBar(TScrollBarKind, bool) override {}
-    void EnableScrollBarArrows(TScrollBarKind, TScrollArrows) override {}
-    void SetDragScrollTimer(bool) override {}
-    void SetMouseCapture(bool) override {}
-    bool MouseCaptured() const override { return false; }
-    std::int32_t DragDistance() const override { return 5; }
-    std::int32_t WheelScrollLines() const override { return 3; }
-    void Beep() override {}
-};
-
 class CellMetrics : public IFontMetrics {
 public:
     TCellSize CellSize(const TFont&, TFontStyles) const override { return TCellSize{8, 16}; }
@@ -78,7 +54,7 @@ int main(int argc, char** argv)
         return 2;
     }
     CellMetrics metrics;
-    NullHost host;
+    bench::NullHost host;
     TVorEdit edit(metrics);
     edit.SetHost(&host);
     edit.Lines().LoadFromFile(argv[1]);
