@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "highlight/highlighter.h"
+#include "support/silenthighlighter.h"
 
 namespace vor::testing {
 
-class NamedHighlighter : public TCustomHighlighter {
+class NamedHighlighter : public SilentHighlighter {
 public:
     NamedHighlighter(std::string language, std::string filter) : language_(std::move(language))
     {
@@ -17,14 +17,6 @@ public:
     }
 
     std::string LanguageName() const override { return language_; }
-    THighlighterAttributes* DefaultAttribute(int) const override { return nullptr; }
-    bool AtLineEnd() const override { return true; }
-    std::string_view TokenText() const override { return {}; }
-    THighlighterAttributes* TokenAttribute() const override { return nullptr; }
-    int TokenKind() const override { return 0; }
-    std::int32_t TokenStart() const override { return 0; }
-    void NextToken() override {}
-    void StartLine(std::string_view, std::int32_t) override {}
 
 private:
     std::string language_;

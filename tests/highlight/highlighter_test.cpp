@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "highlight/lang/pascal.h"
 #include "support/scratchregistry.h"
+#include "support/silenthighlighter.h"
 
 namespace vor {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using enum TFontStyle;
 
 // A highlighter with two attributes, one sharing a name with the Pascal one, and a sample it keeps.
-class TFakeHighlighter : public TCustomHighlighter {
+class TFakeHighlighter : public testing::SilentHighlighter {
 public:
     TFakeHighlighter()
     {
@@ -20,14 +21,6 @@ public:
         other = AddAttribute("Other");
         BindAttributeChanges();
     }
-    THighlighterAttributes* DefaultAttribute(int) const override { return nullptr; }
-    bool AtLineEnd() const override { return true; }
-    std::string_view TokenText() const override { return {}; }
-    THighlighterAttributes* TokenAttribute() const override { return nullptr; }
-    int TokenKind() const override { return 0; }
-    std::int32_t TokenStart() const override { return 0; }
-    void NextToken() override {}
-    void StartLine(std::string_view, std::int32_t) override {}
     std::string SampleSource() const override { return sample; }
     void SetSampleSource(std::string value) override { sample = std::move(value); }
 
