@@ -47,7 +47,7 @@ std::string TVorEditKeyStroke::DisplayName() const
 {
     std::string text = CommandToText(command_) + " - " + ShortCutToText(ShortCut());
     if (ShortCut() != 0)
-        text += " " + ShortCutToText(ShortCut2());
+        text.append(" ").append(ShortCutToText(ShortCut2()));
     return text;
 }
 

@@ -72,7 +72,7 @@ void ReadItem(TTokenReader& reader, TVorEditKeyStroke& item)
         if (codepage::AnsiSameText(name, "Command")) {
             const auto command = TextToCommand(value);
             if (!command)
-                reader.Fail("'" + std::string(value) + "' is no command");
+                reader.Fail(std::string("'").append(value).append("' is no command"));
             item.SetCommand(*command);
         } else if (codepage::AnsiSameText(name, "ShortCut")) {
             item.SetShortCut(ReadShortCut(reader, value));

@@ -73,7 +73,7 @@ std::string KeyName(std::uint16_t key)
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
         return std::string(1, static_cast<char>('0' + (key - VK_NUMPAD0)));
     if (key >= VK_F1 && key <= VK_F24)
-        return "F" + std::to_string(key - VK_F1 + 1);
+        return std::string("F").append(std::to_string(key - VK_F1 + 1));
     for (const TKeyName& row : kKeyNames)
         if (row.Key == key)
             return std::string(row.Name);
