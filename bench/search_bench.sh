@@ -1,28 +1,19 @@
 #!/usr/bin/env bash
-# Times the search engine's pass over every line of a ~100 MB file of C headers against grep -F on
-# the same file (grep as a whole process, the engine's pass without loading). Best of 5 runs each.
+# Times the search engine's pass over every line of the ~100 MB file of C headers that make_files.sh
+# makes, against grep -F on the same file (grep as a whole process, the engine's pass without
+# loading). Best of 5 runs each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/rel
-data=bench/data/headers.txt
-target_bytes=100000000
+data=bench/data/source.txt
 rare=pthread_mutexattr_setrobust
 frequent=the
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target search_bench >/dev/null
 
-if [[ ! -f $data ]]; then
-    mkdir -p "$(dirname "$data")"
-    find /usr/include -name '*.h' -type f | LC_ALL=C sort >"$data.list"
-    : >"$data.all"
-    while (($(stat -c %s "$data.all") < target_bytes)); do
-        xargs -d '\n' cat <"$data.list" >>"$data.all"
-    done
-    head -c "$target_bytes" "$data.all" >"$data"
-    rm -f "$data.list" "$data.all"
-fi
+bash bench/make_files.sh >/dev/null
 cat "$data" >/dev/null
 
 best_ms() {
