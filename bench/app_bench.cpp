@@ -3,37 +3,23 @@
 // and closing a large file through the main window.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include <QApplication>
-#include <QDialog>
 
-#include "app/appdialogs.h"
 #include "app/documentintfs.h"
 #include "app/editorfactory.h"
 #include "app/idleupdate.h"
 #include "app/workbookform.h"
+#include "silentdialogs.h"
 
 namespace vor {
 namespace {
 
-// Nothing is ever asked: the documents stay unmodified.
-class TSilentDialogs final : public IAppDialogs {
-public:
-    TModalResult MessageBox(const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) override
-    {
-        return TModalResult::mrNo;
-    }
-    bool OpenFile(TFileDialogRequest&) override { return false; }
-    bool SaveFile(TFileDialogRequest&) override { return false; }
-    void ShowError(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
-    void MessageBeep(TBeepKind) override {}
-    int ExecModal(QDialog&) override { return QDialog::Rejected; }
-};
+using bench::TSilentDialogs;
 
 std::string LargeFile(int lines)
 {

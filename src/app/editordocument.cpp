@@ -83,6 +83,9 @@ void TEditor::LoadFile(const std::string& fileName)
     };
     TVorEditStringList& lines = form_->VorEditor().Lines();
     std::error_code ec;
+    // Taken before reading: a change while the file is read then shows as a change afterwards.
+    const TFileIdentity identity = ReadFileIdentity(fileName);
+    diskIdentity_.reset();
     try {
         if (!fileName.empty() && std::filesystem::exists(fileName, ec))
             lines.LoadFromFile(fileName);
@@ -94,6 +97,8 @@ void TEditor::LoadFile(const std::string& fileName)
         refresh();
         throw;
     }
+    if (!fileName.empty())
+        form_->RememberDiskFile(identity);
     refresh();
 }
 

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/documentintfs.h"
+#include "text/fileidentity.h"
 
 namespace vor {
 
@@ -23,6 +25,9 @@ public:
     [[nodiscard]] TEditorForm* Form() const noexcept { return form_; }
     [[nodiscard]] const std::string& FileName() const noexcept { return fileName_; }
     [[nodiscard]] std::int32_t UntitledNumber() const noexcept { return untitledNumber_; }
+    // The state of the file when the text was read from it or last saved to it; none while the
+    // document is bound to no file. An absent file that was named counts as a known state.
+    [[nodiscard]] const std::optional<TFileIdentity>& DiskIdentity() const noexcept { return diskIdentity_; }
 
     // IEditorDocument
     void BringToFront() override;
@@ -78,6 +83,7 @@ private:
 
     TEditorForm* form_;
     std::string fileName_;
+    std::optional<TFileIdentity> diskIdentity_;
     bool selectionAvailable_ = false;
     bool isEmpty_ = false;
     bool isReadOnly_ = false;

@@ -177,12 +177,15 @@ bool TEditorForm::SaveDocument() { return document_->FileName().empty() ? SaveDo
 
 bool TEditorForm::WriteDocumentFile()
 {
+    if (!ConfirmOverwriteOnDisk())
+        return false;
     try {
         VorEditor().Lines().SaveToFile(document_->FileName());
     } catch (const std::exception& e) {
         dialogs_.ShowError(e.what());
         return false;
     }
+    RememberDiskFile(ReadFileIdentity(document_->FileName()));
     VorEditor().SetModified(false);
     return true;
 }
@@ -195,6 +198,7 @@ bool TEditorForm::SaveDocumentAs()
         return false;
     if (name != document_->fileName_) {
         document_->fileName_ = name;
+        ForgetDiskFile();
         if (document_->untitledNumber_ != -1) {
             CommandsModule->ReleaseUntitledNumber(document_->untitledNumber_);
             document_->untitledNumber_ = -1;
@@ -239,6 +243,7 @@ void TEditorForm::VorEditorChange()
     for (std::int32_t i = lines.Count() - 1; i >= 0 && empty; --i)
         empty = lines.LineView(i).empty();
     document_->isEmpty_ = empty;
+    KeepForRecovery();
 }
 
 void TEditorForm::VorEditorStatusChange(TVorStatusChanges changes)
@@ -252,8 +257,11 @@ void TEditorForm::VorEditorStatusChange(TVorStatusChanges changes)
         document_->selectionAvailable_ = editor.HasSelection();
         document_->isReadOnly_ = editor.ReadOnly();
     }
-    if (all || changes.Contains(TVorStatusChange::scModified))
+    if (all || changes.Contains(TVorStatusChange::scModified)) {
         document_->isModified_ = editor.Modified();
+        if (!editor.Modified())
+            NothingToRecover();
+    }
 }
 
 bool TEditorForm::eventFilter(QObject* watched, QEvent* event)

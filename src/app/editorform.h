@@ -9,6 +9,7 @@
 
 #include "editor/editortypes.h"
 #include "editor/searchreplace.h"
+#include "text/fileidentity.h"
 
 class QMenu;
 class QTabWidget;
@@ -16,8 +17,11 @@ class QTabWidget;
 namespace vor {
 
 class IAppDialogs;
+class TDiskChangeBar;
 class TEditor;
 class TEditorTabSheet;
+class TRecoveryJournal;
+struct TRecoveryEntry;
 class TVorEdit;
 class TVorEditWidget;
 
@@ -59,6 +63,22 @@ public:
     void RefreshCaption();
     void RefreshHighlighter();
 
+    // The file on disk (editorform_disk.cpp). The document is now bound to the file in this state.
+    void RememberDiskFile(const TFileIdentity& identity);
+    // Compares the file with the state remembered: an unmodified document reloads, a modified one
+    // or one whose file went away shows the bar.
+    void CheckDiskFile();
+    [[nodiscard]] bool DiskBarShown() const;
+    [[nodiscard]] TDiskChangeBar* DiskBar() const noexcept { return diskBar_; }
+
+    // Crash recovery (editorform_recovery.cpp): the modified text is kept in the recovery folder
+    // until it is saved or given up.
+    void KeepForRecovery();
+    void NothingToRecover();
+    // Takes a recovered text as this document's, modified and not saved. Raises EFileError.
+    void RecoverDocument(const TRecoveryEntry& entry);
+    [[nodiscard]] TRecoveryJournal* Journal() const noexcept { return journal_; }
+
     // Search and replace with the remembered settings (editorform_search.cpp).
     void ShowSearchDialog(bool replace);
     void RunSearch(bool replace, bool backwards);
@@ -73,12 +93,24 @@ private:
     void VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,
                               std::int32_t column, TVorReplaceAction& action);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ForgetDiskFile();
+    // False when the file changed on disk since and the user does not want it overwritten.
+    [[nodiscard]] bool ConfirmOverwriteOnDisk();
+    void ShowDiskBar(const TFileIdentity& disk);
+    void ConfirmReloadFromDisk();
+    void KeepMineOverDisk();
+    // Reads the file again, keeping the caret and the top line where the lines still exist.
+    void ReloadFromDisk();
 
     IAppDialogs& dialogs_;
     THostKind hostKind_;
     std::shared_ptr<TEditor> document_;
     TVorEditWidget* VorEditorWidget_ = nullptr;
     QMenu* pmnuEditor_ = nullptr;
+    TDiskChangeBar* diskBar_ = nullptr;
+    TRecoveryJournal* journal_ = nullptr;
+    // The file's state the bar speaks of.
+    TFileIdentity barIdentity_;
     bool searchFromCaret_ = false;
     bool destroying_ = false;
     bool closed_ = false;

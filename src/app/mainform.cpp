@@ -8,14 +8,18 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/appdialogs.h"
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
+#include "app/diskwatcher.h"
 #include "app/documentintfs.h"
 #include "app/filenames.h"
 #include "app/idleupdate.h"
 #include "app/qtstrings.h"
+#include "app/recoveryoffer.h"
+#include "app/recoverystore.h"
 #include "app/settings.h"
 #include "base/exceptions.h"
 
@@ -49,10 +53,14 @@ TMainFormEditor::TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile,
     CreateMenus();
     CreateStatusBar();
     ReadSettings();
+    StartFileSafety();
 }
 
 TMainFormEditor::~TMainFormEditor()
 {
+    // A normal end: what was kept for recovery is not needed any more.
+    RecoveryStore = nullptr;
+    recoveryStore_.reset();
     WriteSettings();
     delete commands_;
 }
@@ -111,6 +119,7 @@ void TMainFormEditor::ReadSettings()
     statusBar()->setVisible(settings.ShowStatusbar);
     for (auto it = settings.RecentFiles.rbegin(); it != settings.RecentFiles.rend(); ++it)
         commands_->AddRecentFile(*it);
+    fileSafety_ = settings.Safety;
 }
 
 void TMainFormEditor::WriteSettings()
@@ -125,9 +134,30 @@ void TMainFormEditor::WriteSettings()
     settings.ShowStatusbar = StatusbarShown();
     for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
+    settings.Safety = fileSafety_;
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))
         std::fprintf(stderr, "vormelin: settings not saved: %s\n", error.c_str());
+}
+
+void TMainFormEditor::StartFileSafety()
+{
+    if (fileSafety_.WatchFiles)
+        new TDiskWatcher(this);
+    if (!fileSafety_.CrashRecovery)
+        return;
+    try {
+        recoveryStore_ = std::make_unique<TRecoveryStore>(DefaultRecoveryFolder(), fileSafety_.RecoveryInterval);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "vormelin: no crash recovery: %s\n", e.what());
+        return;
+    }
+    RecoveryStore = recoveryStore_.get();
+    // Once the window and the command line's files are there.
+    QTimer::singleShot(0, this, [this] {
+        if (RecoveryStore)
+            OfferRecovery(dialogs_, *RecoveryStore, [this] { return CreateDocument({}); });
+    });
 }
 
 void TMainFormEditor::mFileClick() { mRecentFiles_->menuAction()->setEnabled(commands_->RecentFileCount() > 0); }

@@ -10,6 +10,8 @@
 
 #include <QMainWindow>
 
+#include "app/settings.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -20,6 +22,7 @@ class IAppDialogs;
 class IEditorDocument;
 class TCommandsDataModule;
 class TIdleUpdate;
+class TRecoveryStore;
 
 class TMainFormEditor : public QMainWindow {
 public:
@@ -59,6 +62,8 @@ private:
     void actFileCloseAllExecute();
     void actUpdateStatusBarPanelsUpdate(QAction& action);
     void SetPanelText(int index, const QString& text);
+    // Watching open files and keeping modified documents for recovery, as the settings say.
+    void StartFileSafety();
 
     IAppDialogs& dialogs_;
     std::string settingsFile_;
@@ -69,6 +74,8 @@ private:
     QMenu* mRecentFiles_ = nullptr;
     std::array<QAction*, 5> miFileMRU_{};
     std::array<QLabel*, 4> panels_{};
+    TFileSafety fileSafety_;
+    std::unique_ptr<TRecoveryStore> recoveryStore_;
 };
 
 }  // namespace vor

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kMain = "Main";
 constexpr const char* kRecent = "MRUFiles";
+constexpr const char* kFiles = "Files";
+constexpr std::int32_t kMinRecoveryInterval = 5;
+constexpr std::int32_t kMaxRecoveryInterval = 3600;
 
 std::string RecentKey(std::size_t index) { return "MRUFile" + std::to_string(index + 1); }
 
@@ -53,6 +57,10 @@ TMainSettings ReadSettings(const std::string& fileName)
         settings.ShowStatusbar = ini.ReadInteger(kMain, "ShowStatusbar", 1) != 0;
         for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
             settings.RecentFiles[i] = ini.ReadString(kRecent, RecentKey(i), "");
+        settings.Safety.WatchFiles = ini.ReadInteger(kFiles, "WatchFiles", 1) != 0;
+        settings.Safety.CrashRecovery = ini.ReadInteger(kFiles, "CrashRecovery", 1) != 0;
+        settings.Safety.RecoveryInterval = std::clamp(ini.ReadInteger(kFiles, "RecoveryInterval", 30),
+                                               kMinRecoveryInterval, kMaxRecoveryInterval);
     } catch (const Exception&) {
         return TMainSettings{};
     }
@@ -77,6 +85,9 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
             else
                 ini.DeleteKey(kRecent, RecentKey(i));
         }
+        ini.WriteInteger(kFiles, "WatchFiles", settings.Safety.WatchFiles ? 1 : 0);
+        ini.WriteInteger(kFiles, "CrashRecovery", settings.Safety.CrashRecovery ? 1 : 0);
+        ini.WriteInteger(kFiles, "RecoveryInterval", settings.Safety.RecoveryInterval);
         ini.UpdateFile();
     } catch (const Exception& e) {
         error = e.what();

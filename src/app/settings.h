@@ -7,6 +7,14 @@
 
 namespace vor {
 
+// [Files]: outside changes to open files are noticed; modified documents are kept for recovery
+// after a crash, written at most RecoveryInterval seconds apart while changes go on.
+struct TFileSafety {
+    bool WatchFiles = true;
+    bool CrashRecovery = true;
+    std::int32_t RecoveryInterval = 30;
+};
+
 struct TMainSettings {
     // The restored (not maximised) rectangle; a width or height of 0 keeps the design bounds.
     std::int32_t Left = 0;
@@ -17,6 +25,7 @@ struct TMainSettings {
     bool ShowStatusbar = true;
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
+    TFileSafety Safety;
 };
 
 // Beside the executable, named after it with ".ini", when that folder is writable; otherwise

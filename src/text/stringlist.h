@@ -16,6 +16,9 @@ namespace vor {
 
 enum class TLineBreakStyle : std::uint8_t { lbsCrLf = 0, lbsLf = 1, lbsCr = 2 };
 
+// The characters that end a line in this style.
+[[nodiscard]] const char* LineBreakText(TLineBreakStyle style) noexcept;
+
 // The highlighter's opaque state in which a line begins.
 using TLineRange = std::int32_t;
 

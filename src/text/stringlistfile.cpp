@@ -22,7 +22,9 @@ namespace {
 // Small enough to stay in the cache between the read and the copy into the block.
 constexpr std::size_t kChunkSize = 256 * 1024;
 
-const char* BreakOf(TLineBreakStyle style) noexcept
+}  // namespace
+
+const char* LineBreakText(TLineBreakStyle style) noexcept
 {
     switch (style) {
     case TLineBreakStyle::lbsLf:
@@ -34,8 +36,6 @@ const char* BreakOf(TLineBreakStyle style) noexcept
     }
     return "\r\n";
 }
-
-}  // namespace
 
 // Cuts arriving bytes into lines at CR LF, LF or CR. Line texts collect in the list's loaded
 // block without their breaks; short lines live in their records instead and leave no trace there.
@@ -195,7 +195,7 @@ void TVorEditStringList::LoadLines(std::size_t expectedSize, const std::function
 
 std::string TVorEditStringList::BuildText(TLineBreakStyle style) const
 {
-    const char* lineBreak = BreakOf(style);
+    const char* lineBreak = LineBreakText(style);
     const std::size_t breakSize = std::strlen(lineBreak);
     std::size_t size = 0;
     for (std::int32_t i = 0; i < StoredCount(); ++i)

@@ -80,6 +80,9 @@ public:
     void SetBlockChangeNumber(std::uint32_t value) noexcept { blockChangeNumber_ = value; }
     [[nodiscard]] std::int32_t BlockCount() const noexcept { return blockCount_; }
     [[nodiscard]] bool FullUndoImpossible() const noexcept { return fullUndoImpossible_; }
+    // The text before the first item is not the one last saved (a recovered text): undoing
+    // every item does not make it unmodified.
+    void MarkFullUndoImpossible() noexcept { fullUndoImpossible_ = true; }
     [[nodiscard]] std::int32_t LockCount() const noexcept { return lockCount_; }
     [[nodiscard]] std::int32_t MaxUndo() const noexcept { return maxUndo_; }
     void SetMaxUndo(std::int32_t value);

@@ -1,6 +1,7 @@
 // A workbook main window under the offscreen platform, with scripted dialogs and scratch files.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ protected:
     AppTest()
     {
         EnsureApplication();
+        // Recovery files of the test's own, never the user's.
+        ::setenv("XDG_STATE_HOME", dir.File("state").c_str(), 1);
         DocumentFactory = std::make_unique<TEditorFactory>(dialogs);
     }
     ~AppTest() override

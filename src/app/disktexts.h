@@ -1,0 +1,25 @@
+// The user-visible texts about files changed on disk and documents kept for recovery.
+#pragma once
+
+namespace vor::apptext {
+
+inline constexpr const char* ChangedOnDisk = "The file has changed on disk.";
+inline constexpr const char* DeletedOnDisk = "The file has been deleted or moved on disk.";
+inline constexpr const char* Reload = "Reload";
+inline constexpr const char* KeepMine = "Keep mine";
+inline constexpr const char* SaveAgain = "Save again";
+inline constexpr const char* Close = "Close";
+inline constexpr const char* Overwrite = "Overwrite";
+inline constexpr const char* Cancel = "Cancel";
+inline constexpr const char* ReloadPrompt =
+    "Reload \"%s\" from disk?\n\nThe unsaved changes you made to it will be lost.";
+inline constexpr const char* OverwritePrompt =
+    "The file \"%s\" has been changed on disk since it was read or last saved.\n\n"
+    "Overwrite it with your text?";
+inline constexpr const char* RecoveryPrompt =
+    "Vormelin did not close normally. Unsaved documents were kept:";
+inline constexpr const char* Recover = "Recover";
+inline constexpr const char* Discard = "Discard";
+inline constexpr const char* Later = "Later";
+
+}  // namespace vor::apptext

@@ -1,0 +1,127 @@
+// The form's side of the file on disk: noticing outside changes, the bar that reports them, and
+// the question before saving over a file that changed since it was read.
+#include <algorithm>
+#include <exception>
+
+#include <QVBoxLayout>
+
+#include "app/appdialogs.h"
+#include "app/choicebox.h"
+#include "app/diskchangebar.h"
+#include "app/disktexts.h"
+#include "app/diskwatcher.h"
+#include "app/editordocument.h"
+#include "app/editorform.h"
+#include "app/filenames.h"
+#include "base/exceptions.h"
+#include "editor/customvoredit.h"
+
+namespace vor {
+
+void TEditorForm::RememberDiskFile(const TFileIdentity& identity)
+{
+    document_->diskIdentity_ = identity;
+    if (diskBar_)
+        diskBar_->hide();
+    if (DiskWatcher)
+        DiskWatcher->Refresh();
+}
+
+void TEditorForm::ForgetDiskFile()
+{
+    document_->diskIdentity_.reset();
+    if (diskBar_)
+        diskBar_->hide();
+}
+
+bool TEditorForm::DiskBarShown() const { return diskBar_ && !diskBar_->isHidden(); }
+
+bool TEditorForm::ConfirmOverwriteOnDisk()
+{
+    const std::optional<TFileIdentity>& known = document_->diskIdentity_;
+    if (!known)
+        return true;
+    const TFileIdentity disk = ReadFileIdentity(document_->FileName());
+    // A file that went away is simply written again; one that changed is the user's to judge.
+    if (!disk.Exists || disk == *known)
+        return true;
+    const std::string name = ExtractFileName(document_->FileName());
+    return AskChoice(dialogs_, Format(apptext::OverwritePrompt, name.c_str()), {apptext::Overwrite, apptext::Cancel}) == 0;
+}
+
+void TEditorForm::CheckDiskFile()
+{
+    const std::optional<TFileIdentity>& known = document_->diskIdentity_;
+    if (!known || closed_)
+        return;
+    const TFileIdentity disk = ReadFileIdentity(document_->FileName());
+    if (disk == *known) {
+        if (diskBar_)
+            diskBar_->hide();
+        return;
+    }
+    if (DiskBarShown() && disk == barIdentity_)
+        return;
+    if (disk.Exists && !VorEditor().Modified()) {
+        ReloadFromDisk();
+        return;
+    }
+    ShowDiskBar(disk);
+}
+
+void TEditorForm::ShowDiskBar(const TFileIdentity& disk)
+{
+    if (!diskBar_) {
+        diskBar_ = new TDiskChangeBar(this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, diskBar_);
+    }
+    barIdentity_ = disk;
+    if (!disk.Exists) {
+        diskBar_->Present(apptext::DeletedOnDisk, {{apptext::SaveAgain, [this] { WriteDocumentFile(); }},
+                                                   {apptext::Close, [this] { document_->CloseDocument(); }}});
+        return;
+    }
+    diskBar_->Present(apptext::ChangedOnDisk, {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
+                                               {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
+}
+
+void TEditorForm::ConfirmReloadFromDisk()
+{
+    if (VorEditor().Modified()) {
+        const std::string name = ExtractFileName(document_->GetDisplayTitle());
+        if (AskChoice(dialogs_, Format(apptext::ReloadPrompt, name.c_str()), {apptext::Reload, apptext::Cancel}) != 0)
+            return;
+    }
+    ReloadFromDisk();
+}
+
+void TEditorForm::KeepMineOverDisk()
+{
+    // The user has seen the file's new state and chose their text: saving it needs no question.
+    document_->diskIdentity_ = barIdentity_;
+    diskBar_->hide();
+}
+
+void TEditorForm::ReloadFromDisk()
+{
+    TVorEdit& editor = VorEditor();
+    const TPoint caret = editor.CaretXY();
+    const std::int32_t topLine = editor.TopLine();
+    const std::string& fileName = document_->FileName();
+    const TFileIdentity identity = ReadFileIdentity(fileName);
+    try {
+        editor.Lines().LoadFromFile(fileName);
+    } catch (const std::exception& e) {
+        // The bar stays, so that the user may try again or keep the text as it is.
+        ShowDiskBar(identity);
+        dialogs_.ShowError(e.what());
+        return;
+    }
+    editor.SetModified(false);
+    const std::int32_t lastLine = std::max(editor.Lines().Count(), 1);
+    editor.SetTopLine(std::min(topLine, lastLine));
+    editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
+    RememberDiskFile(identity);
+}
+
+}  // namespace vor

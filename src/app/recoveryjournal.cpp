@@ -1,0 +1,189 @@
+#include "app/recoveryjournal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "app/editordocument.h"
+#include "app/editorform.h"
+#include "editor/customvoredit.h"
+#include "text/filewriter.h"
+
+namespace vor {
+
+namespace {
+
+constexpr std::int64_t kSliceNs = 4'000'000;
+constexpr std::size_t kPieceSize = 1 << 20;
+constexpr int kRetryMs = 10000;
+
+}  // namespace
+
+TRecoveryJournal::TRecoveryJournal(TEditorForm& form, TRecoveryStore& store)
+    : QObject(&form), form_(form), store_(store), entry_(store.NewEntry())
+{
+    quiet_.setSingleShot(true);
+    connect(&quiet_, &QTimer::timeout, this, &TRecoveryJournal::StartSnapshot);
+    slice_.setInterval(0);
+    connect(&slice_, &QTimer::timeout, this, &TRecoveryJournal::CopySlice);
+}
+
+TRecoveryJournal::~TRecoveryJournal()
+{
+    WaitForWriter();
+    if (hasFiles_)
+        TRecoveryStore::Remove(entry_);
+}
+
+void TRecoveryJournal::TextChanged()
+{
+    AbandonSnapshot();
+    if (!unwritten_) {
+        unwritten_ = true;
+        unwrittenSince_.start();
+    }
+    Schedule();
+}
+
+void TRecoveryJournal::Schedule()
+{
+    const qint64 untilInterval = std::int64_t{store_.IntervalSeconds()} * 1000 - unwrittenSince_.elapsed();
+    quiet_.start(static_cast<int>(std::clamp<qint64>(untilInterval, 0, kQuietMs)));
+}
+
+void TRecoveryJournal::Clear()
+{
+    quiet_.stop();
+    AbandonSnapshot();
+    WaitForWriter();
+    unwritten_ = false;
+    abandoned_ = 0;
+    ++writeSerial_;
+    if (hasFiles_)
+        TRecoveryStore::Remove(entry_);
+    hasFiles_ = false;
+}
+
+void TRecoveryJournal::Adopt(const TRecoveryEntry& claimed)
+{
+    Clear();
+    const TRecoveryEntry names = entry_;
+    entry_ = claimed;
+    entry_.InfoPath = names.InfoPath;
+    entry_.TextPath = names.TextPath;
+    entry_.Pid = names.Pid;
+    entry_.ProcessStart = names.ProcessStart;
+    store_.Adopt(claimed, entry_);
+    hasFiles_ = true;
+}
+
+void TRecoveryJournal::StartSnapshot()
+{
+    if (writing_) {
+        // The write under way ends with a look at what changed meanwhile.
+        return;
+    }
+    const TVorEdit& editor = form_.VorEditor();
+    const TEditor& document = *form_.Document();
+    entry_.FileName = document.FileName();
+    entry_.Title = form_.Document()->GetDisplayTitle();
+    entry_.LineBreak = editor.Lines().LineBreakStyle();
+    entry_.Caret = editor.CaretXY();
+    entry_.TopLine = editor.TopLine();
+    entry_.DiskIdentity = document.DiskIdentity();
+    pieces_.clear();
+    nextLine_ = 0;
+    snapshotting_ = true;
+    unwritten_ = false;
+    if (abandoned_ >= 2) {
+        // Changes keep coming faster than a copy in slices: one pause, then the text is safe.
+        while (snapshotting_)
+            CopySlice();
+        return;
+    }
+    slice_.start();
+}
+
+void TRecoveryJournal::CopySlice()
+{
+    const TVorEditStringList& lines = form_.VorEditor().Lines();
+    const std::string_view lineBreak = LineBreakText(lines.LineBreakStyle());
+    QElapsedTimer clock;
+    clock.start();
+    const bool whole = abandoned_ >= 2;
+    while (nextLine_ < lines.Count()) {
+        if (pieces_.empty() || pieces_.back().size() >= kPieceSize) {
+            pieces_.emplace_back();
+            pieces_.back().reserve(kPieceSize + 256);
+        }
+        std::string& piece = pieces_.back();
+        const std::string_view text = lines.LineView(nextLine_++);
+        piece.append(text);
+        piece.append(lineBreak);
+        if (!whole && (nextLine_ & 255) == 0 && clock.nsecsElapsed() > kSliceNs)
+            return;
+    }
+    slice_.stop();
+    snapshotting_ = false;
+    abandoned_ = 0;
+    StartWrite();
+}
+
+void TRecoveryJournal::AbandonSnapshot()
+{
+    if (!snapshotting_)
+        return;
+    slice_.stop();
+    snapshotting_ = false;
+    pieces_.clear();
+    ++abandoned_;
+    // Still unwritten since the same change: the interval keeps counting from it.
+    unwritten_ = true;
+}
+
+void TRecoveryJournal::StartWrite()
+{
+    WaitForWriter();
+    writing_ = true;
+    writer_ = std::thread([this, entry = entry_, pieces = std::move(pieces_), serial = writeSerial_] {
+        bool ok = true;
+        try {
+            store_.Write(entry, [&](int fd) {
+                for (const std::string& piece : pieces)
+                    WriteAll(fd, piece.data(), piece.size(), entry.TextPath);
+            });
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vormelin: recovery file not written: %s\n", e.what());
+            ok = false;
+        }
+        QMetaObject::invokeMethod(this, [this, ok, serial] { WriteFinished(ok, serial); }, Qt::QueuedConnection);
+    });
+    pieces_.clear();
+    hasFiles_ = true;
+}
+
+void TRecoveryJournal::WriteFinished(bool ok, int serial)
+{
+    // A write the document's save or undo made pointless: its files are already gone.
+    if (serial != writeSerial_)
+        return;
+    WaitForWriter();
+    if (!ok) {
+        // A full disk or a vanished folder: try again later, not in a loop.
+        unwritten_ = true;
+        quiet_.start(kRetryMs);
+        return;
+    }
+    // Changes made while writing are due like any others.
+    if (unwritten_ && !quiet_.isActive())
+        Schedule();
+}
+
+void TRecoveryJournal::WaitForWriter()
+{
+    if (writer_.joinable())
+        writer_.join();
+    writing_ = false;
+}
+
+}  // namespace vor

@@ -1,0 +1,73 @@
+// Keeps one modified document's text in the recovery folder: a few seconds after the last change,
+// and at least every interval while changes go on. The text is copied in short slices between
+// events and written on a worker thread, so typing never waits on a large document.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "app/recoverystore.h"
+
+namespace vor {
+
+class TEditorForm;
+
+class TRecoveryJournal : public QObject {
+public:
+    TRecoveryJournal(TEditorForm& form, TRecoveryStore& store);
+    // Waits for a write under way; the document's recovery files go (saved, or closed by choice).
+    ~TRecoveryJournal() override;
+
+    // The text changed: a write is due after a quiet moment, or at the interval at the latest.
+    void TextChanged();
+    // The document was saved or its changes undone: nothing is left to recover.
+    void Clear();
+    // Takes over a recovered entry's files for this document.
+    void Adopt(const TRecoveryEntry& claimed);
+
+    // Nothing waits to be written and no write is under way.
+    [[nodiscard]] bool UpToDate() const noexcept { return !unwritten_ && !snapshotting_ && !writing_; }
+    [[nodiscard]] const TRecoveryEntry& Entry() const noexcept { return entry_; }
+    // The quiet time after the last change before a write.
+    static constexpr int kQuietMs = 2000;
+
+private:
+    // Starts the quiet timer: the quiet time, or less when the interval since the oldest
+    // unwritten change runs out sooner.
+    void Schedule();
+    void StartSnapshot();
+    void CopySlice();
+    void AbandonSnapshot();
+    void StartWrite();
+    void WriteFinished(bool ok, int serial);
+    void WaitForWriter();
+
+    TEditorForm& form_;
+    TRecoveryStore& store_;
+    TRecoveryEntry entry_;
+    bool hasFiles_ = false;
+    QTimer quiet_;
+    QTimer slice_;
+    // Since the oldest change not yet written.
+    QElapsedTimer unwrittenSince_;
+    bool unwritten_ = false;
+    // A snapshot being copied: the text so far, in pieces, and the next line to copy.
+    bool snapshotting_ = false;
+    std::vector<std::string> pieces_;
+    std::int32_t nextLine_ = 0;
+    // Copies given up because the text changed meanwhile; after two, the copy is made at once.
+    int abandoned_ = 0;
+    // Counts the clearings: a write started before one reports to nobody.
+    int writeSerial_ = 0;
+    std::thread writer_;
+    std::atomic<bool> writing_ = false;
+};
+
+}  // namespace vor

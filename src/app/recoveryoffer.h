@@ -1,0 +1,17 @@
+// At start: the documents a program that ended abnormally kept for recovery, offered in one
+// dialog — Recover them as modified documents, Discard them, or keep them for Later.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace vor {
+
+class IAppDialogs;
+class IEditorDocument;
+class TRecoveryStore;
+
+void OfferRecovery(IAppDialogs& dialogs, TRecoveryStore& store,
+                   const std::function<std::shared_ptr<IEditorDocument>()>& newDocument);
+
+}  // namespace vor

@@ -1,0 +1,24 @@
+// What tells one state of a file on disk from another: device, inode, size and modification time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vor {
+
+struct TFileIdentity {
+    // False when the file does not exist (or cannot be examined); the other fields are then 0.
+    bool Exists = false;
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = 0;
+    std::int64_t ModifiedSeconds = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+
+    friend bool operator==(const TFileIdentity&, const TFileIdentity&) = default;
+};
+
+// The identity of the file a name leads to, following symbolic links.
+[[nodiscard]] TFileIdentity ReadFileIdentity(const std::string& fileName);
+
+}  // namespace vor

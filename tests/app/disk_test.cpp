@@ -1,0 +1,204 @@
+// Files changed, replaced, truncated or deleted under open documents, and saving over them.
+#include <filesystem>
+
+#include "app/diskfixture.h"
+
+namespace vor {
+namespace {
+
+using testing::DiskTest;
+using testing::Press;
+using testing::ReadFile;
+using testing::ReplaceByRename;
+using testing::RewriteInPlace;
+using testing::WaitFor;
+using testing::WriteFile;
+
+constexpr auto kNo = TModalResult::mrNo;
+
+struct OutsideChange {
+    const char* name;
+    std::function<void(const std::string& path)> apply;
+    const char* expected;
+};
+
+const OutsideChange kChanges[] = {
+    {"rewritten in place", [](const std::string& p) { RewriteInPlace(p, "one\ntwo\nTHREE\nfour\n"); },
+     "one\r\ntwo\r\nTHREE\r\nfour\r\n"},
+    {"replaced by rename", [](const std::string& p) { ReplaceByRename(p, "one\nTWO\n"); }, "one\r\nTWO\r\n"},
+    {"truncated", [](const std::string& p) { std::filesystem::resize_file(p, 0); }, ""},
+    {"deleted and recreated",
+     [](const std::string& p) {
+         std::filesystem::remove(p);
+         WriteFile(p, "new\n");
+     },
+     "new\r\n"},
+};
+
+TEST_F(DiskTest, AnUnmodifiedDocumentReloadsSilentlyKeepingCaretAndTopLineWherePossible)
+{
+    for (const OutsideChange& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        const std::string path = Path("a.txt");
+        WriteFile(path, "one\ntwo\nthree\nfour\n");
+        Open(path);
+        Edit(0).SetCaretXY(TPoint{2, 3});
+        change.apply(path);
+        Check();
+        EXPECT_EQ(Text(0), change.expected);
+        EXPECT_FALSE(Edit(0).Modified());
+        EXPECT_FALSE(BarShown(0));
+        const std::int32_t lines = Edit(0).Lines().Count();
+        EXPECT_EQ(Edit(0).CaretY(), lines >= 3 ? 3 : std::max(lines, 1));
+        // Nothing new on disk: nothing happens again.
+        Check();
+        EXPECT_EQ(Text(0), change.expected);
+        Doc(0)->CloseDocument();
+        Flush();
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.modalCount, 0);
+}
+
+TEST_F(DiskTest, TheWatcherNoticesChangesWithoutBeingAskedAfterEachRenameToo)
+{
+    const std::string path = Path("w.txt");
+    WriteFile(path, "v0\n");
+    Open(path);
+    for (const char* version : {"v1\n", "v2\n", "v3\n"}) {
+        ReplaceByRename(path, version);
+        EXPECT_TRUE(WaitFor([&] { return ReadFile(path) == version && Text(0) == std::string(version, 2) + "\r\n"; }))
+            << version << " not noticed; watched: " << DiskWatcher->WatchedPaths().join(' ').toStdString();
+    }
+    std::filesystem::remove(path);
+    EXPECT_TRUE(WaitFor([&] { return BarShown(0); }));
+    WriteFile(path, "back\n");
+    EXPECT_TRUE(WaitFor([&] { return Text(0) == "back\r\n"; })) << "a recreated file is watched again";
+    EXPECT_FALSE(BarShown(0));
+}
+
+TEST_F(DiskTest, AModifiedDocumentShowsOneBarAndKeepMineKeepsTextAndUndo)
+{
+    const std::string path = Path("m.txt");
+    WriteFile(path, "disk\n");
+    Open(path);
+    Type(0, "mine ");
+    RewriteInPlace(path, "other program\n");
+    Check();
+    ASSERT_TRUE(BarShown(0));
+    EXPECT_EQ(BarMessage(0), "The file has changed on disk.");
+    // Further changes update the one bar; no dialog is shown for any of them.
+    ReplaceByRename(path, "third\n");
+    Check();
+    Check();
+    EXPECT_EQ(Form(0).findChildren<QWidget*>("diskChangeBar").size(), 1);
+    EXPECT_EQ(dialogs.modalCount, 0);
+
+    Choose(0, "Keep mine");
+    EXPECT_FALSE(BarShown(0));
+    EXPECT_EQ(Text(0), "mine disk\r\n");
+    EXPECT_TRUE(Edit(0).Modified());
+    EXPECT_TRUE(Edit(0).CanUndo());
+    Edit(0).Undo();
+    EXPECT_EQ(Text(0), "disk\r\n");
+    Edit(0).Redo();
+    Check();
+    EXPECT_FALSE(BarShown(0)) << "the state the user answered for does not ask again";
+    // Having seen the new file, the user's save goes ahead without a question.
+    EXPECT_TRUE(Form(0).SaveDocument());
+    EXPECT_EQ(ReadFile(path), "mine disk\n");
+    RewriteInPlace(path, "changed once more\n");
+    Type(0, "x");
+    Check();
+    EXPECT_TRUE(BarShown(0)) << "a later change shows the bar again";
+}
+
+TEST_F(DiskTest, ReloadAsksFirstNamingTheChangesLost)
+{
+    const std::string path = Path("r.txt");
+    WriteFile(path, "disk\n");
+    Open(path);
+    Edit(0).SetCaretXY(TPoint{3, 1});
+    Type(0, "mine");
+    RewriteInPlace(path, "theirs\nsecond\n");
+    Check();
+
+    dialogs.modalAnswers.push_back(Press("Cancel"));
+    Choose(0, "Reload");
+    EXPECT_TRUE(BarShown(0));
+    EXPECT_EQ(Text(0), "diminesk\r\n");
+
+    dialogs.modalAnswers.push_back([](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        EXPECT_TRUE(box && box->text().contains("r.txt") && box->text().contains("unsaved changes"));
+        return Press("Reload")(dialog);
+    });
+    Choose(0, "Reload");
+    EXPECT_FALSE(BarShown(0));
+    EXPECT_EQ(Text(0), "theirs\r\nsecond\r\n");
+    EXPECT_FALSE(Edit(0).Modified());
+    EXPECT_EQ(Edit(0).CaretY(), 1);
+}
+
+TEST_F(DiskTest, ADeletedFileOffersSaveAgainAndClose)
+{
+    const std::string path = Path("d.txt");
+    WriteFile(path, "kept\n");
+    Open(path);
+    Open(Path("e.txt"));
+    WriteFile(Path("e.txt"), "");
+    std::filesystem::remove(path);
+    Check();
+    ASSERT_TRUE(BarShown(0)) << "even an unmodified document: its text is the only copy left";
+    EXPECT_EQ(BarMessage(0), "The file has been deleted or moved on disk.");
+    Choose(0, "Save again");
+    EXPECT_EQ(ReadFile(path), "kept\n");
+    EXPECT_FALSE(BarShown(0));
+
+    std::filesystem::rename(path, Path("moved.txt"));
+    Type(0, "x");
+    Check();
+    ASSERT_TRUE(BarShown(0));
+    dialogs.messageAnswers.push_back(kNo);
+    Choose(0, "Close");
+    Flush();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(dialogs.messages.size(), 1U) << "closing a modified document asks as ever";
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(DiskTest, SavingOverAFileChangedSinceItWasReadAsks)
+{
+    const std::string path = Path("s.txt");
+    WriteFile(path, "old\n");
+    Open(path);
+    Type(0, "new ");
+    RewriteInPlace(path, "someone else's\n");
+
+    dialogs.modalAnswers.push_back(Press("Cancel"));
+    EXPECT_FALSE(Form(0).SaveDocument());
+    EXPECT_EQ(ReadFile(path), "someone else's\n");
+    EXPECT_TRUE(Edit(0).Modified());
+
+    dialogs.modalAnswers.push_back(Press("Overwrite"));
+    EXPECT_TRUE(Form(0).SaveDocument());
+    EXPECT_EQ(ReadFile(path), "new old\n");
+    EXPECT_FALSE(Edit(0).Modified());
+
+    // Our own save is the known state now: the next one asks nothing.
+    Type(0, "again ");
+    EXPECT_TRUE(Form(0).SaveDocument());
+    EXPECT_EQ(dialogs.modalCount, 2);
+
+    // A file named but absent when opened, created meanwhile by someone else, is not overwritten silently.
+    const std::string later = Path("later.txt");
+    Open(later);
+    Type(1, "mine");
+    WriteFile(later, "theirs\n");
+    dialogs.modalAnswers.push_back(Press("Cancel"));
+    EXPECT_FALSE(Form(1).SaveDocument());
+    EXPECT_EQ(ReadFile(later), "theirs\n");
+}
+
+}  // namespace
+}  // namespace vor

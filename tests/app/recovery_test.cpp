@@ -1,0 +1,285 @@
+// Modified documents kept in the recovery folder: written, removed, left by a program that ended
+// abnormally, and offered, restored or discarded at the next start.
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/diskfixture.h"
+#include "app/recoveryjournal.h"
+#include "app/recoverystore.h"
+#include "app/settings.h"
+
+namespace vor {
+namespace {
+
+using testing::DiskTest;
+using testing::Press;
+using testing::ReadFile;
+using testing::WaitFor;
+using testing::WriteFile;
+
+namespace fs = std::filesystem;
+
+constexpr auto kNo = TModalResult::mrNo;
+
+// A process that has ended: its number is not in use (for a while at least).
+std::int64_t DeadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+class RecoveryTest : public DiskTest {
+protected:
+    std::string Folder() const { return dir.File("state/vormelin/recovery"); }
+
+    std::vector<std::string> FilesEnding(const std::string& ending) const
+    {
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (const auto& item : fs::directory_iterator(Folder(), ec))
+            if (item.path().string().ends_with(ending))
+                found.push_back(item.path().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    // Waits until the document's text is in its recovery file.
+    const TRecoveryEntry& WaitUntilKept(int index)
+    {
+        TEditorForm& form = Form(index);
+        EXPECT_TRUE(WaitFor([&] { return form.Journal() && form.Journal()->UpToDate(); }, 10000));
+        return form.Journal()->Entry();
+    }
+
+    // Recovery files as a program that ended without removing them would leave them.
+    TRecoveryEntry PlantOrphan(std::int64_t pid, std::uint64_t start, const std::string& text,
+                               const std::string& fileName)
+    {
+        fs::create_directories(Folder());
+        TRecoveryEntry entry;
+        const std::string base = Folder() + "/" + std::to_string(pid) + "-" + std::to_string(start) + "-1";
+        entry.InfoPath = base + ".info";
+        entry.TextPath = base + ".text";
+        entry.Pid = pid;
+        entry.ProcessStart = start;
+        entry.SavedAt = 1'700'000'000;
+        entry.FileName = fileName;
+        entry.Title = "Untitled1";
+        entry.LineBreak = TLineBreakStyle::lbsCr;
+        entry.Caret = TPoint{3, 2};
+        WriteFile(entry.TextPath, text);
+        WriteFile(entry.InfoPath, FormatRecoveryInfo(entry));
+        return entry;
+    }
+
+    // Closes the window the normal way and opens a new one, as the next start does.
+    void Restart()
+    {
+        CloseWindow();
+        OpenWindow();
+        Flush();
+    }
+};
+
+TEST_F(RecoveryTest, AModifiedDocumentIsKeptPrivatelyUntilSavedOrClosed)
+{
+    const std::string path = Path("doc.txt");
+    WriteFile(path, "line one\nline two\n");
+    Open(path);
+    Flush();
+    Type(0, "typed ");
+    const TRecoveryEntry entry = WaitUntilKept(0);
+    EXPECT_EQ(ReadFile(entry.TextPath), "typed line one\nline two\n") << "what saving would write";
+    TRecoveryEntry info;
+    ASSERT_TRUE(ParseRecoveryInfo(ReadFile(entry.InfoPath), info));
+    EXPECT_EQ(info.Pid, ::getpid());
+    EXPECT_EQ(info.ProcessStart, ProcessStartTime(::getpid()));
+    EXPECT_EQ(info.FileName, path);
+    EXPECT_EQ(info.LineBreak, TLineBreakStyle::lbsLf);
+    EXPECT_EQ(info.Caret.X, 7);
+    struct stat st {};
+    ASSERT_EQ(::stat(Folder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700U);
+    for (const std::string& file : {entry.TextPath, entry.InfoPath}) {
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600U) << file;
+    }
+
+    // Saving leaves nothing to recover.
+    EXPECT_TRUE(Form(0).SaveDocument());
+    EXPECT_FALSE(fs::exists(entry.TextPath));
+    EXPECT_FALSE(fs::exists(entry.InfoPath));
+
+    // Nor does closing without saving, on the user's word.
+    Type(0, "more ");
+    const TRecoveryEntry again = WaitUntilKept(0);
+    EXPECT_TRUE(fs::exists(again.TextPath));
+    dialogs.messageAnswers.push_back(kNo);
+    Doc(0)->CloseDocument();
+    Flush();
+    EXPECT_FALSE(fs::exists(again.TextPath));
+
+    // Nor undoing back to the saved text.
+    Open(path);
+    Type(0, "x");
+    WaitUntilKept(0);
+    Edit(0).Undo();
+    EXPECT_TRUE(FilesEnding(".text").empty());
+}
+
+TEST_F(RecoveryTest, ANormalEndRemovesWhatWasKept)
+{
+    window->OpenDocumentFile({});
+    Type(0, "untitled text");
+    WaitUntilKept(0);
+    EXPECT_EQ(FilesEnding(".text").size(), 1U);
+    dialogs.messageAnswers.push_back(kNo);
+    ASSERT_TRUE(DocumentFactory->ConfirmCloseAll());
+    CloseWindow();
+    EXPECT_TRUE(FilesEnding(".text").empty());
+    EXPECT_TRUE(FilesEnding(".info").empty());
+    EXPECT_TRUE(FilesEnding(".lock").empty());
+}
+
+TEST_F(RecoveryTest, FilesOfAnEndedProgramAreOfferedAndRecoveredByteForByte)
+{
+    const std::string path = Path("crashed.txt");
+    WriteFile(path, "on disk\r");
+    const TFileIdentity disk = ReadFileIdentity(path);
+    TRecoveryEntry orphan = PlantOrphan(DeadPid(), 4242, "first\rsecond line\rthird\r", path);
+    orphan.DiskIdentity = disk;
+    WriteFile(orphan.InfoPath, FormatRecoveryInfo(orphan));
+    const TRecoveryEntry untitled = PlantOrphan(DeadPid(), 777, "scratch\n", "");
+
+    dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        EXPECT_TRUE(box && box->informativeText().contains("crashed.txt") &&
+                    box->informativeText().contains("Untitled1"));
+        return Press("Recover")(dialog);
+    });
+    Restart();
+    EXPECT_EQ(dialogs.modalCount, 1) << "one dialog for all";
+    ASSERT_EQ(Count(), 2);
+    // Oldest first: both were saved at the same second, in folder order; find each by name.
+    const int crashed = Editor(0).FileName() == path ? 0 : 1;
+    EXPECT_EQ(Editor(crashed).FileName(), path);
+    EXPECT_TRUE(Edit(crashed).Modified());
+    EXPECT_EQ(Edit(crashed).CaretY(), 2);
+    EXPECT_EQ(Editor(1 - crashed).FileName(), "");
+    EXPECT_TRUE(Edit(1 - crashed).Modified());
+    EXPECT_FALSE(fs::exists(orphan.InfoPath));
+    EXPECT_FALSE(fs::exists(untitled.InfoPath));
+    EXPECT_EQ(FilesEnding(".info").size(), 2U) << "now kept as this program's own";
+
+    // Undoing a change does not make a recovered text unmodified.
+    Type(crashed, "x");
+    Edit(crashed).Undo();
+    EXPECT_TRUE(Edit(crashed).Modified());
+    EXPECT_TRUE(Form(crashed).SaveDocument());
+    EXPECT_EQ(ReadFile(path), "first\rsecond line\rthird\r");
+    EXPECT_EQ(dialogs.modalCount, 1) << "the file is as the ended program knew it: no question";
+}
+
+TEST_F(RecoveryTest, DiscardRemovesAndLaterKeepsForTheNextStart)
+{
+    const TRecoveryEntry orphan = PlantOrphan(DeadPid(), 99, "keep me\n", Path("x.txt"));
+    dialogs.modalAnswers.push_back(Press("Later"));
+    Restart();
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(fs::exists(orphan.TextPath));
+
+    dialogs.modalAnswers.push_back(Press("Discard"));
+    Restart();
+    EXPECT_EQ(dialogs.modalCount, 2);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_FALSE(fs::exists(orphan.TextPath));
+    EXPECT_FALSE(fs::exists(orphan.InfoPath));
+    EXPECT_TRUE(FilesEnding(".lock").size() <= 1U) << "only this program's own mark is left";
+
+    Restart();
+    EXPECT_EQ(dialogs.modalCount, 2) << "nothing left to offer";
+}
+
+TEST_F(RecoveryTest, FilesOfARunningProgramAreNeverTaken)
+{
+    // A program still running, known by its process number and start time.
+    const pid_t sleeper = ::fork();
+    if (sleeper == 0) {
+        ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_TRUE(WaitFor([&] { return ProcessStartTime(sleeper) != 0; }));
+    const TRecoveryEntry running = PlantOrphan(sleeper, ProcessStartTime(sleeper), "theirs\n", "");
+    // Another instance holding its mark, whatever its process number says.
+    const std::int64_t other = DeadPid();
+    const TRecoveryEntry locked = PlantOrphan(other, 5, "locked\n", "");
+    const std::string lockPath = Folder() + "/" + std::to_string(other) + "-5.lock";
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    Restart();
+    EXPECT_EQ(dialogs.modalCount, 0);
+    EXPECT_TRUE(fs::exists(running.TextPath));
+    EXPECT_TRUE(fs::exists(locked.TextPath));
+
+    ::kill(sleeper, SIGKILL);
+    ::waitpid(sleeper, nullptr, 0);
+    ::close(lock);
+    dialogs.modalAnswers.push_back(Press("Later"));
+    Restart();
+    EXPECT_EQ(dialogs.modalCount, 1) << "both are offered once their programs are gone";
+}
+
+TEST(RecoveryInfoTest, DescriptionsRoundTripAnyFileName)
+{
+    for (const std::string name : {"/plain/name.txt", "/odd/%41 50%\n\rname", "", "/trailing%"}) {
+        TRecoveryEntry entry;
+        entry.Pid = 12;
+        entry.ProcessStart = 34;
+        entry.FileName = name;
+        entry.Title = "Untitled3";
+        entry.LineBreak = TLineBreakStyle::lbsCrLf;
+        entry.Caret = TPoint{5, 6};
+        entry.TopLine = 4;
+        entry.DiskIdentity = TFileIdentity{true, 1, 2, 3, 4, 5};
+        TRecoveryEntry read;
+        ASSERT_TRUE(ParseRecoveryInfo(FormatRecoveryInfo(entry), read)) << name;
+        EXPECT_EQ(read.FileName, name);
+        EXPECT_EQ(read.LineBreak, entry.LineBreak);
+        EXPECT_EQ(read.Caret.Y, 6);
+        EXPECT_EQ(read.TopLine, 4);
+        EXPECT_EQ(read.DiskIdentity, entry.DiskIdentity);
+    }
+    TRecoveryEntry ignored;
+    EXPECT_FALSE(ParseRecoveryInfo("not a description\nPid=1\n", ignored));
+    EXPECT_FALSE(ParseRecoveryInfo("Vormelin recovery 1\nPid=lots\n", ignored));
+}
+
+TEST_F(RecoveryTest, SettingsSwitchBothOff)
+{
+    CloseWindow();
+    WriteFile(settingsFile, "[Files]\nWatchFiles=0\nCrashRecovery=0\nRecoveryInterval=2\n");
+    EXPECT_EQ(ReadSettings(settingsFile).Safety.RecoveryInterval, 5) << "clamped";
+    OpenWindow();
+    EXPECT_EQ(DiskWatcher, nullptr);
+    EXPECT_EQ(RecoveryStore, nullptr);
+    window->OpenDocumentFile({});
+    Type(0, "not kept");
+    EXPECT_EQ(Form(0).Journal(), nullptr);
+    CloseWindow();
+    const TMainSettings written = ReadSettings(settingsFile);
+    EXPECT_FALSE(written.Safety.WatchFiles);
+    EXPECT_FALSE(written.Safety.CrashRecovery);
+    EXPECT_TRUE(ReadSettings(Path("missing.ini")).Safety.CrashRecovery) << "on by default";
+}
+
+}  // namespace
+}  // namespace vor
