@@ -300,7 +300,7 @@ std::vector<TRecoveryEntry> TRecoveryStore::ClaimOrphans()
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(folder_, ec)) {
         const std::string name = item.path().filename().string();
-        if (!EndsWith(name, kInfo))
+        if (!EndsWith(name, kInfo) || !item.is_regular_file(ec) || item.is_symlink(ec))
             continue;
         // <pid>-<start>-<serial>.info
         const auto first = name.find('-');
@@ -314,7 +314,7 @@ std::vector<TRecoveryEntry> TRecoveryStore::ClaimOrphans()
         entry.InfoPath = item.path().string();
         entry.TextPath = entry.InfoPath.substr(0, entry.InfoPath.size() - std::strlen(kInfo)) + kText;
         if (!ParseRecoveryInfo(ReadWholeFile(entry.InfoPath), entry) || OwnerTag(entry.Pid, entry.ProcessStart) != owner ||
-            !std::filesystem::is_regular_file(entry.TextPath, ec))
+            std::filesystem::symlink_status(entry.TextPath, ec).type() != std::filesystem::file_type::regular)
             continue;
         if (!claims_.contains(owner)) {
             const int fd = ClaimOwner(owner, entry.Pid, entry.ProcessStart);

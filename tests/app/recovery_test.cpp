@@ -135,6 +135,27 @@ TEST_F(RecoveryTest, AModifiedDocumentIsKeptPrivatelyUntilSavedOrClosed)
     EXPECT_TRUE(FilesEnding(".text").empty());
 }
 
+TEST_F(RecoveryTest, ChangesThatGoOnAreKeptAtTheIntervalAtTheLatest)
+{
+    CloseWindow();
+    WriteFile(settingsFile, "[Files]\nRecoveryInterval=5\n");
+    OpenWindow();
+    window->OpenDocumentFile({});
+    QElapsedTimer typing;
+    typing.start();
+    qint64 keptAfter = -1;
+    // Never a quiet moment: a key every 400 ms for 8 s.
+    while (typing.elapsed() < 8000 && keptAfter < 0) {
+        Type(0, "k");
+        WaitFor([] { return false; }, 400);
+        if (!FilesEnding(".info").empty())
+            keptAfter = typing.elapsed();
+    }
+    ASSERT_GE(keptAfter, 0) << "never written while typing went on";
+    EXPECT_GE(keptAfter, 4000);
+    EXPECT_LE(keptAfter, 7000);
+}
+
 TEST_F(RecoveryTest, ANormalEndRemovesWhatWasKept)
 {
     window->OpenDocumentFile({});
