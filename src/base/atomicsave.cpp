@@ -14,6 +14,7 @@
 #include "base/fileio.h"
 #include "base/inplacewrite.h"
 #include "base/tempfile.h"
+#include "base/xattrcopy.h"
 
 namespace vor {
 
@@ -67,7 +68,8 @@ void SyncFolder(const std::string& folder)
 
 // The owner first: changing it clears the set-user and set-group bits that the mode then restores.
 // Where owner and group cannot both be kept (a saver who is not the owner), the group alone may.
-void KeepOwnerAndMode(int fd, const struct stat& st, const std::string& fileName)
+// Extended attributes last: an access control list sets the group bits of the mode to its mask.
+void KeepOwnerModeAndAttributes(int fd, const std::string& target, const struct stat& st, const std::string& fileName)
 {
     if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
         if (::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -75,6 +77,7 @@ void KeepOwnerAndMode(int fd, const struct stat& st, const std::string& fileName
     }
     if (::fchmod(fd, st.st_mode & 07777) != 0)
         Fail(fileName, errno);
+    CopyExtendedAttributes(target, fd);
 }
 
 off_t SizeOf(int fd, const std::string& fileName)
@@ -150,7 +153,7 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
     }
     write(fresh.Fd());
     if (exists)
-        KeepOwnerAndMode(fresh.Fd(), st, fileName);
+        KeepOwnerModeAndAttributes(fresh.Fd(), target, st, fileName);
     if (::fsync(fresh.Fd()) != 0)
         Fail(fileName, errno);
     if (exists && st.st_nlink > 1) {

@@ -8,8 +8,8 @@
 namespace vor {
 
 // Calls write(fd) to produce the new contents into a new file beside the target, syncs it and
-// renames it over the target, keeping owner (or at least group) and permission bits, special
-// bits included. A symbolic link is followed and kept. Only a regular file (or a missing one) is
+// renames it over the target, keeping owner (or at least group), permission bits (special bits
+// included) and extended attributes such as access control lists. A symbolic link is followed and kept. Only a regular file (or a missing one) is
 // replaced: a folder, FIFO, device or socket is refused and left alone.
 //
 // Two cases must write over the old file in place: a file with several hard links (renaming
