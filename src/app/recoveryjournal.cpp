@@ -6,8 +6,8 @@
 
 #include "app/editordocument.h"
 #include "app/editorform.h"
+#include "base/fileio.h"
 #include "editor/customvoredit.h"
-#include "text/filewriter.h"
 
 namespace vor {
 

@@ -11,14 +11,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
+#include "base/atomicsave.h"
 #include "base/exceptions.h"
-#include "text/atomicsave.h"
-#include "text/filewriter.h"
+#include "base/fileio.h"
 
 namespace vor {
 
@@ -74,10 +72,14 @@ const char* BreakName(TLineBreakStyle style)
     return "CRLF";
 }
 
+// The file's text; empty when it cannot be read (a process that ended meanwhile, a damaged entry).
 std::string ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        return ReadRegularFile(path);
+    } catch (const Exception&) {
+        return {};
+    }
 }
 
 bool EndsWith(const std::string& text, std::string_view end)
