@@ -44,7 +44,7 @@ protected:
     {
         EnsureApplication();
         // Recovery files of the test's own, never the user's.
-        ::setenv("XDG_STATE_HOME", dir.File("state").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", stateDir.Path().c_str(), 1);
         DocumentFactory = std::make_unique<TEditorFactory>(dialogs);
     }
     ~AppTest() override
@@ -82,6 +82,8 @@ protected:
     std::string Path(const std::string& name) const { return dir.File(name); }
 
     TempDir dir;
+    // Where the program keeps its state (recovery files): beside the test's files, not among them.
+    TempDir stateDir;
     std::string settingsFile = dir.File("settings/vormelin.ini");
     ScriptedDialogs dialogs;
     std::unique_ptr<TWorkbookMainForm> window;

@@ -38,7 +38,7 @@ std::int64_t DeadPid()
 
 class RecoveryTest : public DiskTest {
 protected:
-    std::string Folder() const { return dir.File("state/vormelin/recovery"); }
+    std::string Folder() const { return stateDir.File("vormelin/recovery"); }
 
     std::vector<std::string> FilesEnding(const std::string& ending) const
     {
