@@ -1,6 +1,7 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/pascal.h"
 
 namespace vor {
@@ -17,12 +18,20 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateM3Highlighter()
+{
+    auto highlighter = std::make_unique<TM3Highlighter>();
+    highlighter->SetDefaultFilter("Modula-3 Files (*.m3)|*.m3");
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"M3Highlighter1", &CreateM3Highlighter},
     };
     return components;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/m3.h"
 #include "highlight/lang/pascal.h"
 #include "scan.h"
 #include "support/tempdir.h"
@@ -122,6 +123,11 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, Modula3)
+{
+    CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
 }
 
 TEST(ReferenceTokens, DumpLinesAreReadableAscii)
