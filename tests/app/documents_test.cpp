@@ -121,8 +121,11 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
     for (int i = 0; i < 3; ++i)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
-    EXPECT_EQ(dialogs.fileRequests[0].Filter,
-              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|All files|*.*|");
+    // The module's composed filter (its languages are checked in highlighterchoice_test).
+    const std::string& asked = dialogs.fileRequests[0].Filter;
+    EXPECT_EQ(asked, CommandsModule->dlgFileOpen().Filter);
+    EXPECT_NE(asked.find("Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"), std::string::npos);
+    EXPECT_TRUE(asked.ends_with("|All files|*.*|")) << asked;
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);
