@@ -2,6 +2,7 @@
 
 #include "base/color.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 
 namespace vor {
 
@@ -17,12 +18,20 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreatePerlHighlighter()
+{
+    auto highlighter = std::make_unique<TPerlHighlighter>();
+    highlighter->SetDefaultFilter("Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi");
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"PerlHighlighter1", &CreatePerlHighlighter},
     };
     return components;
 }

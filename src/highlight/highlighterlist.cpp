@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 
 namespace vor {
 
@@ -19,6 +20,7 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TPerlHighlighter", &Make<TPerlHighlighter>});
     return list;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -122,6 +123,11 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, Perl)
+{
+    CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
 TEST(ReferenceTokens, DumpLinesAreReadableAscii)
