@@ -7,6 +7,9 @@
 #include <QMenu>
 
 #include "app/appfixture.h"
+#include "app/highlightercomponents.h"
+#include "app/highlighterprocs.h"
+#include "highlight/highlighter.h"
 #include "base/exceptions.h"
 
 namespace vor {
@@ -121,8 +124,11 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
     for (int i = 0; i < 3; ++i)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
-    EXPECT_EQ(dialogs.fileRequests[0].Filter,
-              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|All files|*.*|");
+    // Every language's pair (their order is tested with the highlighter choice), then all files.
+    const auto components = CreateHighlighterComponents();
+    THighlighterItems languages;
+    CollectHighlighters(components, languages, false);
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, HighlighterFilters(languages) + "All files|*.*|");
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);
