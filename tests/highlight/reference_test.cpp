@@ -27,6 +27,7 @@
 #include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 #include "scan.h"
@@ -144,6 +145,11 @@ TEST(ReferenceTokens, Pascal)
 TEST(ReferenceTokens, Modula3)
 {
     CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
+}
+
+TEST(ReferenceTokens, Perl)
+{
+    CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
 template <class T>
