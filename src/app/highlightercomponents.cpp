@@ -1,6 +1,7 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/pascal.h"
 
 namespace vor {
@@ -17,12 +18,21 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateHP48Highlighter()
+{
+    auto highlighter = std::make_unique<THP48Highlighter>();
+    highlighter->SetDefaultFilter("HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp");
+    highlighter->SetBaseRange(TRangeState::rsRpl);
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"HP48Highlighter1", &CreateHP48Highlighter},
     };
     return components;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/pascal.h"
 
 namespace vor {
@@ -19,6 +20,7 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"THP48Highlighter", &Make<THP48Highlighter>});
     return list;
 }
 

@@ -33,6 +33,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
         {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
         {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
+        {"/calc/prog.s", "HP48"},            {"lib.SOU", "HP48"},
+        {"x.hp", "HP48"},                    {"x.a", "HP48"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -44,7 +46,8 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    EXPECT_EQ(HighlighterFilters(list), "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|");
+    EXPECT_EQ(HighlighterFilters(list), "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
+                                        "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|");
 }
 
 class HighlighterListTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/pascal.h"
 #include "scan.h"
 #include "support/tempdir.h"
@@ -122,6 +123,11 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, HP48)
+{
+    CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
 }
 
 TEST(ReferenceTokens, DumpLinesAreReadableAscii)
