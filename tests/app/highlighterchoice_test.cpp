@@ -49,6 +49,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"/calc/prog.s", "HP48"},            {"lib.SOU", "HP48"},
         {"x.hp", "HP48"},                    {"x.a", "HP48"},
         {"x.jsx", "none"},                   {"x.in", "none"},
+        {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
+        {"List.i3", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -74,6 +76,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Javascript Files (*.js)|*.js|"
               "KiXtart scripts (*.kix)|*.kix|"
+              "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"

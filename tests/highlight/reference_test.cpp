@@ -25,6 +25,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
@@ -145,6 +146,11 @@ TEST(ReferenceTokens, Pascal)
 TEST(ReferenceTokens, HP48)
 {
     CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
+}
+
+TEST(ReferenceTokens, Modula3)
+{
+    CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
 }
 
 TEST(ReferenceTokens, Perl)
