@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -193,6 +195,8 @@ bool TEditorForm::SaveDocumentAs()
     std::string name = document_->FileName();
     if (!CommandsModule->AskSaveFileName(name, VorEditor().Highlighter()))
         return false;
+    if (!AgreeToReplace(name))
+        return false;
     if (name != document_->fileName_) {
         document_->fileName_ = name;
         if (document_->untitledNumber_ != -1) {
@@ -203,6 +207,19 @@ bool TEditorForm::SaveDocumentAs()
     RefreshCaption();
     RefreshHighlighter();
     return WriteDocumentFile();
+}
+
+bool TEditorForm::AgreeToReplace(const std::string& name)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(name, ec))
+        return true;
+    const std::string& current = document_->FileName();
+    if (!current.empty() && (current == name || std::filesystem::equivalent(current, name, ec)))
+        return true;
+    return dialogs_.MessageBox(Format(apptext::OverwritePrompt, ExtractFileName(name).c_str()), apptext::ApplicationTitle,
+                               TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                               TMsgDlgBtn::mbNo) == TModalResult::mrYes;
 }
 
 void TEditorForm::RefreshCaption()

@@ -56,6 +56,9 @@ public:
     bool SaveDocument();
     bool WriteDocumentFile();
     bool SaveDocumentAs();
+    // Whether the document may be written to name: yes unless another existing file would be
+    // replaced and the user says no.
+    [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
     void RefreshHighlighter();
 

@@ -71,13 +71,17 @@ bool RunFileDialog(TFileDialogRequest& request, QFileDialog::AcceptMode mode)
 }  // namespace
 
 TModalResult TQtDialogServices::MessageBox(const std::string& text, const std::string& caption, TMsgDlgType type,
-                                           TMsgDlgButtons buttons)
+                                           TMsgDlgButtons buttons, TMsgDlgBtn defaultButton)
 {
     QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
-    for (const TButtonMap& map : kButtons)
-        if (buttons.Contains(map.button))
-            box.addButton(map.qt);
+    for (const TButtonMap& map : kButtons) {
+        if (!buttons.Contains(map.button))
+            continue;
+        box.addButton(map.qt);
+        if (map.button == defaultButton)
+            box.setDefaultButton(map.qt);
+    }
     const int pressed = box.exec();
     for (const TButtonMap& map : kButtons)
         if (pressed == map.qt)

@@ -25,15 +25,17 @@ public:
     std::deque<std::function<int(QDialog&)>> modalAnswers;
 
     std::vector<std::string> messages;
+    std::vector<TMsgDlgBtn> messageDefaults;
     std::vector<std::string> errors;
     std::vector<TFileDialogRequest> fileRequests;
     int beeps = 0;
     int modalCount = 0;
 
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgDlgType,
-                            TMsgDlgButtons) override
+                            TMsgDlgButtons, TMsgDlgBtn defaultButton) override
     {
         messages.push_back(caption + ": " + text);
+        messageDefaults.push_back(defaultButton);
         if (messageAnswers.empty()) {
             ADD_FAILURE() << "unexpected message box: " << text;
             return TModalResult::mrCancel;
