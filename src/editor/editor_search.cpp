@@ -28,6 +28,7 @@ private:
     // the walk ends there.
     bool HandleOccurrence(std::int32_t p);
     void Replace(std::int32_t p);
+    void SeparateUndoGroup();
     void Finish();
 
     TCustomVorEdit& edit_;
@@ -90,6 +91,9 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
 
 std::int32_t TCustomVorEdit::TSearchWalk::Run()
 {
+    // A replacing run is an undo step of its own, apart from the typing before and after it.
+    if (replaceOne_ || replaceAll_)
+        SeparateUndoGroup();
     // One update for the whole run, and without prompts one undo step.
     if (replaceAll_) {
         edit_.BeginUpdateLock();
@@ -187,10 +191,16 @@ void TCustomVorEdit::TSearchWalk::Replace(std::int32_t p)
     edit_.PlaceCaret(TPoint{p + replaceLength_, edit_.caretY_}, true);
     if (searchLength_ != replaceLength_)
         engine_.ShiftMatches(p, searchLength_ - replaceLength_);
-    if (edit_.selectionMode_ != TVorSelectionMode::smColumn && edit_.caretY_ == end_.Y) {
+    // The range end follows the changed line. The caret stays behind the replacement with
+    // nothing selected: a selection up to the range end would be lost to the next keystroke.
+    if (edit_.selectionMode_ != TVorSelectionMode::smColumn && edit_.caretY_ == end_.Y)
         end_.X += replaceLength_ - searchLength_;
-        edit_.SetSelHead(end_);
-    }
+}
+
+void TCustomVorEdit::TSearchWalk::SeparateUndoGroup()
+{
+    if (edit_.HasOption(TVorEditorOption::eoGroupUndo))
+        edit_.undoList_->AddGroupBreak();
 }
 
 void TCustomVorEdit::TSearchWalk::Finish()
@@ -198,6 +208,8 @@ void TCustomVorEdit::TSearchWalk::Finish()
     // The block first: ending the lock reports the status, and a handler may raise.
     if (undoBlockOpen_)
         edit_.undoList_->EndBlock();
+    if (replaceOne_ || replaceAll_)
+        SeparateUndoGroup();
     if (replaceAll_)
         edit_.EndUpdateLock();
 }
