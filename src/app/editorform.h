@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -83,6 +84,9 @@ private:
     TVorEditWidget* VorEditorWidget_ = nullptr;
     QMenu* pmnuEditor_ = nullptr;
     bool searchFromCaret_ = false;
+    // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
+    // stay inside it until the next dialog search.
+    std::optional<TVorSearchRange> searchRange_;
     bool destroying_ = false;
     bool closed_ = false;
 };

@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "app/qtdialogservices.h"
 
 #include "app/appfixture.h"
 #include "base/exceptions.h"
@@ -62,7 +66,7 @@ TEST_F(DocumentTest, TheFormsEditorHasItsFontKeysAndPopupMenu)
     TVorEdit& edit = Edit(0);
     EXPECT_EQ(edit.Font().Name, "Courier New");
     EXPECT_EQ(edit.Font().Height, -13);
-    EXPECT_EQ(edit.MaxLeftChar(), 256);
+    EXPECT_EQ(edit.MaxLeftChar(), 1) << "the column limit follows the longest line";
     const TVorEditKeyStrokes& keys = edit.Keystrokes();
     EXPECT_EQ(keys.Count(), 79);
     EXPECT_EQ(keys.IndexOfKey(VK_BACK, ssShift), -1);
@@ -269,6 +273,37 @@ TEST_F(AppTest, BadCommandLineFilesAreReportedAndTheOthersOpen)
     EXPECT_EQ(Doc(0)->GetFileName(), Path("gone.txt"));
     EXPECT_EQ(Edit(1).Lines().Count(), 2);
     EXPECT_FALSE(Doc(1)->GetModified());
+}
+
+TEST_F(AppTest, StartUpErrorsAreShownOnceTheWindowIsUp)
+{
+    std::filesystem::create_directories(Path("folder"));
+    window = std::make_unique<TWorkbookMainForm>(dialogs, settingsFile, std::vector<std::string>{Path("folder")});
+    bool shownAtError = false;
+    dialogs.onError = [&] { shownAtError = window->isVisible(); };
+    EXPECT_TRUE(dialogs.errors.empty());
+    window->show();
+    Flush();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(shownAtError);
+}
+
+// With no window active (a file dialog just closed), an error box still belongs to the main window.
+TEST_F(AppTest, ErrorBoxesStandOverTheMainWindow)
+{
+    OpenWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(nullptr);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            owner = box->parentWidget();
+            box->close();
+        }
+    });
+    TQtDialogServices().ShowError("Cannot create file");
+    EXPECT_EQ(owner, window.get());
 }
 
 TEST_F(DocumentTest, AFileThatCannotBeReadLeavesNoPageThatCouldOverwriteIt)

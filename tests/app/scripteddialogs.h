@@ -28,6 +28,7 @@ public:
     std::vector<TMsgDlgBtn> messageDefaults;
     std::vector<std::string> errors;
     std::vector<TFileDialogRequest> fileRequests;
+    std::function<void()> onError;
     int beeps = 0;
     int modalCount = 0;
 
@@ -46,7 +47,12 @@ public:
     }
     bool OpenFile(TFileDialogRequest& request) override { return AnswerFile(request); }
     bool SaveFile(TFileDialogRequest& request) override { return AnswerFile(request); }
-    void ShowError(const std::string& message) override { errors.push_back(message); }
+    void ShowError(const std::string& message) override
+    {
+        errors.push_back(message);
+        if (onError)
+            onError();
+    }
     void MessageBeep(TBeepKind) override { ++beeps; }
     int ExecModal(QDialog& dialog) override
     {
