@@ -1,6 +1,7 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -14,6 +15,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
@@ -58,12 +60,21 @@ std::unique_ptr<TCustomHighlighter> CreateGalaxyHighlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateHP48Highlighter()
+{
+    auto highlighter = std::make_unique<THP48Highlighter>();
+    highlighter->SetDefaultFilter("HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp");
+    highlighter->SetBaseRange(TRangeState::rsRpl);
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
@@ -84,6 +95,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
              return CreateWithFilter<THC11Highlighter>(
                  "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC");
          }},
+        {"HP48Highlighter1", &CreateHP48Highlighter},
         {"DfmHighlighter1",
          [] { return CreateWithFilter<TDfmHighlighter>("Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"); }},
         {"IniHighlighter1", [] { return CreateWithFilter<TIniHighlighter>("INI Files (*.ini)|*.ini"); }},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -15,6 +16,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
@@ -37,11 +39,13 @@ THighlighterList RegisterBuiltInClasses()
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
+    list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
     list.Register({"TIniHighlighter", &Make<TIniHighlighter>});
     list.Register({"TDfmHighlighter", &Make<TDfmHighlighter>});
+    list.Register({"THP48Highlighter", &Make<THP48Highlighter>});
     list.Register({"THC11Highlighter", &Make<THC11Highlighter>});
     list.Register({"TAsmHighlighter", &Make<TAsmHighlighter>});
     list.Register({"TADSP21xxHighlighter", &Make<TADSP21xxHighlighter>});

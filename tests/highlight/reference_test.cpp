@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -24,6 +25,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
@@ -139,6 +141,16 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, HP48)
+{
+    CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
+}
+
+TEST(ReferenceTokens, Modula3)
+{
+    CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
 }
 
 TEST(ReferenceTokens, Perl)
