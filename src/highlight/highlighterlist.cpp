@@ -15,8 +15,10 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 
@@ -36,6 +38,7 @@ THighlighterList RegisterBuiltInClasses()
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
+    list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
@@ -46,6 +49,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TADSP21xxHighlighter", &Make<TADSP21xxHighlighter>});
     list.Register({"TGWScriptHighlighter", &Make<TGWScriptHighlighter>});
     list.Register({"TTclTkHighlighter", &Make<TTclTkHighlighter>});
+    list.Register({"TPerlHighlighter", &Make<TPerlHighlighter>});
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});
