@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -60,6 +61,9 @@ public:
     bool SaveDocument();
     bool WriteDocumentFile();
     bool SaveDocumentAs();
+    // Whether the document may be written to name: yes unless another existing file would be
+    // replaced and the user says no.
+    [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
     void RefreshHighlighter();
 
@@ -112,6 +116,9 @@ private:
     // The file's state the bar speaks of.
     TFileIdentity barIdentity_;
     bool searchFromCaret_ = false;
+    // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
+    // stay inside it until the next dialog search.
+    std::optional<TVorSearchRange> searchRange_;
     bool destroying_ = false;
     bool closed_ = false;
 };
