@@ -10,9 +10,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# key | language name (ours) | the peer's syntax name | file extension | sizes in MB
+# key | language name (ours) | the peer's syntax name ("-": not compared) | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "vb|Visual Basic|-|bas|10"
+  "java|Java|-|java|10"
+  "fortran|Fortran|-|for|10"
+  "cpm|COAS Product Manager report|-|rdf|10"
+  "unreal|Unreal|-|uc|10"
+  "idl|CORBA IDL|-|idl|10"
+  "baan|Baan 4GL|-|cln|10"
+  "sml|Standard ML|-|sml|10"
+  "modelica|Modelica|-|mo|10"
+  "gembase|Gembase|-|dml|10"
+  "sdd|Semanta data dictionary|-|sdd|10"
+  "foxpro|Foxpro|-|prg|10"
+  "clipper|CA-Clipper|-|prg|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -24,6 +37,34 @@ corpus_pascal() {
       "$inputs"/program.dpr "$inputs"/library.dpr "$inputs"/asm.pas
   printf '}\nend;\n'
 }
+
+# The reference inputs of a language, a hundred times, each time followed by text that closes what
+# the last input leaves open.
+reference_inputs() {
+  local folder=tests/data/highlight/$1 i
+  for ((i = 0; i < 100; i++)); do
+    find "$folder" -type f ! -name '*.tokens' ! -name '*.md' | sort | xargs cat
+    printf '%s\n' "$2"
+  done
+}
+corpus_vb() { reference_inputs vb ""; }
+corpus_java() { reference_inputs java "*/"; }
+# The Fortran sources this machine's compiler and build tools carry, then the reference inputs.
+corpus_fortran() {
+  find /usr/lib/gcc /usr/share/cmake* -type f \( -name '*.f' -o -name '*.f90' -o -name 'omp_lib.h' -o -name 'openacc_lib.h' \) \
+    2>/dev/null | sort | xargs -r cat
+  reference_inputs fortran ""
+}
+corpus_cpm() { reference_inputs cpm ""; }
+corpus_unreal() { reference_inputs unreal "*/"; }
+corpus_idl() { reference_inputs idl "*/"; }
+corpus_baan() { reference_inputs baan ""; }
+corpus_sml() { reference_inputs sml ""; }
+corpus_modelica() { reference_inputs modelica '"'; }
+corpus_gembase() { reference_inputs gembase ""; }
+corpus_sdd() { reference_inputs sdd "}"; }
+corpus_foxpro() { reference_inputs foxpro ""; }
+corpus_clipper() { reference_inputs clipper "*/"; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null
@@ -83,12 +124,18 @@ for row in "${rows[@]}"; do
     file=$(make_file "$key" "$ext" "$mb")
     size=$(stat -c %s "$file")
     read -r ours_s ours_kb < <(measure "$build/tools/vormelin-tokens/vormelin-tokens" --language "$language" --summary "$file")
-    read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
-    for r in "vormelin-tokens $ours_s $ours_kb" "$peer $peer_s $peer_kb"; do
+    results=("vormelin-tokens $ours_s $ours_kb")
+    if [ "$syntax" != "-" ]; then
+      read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
+      results+=("$peer $peer_s $peer_kb")
+    fi
+    for r in "${results[@]}"; do
       read -r name s kb <<<"$r"
       awk -v f="$(basename "$file")" -v n="$name" -v s="$s" -v kb="$kb" -v size="$size" \
         'BEGIN { printf "%-22s %-24s %10.2f %10.1f %12.1f %14.2f\n", f, n, s, size / 1e6 / (s > 0 ? s : 0.01), kb / 1024, kb * 1024 / size }'
     done
-    awk -v a="$ours_s" -v b="$peer_s" 'BEGIN { printf "%-22s speed-up over the peer: %.1fx (target 10x)\n", "", b / (a > 0 ? a : 0.01) }'
+    if [ "$syntax" != "-" ]; then
+      awk -v a="$ours_s" -v b="$peer_s" 'BEGIN { printf "%-22s speed-up over the peer: %.1fx (target 10x)\n", "", b / (a > 0 ? a : 0.01) }'
+    fi
   done
 done

@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "highlight/lang/baan.h"
+#include "highlight/lang/clipper.h"
+#include "highlight/lang/cpm.h"
+#include "highlight/lang/dml.h"
+#include "highlight/lang/fortran.h"
+#include "highlight/lang/foxpro.h"
+#include "highlight/lang/idl.h"
+#include "highlight/lang/java.h"
+#include "highlight/lang/modelica.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/sdd.h"
+#include "highlight/lang/sml.h"
+#include "highlight/lang/unreal.h"
+#include "highlight/lang/vb.h"
 
 namespace vor {
 
@@ -19,6 +32,19 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TVBHighlighter", &Make<TVBHighlighter>});
+    list.Register({"TJavaHighlighter", &Make<TJavaHighlighter>});
+    list.Register({"TFortranHighlighter", &Make<TFortranHighlighter>});
+    list.Register({"TCPMHighlighter", &Make<TCPMHighlighter>});
+    list.Register({"TUnrealHighlighter", &Make<TUnrealHighlighter>});
+    list.Register({"TIdlHighlighter", &Make<TIdlHighlighter>});
+    list.Register({"TBaanHighlighter", &Make<TBaanHighlighter>});
+    list.Register({"TSMLHighlighter", &Make<TSMLHighlighter>});
+    list.Register({"TModelicaHighlighter", &Make<TModelicaHighlighter>});
+    list.Register({"TDmlHighlighter", &Make<TDmlHighlighter>});
+    list.Register({"TSDDHighlighter", &Make<TSDDHighlighter>});
+    list.Register({"TFoxproHighlighter", &Make<TFoxproHighlighter>});
+    list.Register({"TCACHighlighter", &Make<TCACHighlighter>});
     return list;
 }
 

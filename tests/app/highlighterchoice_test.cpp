@@ -29,10 +29,20 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
     };
     const Case cases[] = {
         {"/src/unit.pas", "ObjectPascal"},   {"/src/PROJECT.DPR", "ObjectPascal"},
-        {"pkg.dpk", "ObjectPascal"},         {"defs.Inc", "ObjectPascal"},
+        {"pkg.dpk", "ObjectPascal"},
         {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
         {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
         {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
+        // Two claim .prg and .inc: the language whose name sorts first wins.
+        {"main.prg", "CA-Clipper"},          {"defs.Inc", "CA-Clipper"},
+        {"std.ch", "CA-Clipper"},            {"Shapes.java", "Java"},
+        {"solver.FOR", "Fortran"},           {"module.bas", "Visual Basic"},
+        {"report.rxf", "COAS Product Manager report"}, {"bank.idl", "CORBA IDL"},
+        {"session.cln", "Baan 4GL"},         {"list.sml", "Standard ML"},
+        {"Circuit.mo", "Modelica"},          {"menu.gem", "Gembase"},
+        {"MENU.DML", "Gembase"},             {"dict.sdd", "Semanta data dictionary"},
+        // The Unreal class keeps the C++ filter that lists .c.
+        {"main.c", "Unreal"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;

@@ -11,7 +11,20 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/baan.h"
+#include "highlight/lang/clipper.h"
+#include "highlight/lang/cpm.h"
+#include "highlight/lang/dml.h"
+#include "highlight/lang/fortran.h"
+#include "highlight/lang/foxpro.h"
+#include "highlight/lang/idl.h"
+#include "highlight/lang/java.h"
+#include "highlight/lang/modelica.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/sdd.h"
+#include "highlight/lang/sml.h"
+#include "highlight/lang/unreal.h"
+#include "highlight/lang/vb.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -120,6 +133,35 @@ TEST(ReferenceTokens, Pascal)
             h->SetDelphiVersion(TDelphiVersion::dvDelphi5);
             h->SetPackageSource(false);
         }
+        return h;
+    });
+}
+
+template <class T>
+MakeHighlighter WithDefaults()
+{
+    return [](const std::string&) { return std::make_unique<T>(); };
+}
+
+TEST(ReferenceTokens, VisualBasic) { CheckLanguage("vb", WithDefaults<TVBHighlighter>()); }
+TEST(ReferenceTokens, Java) { CheckLanguage("java", WithDefaults<TJavaHighlighter>()); }
+TEST(ReferenceTokens, Fortran) { CheckLanguage("fortran", WithDefaults<TFortranHighlighter>()); }
+TEST(ReferenceTokens, ProductManagerReports) { CheckLanguage("cpm", WithDefaults<TCPMHighlighter>()); }
+TEST(ReferenceTokens, Unreal) { CheckLanguage("unreal", WithDefaults<TUnrealHighlighter>()); }
+TEST(ReferenceTokens, CorbaIdl) { CheckLanguage("idl", WithDefaults<TIdlHighlighter>()); }
+TEST(ReferenceTokens, Baan) { CheckLanguage("baan", WithDefaults<TBaanHighlighter>()); }
+TEST(ReferenceTokens, Modelica) { CheckLanguage("modelica", WithDefaults<TModelicaHighlighter>()); }
+TEST(ReferenceTokens, Gembase) { CheckLanguage("gembase", WithDefaults<TDmlHighlighter>()); }
+TEST(ReferenceTokens, SemantaDataDictionary) { CheckLanguage("sdd", WithDefaults<TSDDHighlighter>()); }
+TEST(ReferenceTokens, Foxpro) { CheckLanguage("foxpro", WithDefaults<TFoxproHighlighter>()); }
+TEST(ReferenceTokens, Clipper) { CheckLanguage("clipper", WithDefaults<TCACHighlighter>()); }
+
+TEST(ReferenceTokens, StandardML)
+{
+    // Inputs named basis-off.* are scanned with the basis operators off.
+    CheckLanguage("sml", [](const std::string& name) {
+        auto h = std::make_unique<TSMLHighlighter>();
+        h->SetBasis(!name.starts_with("basis-off."));
         return h;
     });
 }
