@@ -118,8 +118,8 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
     for (int i = 0; i < 3; ++i)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
-    EXPECT_EQ(dialogs.fileRequests[0].Filter,
-              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|All files|*.*|");
+    // Every language's filter in name order, then all files.
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, HighlighterFilters(CommandsModule->Highlighters()) + "All files|*.*|");
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);

@@ -54,7 +54,20 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    EXPECT_EQ(HighlighterFilters(list), "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|");
+    EXPECT_EQ(HighlighterFilters(list), "Baan 4GL Files (*.cln)|*.cln|"
+                                        "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
+                                        "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
+                                        "CORBA IDL files (*.idl)|*.idl|"
+                                        "Fortran Files (*.for)|*.for|"
+                                        "Foxpro Files (*.prg)|*.prg|"
+                                        "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM|"
+                                        "Java Files (*.java)|*.java|"
+                                        "Modelica Files (*.mo)|*.mo|"
+                                        "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+                                        "Semanta DD files (*.sdd)|*.sdd|"
+                                        "Standard ML Files (*.sml)|*.sml|"
+                                        "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
+                                        "Visual Basic Files (*.bas)|*.bas|");
 }
 
 class HighlighterListTest : public ::testing::Test {
