@@ -13,6 +13,22 @@ cd "$(dirname "$0")/.."
 # key | language name (ours) | the peer's syntax name ("-": not compared) | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "javascript|Javascript|JavaScript|js|10"
+  "css|Cascading style sheets|CSS|css|10"
+  "ini|INI file|-|ini|10"
+  "batch|MS-DOS batch language|-|bat|10"
+  "awk|AWK Script|-|awk|10"
+  "tcl|Tcl/Tk|-|tcl|10"
+  "vbscript|MS VBScript|-|vbs|10"
+  "asm|x86 assembly language|-|asm|10"
+  "inno|Inno Setup script|-|iss|10"
+  "msg|RadUvi Msg files|-|msg|10"
+  "galaxy|Galaxy|-|gtv|10"
+  "dfm|Borland Form definition|-|dfm|10"
+  "hc11|68HC11 assembler|-|hc11|10"
+  "adsp21xx|ADSP21xx|-|dsp|10"
+  "gwscript|GW-TEL script|-|gws|10"
+  "kix|KiXtart script|-|kix|10"
   "vb|Visual Basic|-|bas|10"
   "java|Java|-|java|10"
   "fortran|Fortran|-|for|10"
@@ -38,33 +54,46 @@ corpus_pascal() {
   printf '}\nend;\n'
 }
 
-# The reference inputs of a language, a hundred times, each time followed by text that closes what
-# the last input leaves open.
-reference_inputs() {
-  local folder=tests/data/highlight/$1 i
-  for ((i = 0; i < 100; i++)); do
-    find "$folder" -type f ! -name '*.tokens' ! -name '*.md' | sort | xargs cat
-    printf '%s\n' "$2"
-  done
+# Real files of the language found on this machine, sorted so that every run makes the same text;
+# the reference inputs follow, so that a machine without such files still gets text, and what they
+# leave open is closed.
+real_files() {
+  find "$@" -type f 2>/dev/null | sort
 }
-corpus_vb() { reference_inputs vb ""; }
-corpus_java() { reference_inputs java "*/"; }
-# The Fortran sources this machine's compiler and build tools carry, then the reference inputs.
+corpus_javascript() { real_files /usr/share/javascript /usr/share/doc -name '*.js' | xargs -r cat; cat tests/data/highlight/javascript/*.js; printf '*/\n'; }
+corpus_css() { real_files /usr/share/javascript /usr/share/doc -name '*.css' | xargs -r cat; cat tests/data/highlight/css/*.css; printf '*/\n'; }
+corpus_ini() { real_files /usr/share /etc -name '*.ini' | xargs -r cat; cat tests/data/highlight/ini/*.ini; }
+corpus_batch() { real_files /usr/share /usr/lib "$HOME" \( -name '*.bat' -o -name '*.cmd' \) | xargs -r cat; cat tests/data/highlight/batch/*.bat; }
+corpus_awk() { real_files /usr/share -name '*.awk' | xargs -r cat; cat tests/data/highlight/awk/*.awk; }
+corpus_tcl() { real_files /usr/share -name '*.tcl' | xargs -r cat; cat tests/data/highlight/tcl/*.tcl; printf '"\n'; }
+corpus_dfm() { real_files /usr/lib -name '*.dfm' | xargs -r cat; cat tests/data/highlight/dfm/*.dfm; }
+# No real files of these on the machine: the reference inputs.
+corpus_vbscript() { cat tests/data/highlight/vbscript/*.vbs; }
+corpus_asm() { cat tests/data/highlight/asm/*.asm; }
+corpus_inno() { cat tests/data/highlight/inno/*.iss; }
+corpus_msg() { cat tests/data/highlight/msg/*.msg; }
+corpus_galaxy() { cat tests/data/highlight/galaxy/*.gtv; }
+corpus_hc11() { cat tests/data/highlight/hc11/*.asm; }
+corpus_adsp21xx() { cat tests/data/highlight/adsp21xx/*.dsp; }
+corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
+corpus_kix() { cat tests/data/highlight/kix/*.kix; }
+corpus_vb() { cat tests/data/highlight/vb/*.bas; }
+corpus_java() { cat tests/data/highlight/java/*.java; printf '*/\n'; }
+corpus_cpm() { cat tests/data/highlight/cpm/*.rdf; }
+corpus_unreal() { cat tests/data/highlight/unreal/*.uc; printf '*/\n'; }
+corpus_idl() { cat tests/data/highlight/idl/*.idl; printf '*/\n'; }
+corpus_baan() { cat tests/data/highlight/baan/*.cln; }
+corpus_sml() { cat tests/data/highlight/sml/*.sml; }
+corpus_modelica() { cat tests/data/highlight/modelica/*.mo; printf '"\n'; }
+corpus_gembase() { cat tests/data/highlight/gembase/*.dml; }
+corpus_sdd() { cat tests/data/highlight/sdd/*.sdd; printf '}\n'; }
+corpus_foxpro() { cat tests/data/highlight/foxpro/*.prg; }
+corpus_clipper() { cat tests/data/highlight/clipper/*.prg; printf '*/\n'; }
+# The Fortran sources of this machine's compiler and build tools.
 corpus_fortran() {
-  find /usr/lib/gcc /usr/share/cmake* -type f \( -name '*.f' -o -name '*.f90' -o -name 'omp_lib.h' -o -name 'openacc_lib.h' \) \
-    2>/dev/null | sort | xargs -r cat
-  reference_inputs fortran ""
+  real_files /usr/lib/gcc /usr/share \( -name '*.f' -o -name '*.f90' -o -name 'omp_lib.h' -o -name 'openacc_lib.h' \) | xargs -r cat
+  cat tests/data/highlight/fortran/*.for tests/data/highlight/fortran/*.f90
 }
-corpus_cpm() { reference_inputs cpm ""; }
-corpus_unreal() { reference_inputs unreal "*/"; }
-corpus_idl() { reference_inputs idl "*/"; }
-corpus_baan() { reference_inputs baan ""; }
-corpus_sml() { reference_inputs sml ""; }
-corpus_modelica() { reference_inputs modelica '"'; }
-corpus_gembase() { reference_inputs gembase ""; }
-corpus_sdd() { reference_inputs sdd "}"; }
-corpus_foxpro() { reference_inputs foxpro ""; }
-corpus_clipper() { reference_inputs clipper "*/"; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

@@ -1,32 +1,40 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/adsp21xx.h"
+#include "highlight/lang/asm.h"
+#include "highlight/lang/awk.h"
 #include "highlight/lang/baan.h"
+#include "highlight/lang/batch.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
+#include "highlight/lang/css.h"
+#include "highlight/lang/dfm.h"
 #include "highlight/lang/dml.h"
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
+#include "highlight/lang/galaxy.h"
+#include "highlight/lang/gwscript.h"
+#include "highlight/lang/hc11.h"
 #include "highlight/lang/idl.h"
+#include "highlight/lang/ini.h"
+#include "highlight/lang/inno.h"
 #include "highlight/lang/java.h"
+#include "highlight/lang/javascript.h"
+#include "highlight/lang/kix.h"
 #include "highlight/lang/modelica.h"
+#include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
+#include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
+#include "highlight/lang/vbscript.h"
 
 namespace vor {
 
 namespace {
-
-// A component whose settings are all its class's defaults (a filter, where the module gives one,
-// equal to the class's own).
-template <class T>
-std::unique_ptr<TCustomHighlighter> CreateWithClassDefaults()
-{
-    return std::make_unique<T>();
-}
 
 std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
 {
@@ -38,25 +46,77 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     return highlighter;
 }
 
+// A component with no settings of its own.
+template <class T>
+std::unique_ptr<TCustomHighlighter> Create()
+{
+    return std::make_unique<T>();
+}
+
+// A component whose only setting of its own is its filter.
+template <class T>
+std::unique_ptr<TCustomHighlighter> CreateWithFilter(std::string_view filter)
+{
+    auto highlighter = std::make_unique<T>();
+    highlighter->SetDefaultFilter(std::string(filter));
+    return highlighter;
+}
+
+std::unique_ptr<TCustomHighlighter> CreateGalaxyHighlighter()
+{
+    auto highlighter = std::make_unique<TGalaxyHighlighter>();
+    highlighter->SetDefaultFilter("Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt");
+    highlighter->SetKeyWords(GalaxyOrderWords());
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
-        {"FortranHighlighter1", &CreateWithClassDefaults<TFortranHighlighter>},
-        {"JavaHighlighter1", &CreateWithClassDefaults<TJavaHighlighter>},
-        {"VBHighlighter1", &CreateWithClassDefaults<TVBHighlighter>},
-        {"CACHighlighter1", &CreateWithClassDefaults<TCACHighlighter>},
-        {"FoxproHighlighter1", &CreateWithClassDefaults<TFoxproHighlighter>},
-        {"SDDHighlighter1", &CreateWithClassDefaults<TSDDHighlighter>},
-        {"DmlHighlighter1", &CreateWithClassDefaults<TDmlHighlighter>},
-        {"ModelicaHighlighter1", &CreateWithClassDefaults<TModelicaHighlighter>},
-        {"SMLHighlighter1", &CreateWithClassDefaults<TSMLHighlighter>},
-        {"BaanHighlighter1", &CreateWithClassDefaults<TBaanHighlighter>},
-        {"IdlHighlighter1", &CreateWithClassDefaults<TIdlHighlighter>},
-        {"UnrealHighlighter1", &CreateWithClassDefaults<TUnrealHighlighter>},
-        {"CPMHighlighter1", &CreateWithClassDefaults<TCPMHighlighter>},
+        {"FortranHighlighter1", [] { return CreateWithFilter<TFortranHighlighter>("Fortran Files (*.for)|*.for"); }},
+        {"JavaHighlighter1", [] { return CreateWithFilter<TJavaHighlighter>("Java Files (*.java)|*.java"); }},
+        {"VBHighlighter1", [] { return CreateWithFilter<TVBHighlighter>("Visual Basic Files (*.bas)|*.bas"); }},
+        {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
+        {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
+        {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
+        {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},
+        {"BatHighlighter1",
+         [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
+        {"KixHighlighter1", &Create<TKixHighlighter>},
+        {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
+        {"GWScriptHighlighter1",
+         [] { return CreateWithFilter<TGWScriptHighlighter>("GW-TEL Script Files (*.gws)|*.gws"); }},
+        {"CACHighlighter1",
+         [] { return CreateWithFilter<TCACHighlighter>("CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc"); }},
+        {"FoxproHighlighter1", [] { return CreateWithFilter<TFoxproHighlighter>("Foxpro Files (*.prg)|*.prg"); }},
+        {"SDDHighlighter1", &Create<TSDDHighlighter>},
+        {"ADSP21xxHighlighter1",
+         [] { return CreateWithFilter<TADSP21xxHighlighter>("DSP Files (*.dsp,*.inc)|*.DSP;*.INC"); }},
+        {"AsmHighlighter1", &Create<TAsmHighlighter>},
+        {"HC11Highlighter1",
+         [] {
+             return CreateWithFilter<THC11Highlighter>(
+                 "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC");
+         }},
+        {"DmlHighlighter1",
+         [] { return CreateWithFilter<TDmlHighlighter>("GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM"); }},
+        {"ModelicaHighlighter1", [] { return CreateWithFilter<TModelicaHighlighter>("Modelica Files (*.mo)|*.mo"); }},
+        {"SMLHighlighter1",
+         [] { return CreateWithFilter<TSMLHighlighter>("Standard ML Files (*.sml)|*.sml"); }},
+        {"DfmHighlighter1",
+         [] { return CreateWithFilter<TDfmHighlighter>("Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"); }},
+        {"IniHighlighter1", [] { return CreateWithFilter<TIniHighlighter>("INI Files (*.ini)|*.ini"); }},
+        {"InnoHighlighter1",
+         [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
+        {"BaanHighlighter1", [] { return CreateWithFilter<TBaanHighlighter>("Baan 4GL Files (*.cln)|*.cln"); }},
+        {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
+        {"MsgHighlighter1", &Create<TMsgHighlighter>},
+        {"IdlHighlighter1", &Create<TIdlHighlighter>},
+        {"UnrealHighlighter1", &Create<TUnrealHighlighter>},
+        {"CPMHighlighter1", &Create<TCPMHighlighter>},
     };
     return components;
 }

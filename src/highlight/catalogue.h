@@ -8,15 +8,10 @@
 
 #include "highlight/chartables.h"
 #include "highlight/scanner.h"
+#include "highlight/tokenshapes.h"
 #include "highlight/wordclasses.h"
 
 namespace vor {
-
-// How a quoted text holds its own delimiter.
-enum class TQuoteEscape : std::uint8_t {
-    Doubled,    // written twice: 'It''s'
-    Backslash,  // after a backslash, which also escapes itself: "a \"b\" \\"
-};
 
 // The attributes most languages have, by these names.
 struct TBasicAttributes {
@@ -104,25 +99,26 @@ protected:
             range_ = closedRange;
     }
 
-    // From the opening delimiter at the position: whether the text closes on this line. Either
-    // way the position ends past the closing delimiter or at the line's end or break.
-    bool SkipQuoted(char delimiter, TQuoteEscape escape) noexcept
+    // From the opening quote at the position: whether the text closes on this line. Either way
+    // the position ends past the closing quote or at the line's end or break.
+    bool SkipQuoted(TQuoteEscape escape) noexcept
     {
-        ++run_;
-        return SkipQuotedBody(delimiter, escape);
+        const TShapeEnd end = QuotedEnd(line_, this->lineLength_, run_, escape);
+        run_ = end.end;
+        return end.closed;
     }
     // The same for a text already open at the position (continued from the line before).
     bool SkipQuotedBody(char delimiter, TQuoteEscape escape) noexcept
     {
         while (!IsLineBreakOrEnd(run_)) {
             const char c = static_cast<char>(Current());
-            if (escape == TQuoteEscape::Backslash && c == '\\' && !IsLineBreakOrEnd(run_ + 1)) {
+            if (escape == TQuoteEscape::qeBackslash && c == '\\' && !IsLineBreakOrEnd(run_ + 1)) {
                 run_ += 2;
                 continue;
             }
             ++run_;
             if (c == delimiter) {
-                if (escape == TQuoteEscape::Doubled && Current() == static_cast<unsigned char>(delimiter)) {
+                if (escape == TQuoteEscape::qeDoubled && Current() == static_cast<unsigned char>(delimiter)) {
                     ++run_;
                     continue;
                 }
@@ -132,17 +128,7 @@ protected:
         return false;
     }
     // Runs past `closer`, or to the line's end or break when it does not come: whether it came.
-    bool SkipPast(std::string_view closer) noexcept
-    {
-        while (!IsLineBreakOrEnd(run_)) {
-            if (StartsHere(closer)) {
-                run_ += static_cast<std::int32_t>(closer.size());
-                return true;
-            }
-            ++run_;
-        }
-        return false;
-    }
+    bool SkipPast(std::string_view closer) noexcept { return SkipDelimited(line_, this->lineLength_, run_, closer); }
     [[nodiscard]] bool StartsHere(std::string_view text) const noexcept
     {
         for (std::size_t i = 0; i < text.size(); ++i)

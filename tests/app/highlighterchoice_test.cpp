@@ -29,18 +29,29 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
     };
     const Case cases[] = {
         {"/src/unit.pas", "ObjectPascal"},   {"/src/PROJECT.DPR", "ObjectPascal"},
-        {"pkg.dpk", "ObjectPascal"},
-        {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
-        {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
-        {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
-        // Two claim .prg and .inc: the language whose name sorts first wins.
-        {"main.prg", "CA-Clipper"},          {"defs.Inc", "CA-Clipper"},
-        {"std.ch", "CA-Clipper"},            {"Shapes.java", "Java"},
-        {"solver.FOR", "Fortran"},           {"module.bas", "Visual Basic"},
-        {"report.rxf", "COAS Product Manager report"}, {"bank.idl", "CORBA IDL"},
-        {"session.cln", "Baan 4GL"},         {"list.sml", "Standard ML"},
-        {"Circuit.mo", "Modelica"},          {"menu.gem", "Gembase"},
-        {"MENU.DML", "Gembase"},             {"dict.sdd", "Semanta data dictionary"},
+        {"pkg.dpk", "ObjectPascal"},         {"/src/unit.pa", "none"},
+        {"/src/unit.pass", "none"},          {"/src/Makefile", "none"},
+        {"/src/dir.pas/readme", "none"},     {"/src/archive.tar.pas", "ObjectPascal"},
+        // Several filters list these; the language whose name sorts first has them.
+        {"defs.Inc", "ADSP21xx"},            {"boot.asm", "68HC11 assembler"},
+        {"notes.txt", "Galaxy"},
+        {"page.js", "Javascript"},           {"site.CSS", "Cascading style sheets"},
+        {"setup.ini", "INI file"},           {"run.bat", "MS-DOS batch language"},
+        {"run.cmd", "MS-DOS batch language"}, {"sum.awk", "AWK Script"},
+        {"gui.tcl", "Tcl/Tk"},               {"job.vbs", "MS VBScript"},
+        {"setup.iss", "Inno Setup script"},  {"filter.dsp", "ADSP21xx"},
+        {"dial.gws", "GW-TEL script"},       {"logon.kix", "KiXtart script"},
+        {"words.msg", "RadUvi Msg files"},   {"turn.gtv", "Galaxy"},
+        {"main.dfm", "Borland Form definition"}, {"main.xfm", "Borland Form definition"},
+        {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
+        {"x.jsx", "none"},                   {"x.in", "none"},
+        {"main.prg", "CA-Clipper"},          {"std.ch", "CA-Clipper"},
+        {"Shapes.java", "Java"},             {"solver.FOR", "Fortran"},
+        {"module.bas", "Visual Basic"},      {"report.rxf", "COAS Product Manager report"},
+        {"bank.idl", "CORBA IDL"},           {"session.cln", "Baan 4GL"},
+        {"list.sml", "Standard ML"},         {"Circuit.mo", "Modelica"},
+        {"menu.gem", "Gembase"},             {"MENU.DML", "Gembase"},
+        {"dict.sdd", "Semanta data dictionary"},
         // The Unreal class keeps the C++ filter that lists .c.
         {"main.c", "Unreal"},
     };
@@ -54,20 +65,38 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    EXPECT_EQ(HighlighterFilters(list), "Baan 4GL Files (*.cln)|*.cln|"
-                                        "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
-                                        "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
-                                        "CORBA IDL files (*.idl)|*.idl|"
-                                        "Fortran Files (*.for)|*.for|"
-                                        "Foxpro Files (*.prg)|*.prg|"
-                                        "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM|"
-                                        "Java Files (*.java)|*.java|"
-                                        "Modelica Files (*.mo)|*.mo|"
-                                        "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
-                                        "Semanta DD files (*.sdd)|*.sdd|"
-                                        "Standard ML Files (*.sml)|*.sml|"
-                                        "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
-                                        "Visual Basic Files (*.bas)|*.bas|");
+    // In the order of the language names: "MS VBScript" sorts before "MS-DOS batch language".
+    EXPECT_EQ(HighlighterFilters(list),
+              "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC|"
+              "DSP Files (*.dsp,*.inc)|*.DSP;*.INC|"
+              "AWK Script (*.awk)|*.awk|"
+              "Baan 4GL Files (*.cln)|*.cln|"
+              "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
+              "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
+              "Cascading Stylesheets (*.css)|*.css|"
+              "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
+              "CORBA IDL files (*.idl)|*.idl|"
+              "Fortran Files (*.for)|*.for|"
+              "Foxpro Files (*.prg)|*.prg|"
+              "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
+              "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM|"
+              "GW-TEL Script Files (*.gws)|*.gws|"
+              "INI Files (*.ini)|*.ini|"
+              "Inno Setup Script Files (*.iss)|*.iss|"
+              "Java Files (*.java)|*.java|"
+              "Javascript Files (*.js)|*.js|"
+              "KiXtart scripts (*.kix)|*.kix|"
+              "Modelica Files (*.mo)|*.mo|"
+              "VBScript Files (*.vbs)|*.vbs|"
+              "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
+              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+              "Msg files (*.msg)|*.msg|"
+              "Semanta DD files (*.sdd)|*.sdd|"
+              "Standard ML Files (*.sml)|*.sml|"
+              "Tcl/Tk Files (*.tcl)|*.tcl|"
+              "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
+              "Visual Basic Files (*.bas)|*.bas|"
+              "x86 Assembly Files (*.asm)|*.ASM|");
 }
 
 class HighlighterListTest : public ::testing::Test {

@@ -11,20 +11,36 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/adsp21xx.h"
+#include "highlight/lang/asm.h"
+#include "highlight/lang/awk.h"
 #include "highlight/lang/baan.h"
+#include "highlight/lang/batch.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
+#include "highlight/lang/css.h"
+#include "highlight/lang/dfm.h"
 #include "highlight/lang/dml.h"
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
+#include "highlight/lang/galaxy.h"
+#include "highlight/lang/gwscript.h"
+#include "highlight/lang/hc11.h"
 #include "highlight/lang/idl.h"
+#include "highlight/lang/ini.h"
+#include "highlight/lang/inno.h"
 #include "highlight/lang/java.h"
+#include "highlight/lang/javascript.h"
+#include "highlight/lang/kix.h"
 #include "highlight/lang/modelica.h"
+#include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
+#include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
+#include "highlight/lang/vbscript.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -138,32 +154,76 @@ TEST(ReferenceTokens, Pascal)
 }
 
 template <class T>
-MakeHighlighter WithDefaults()
+std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
 {
-    return [](const std::string&) { return std::make_unique<T>(); };
+    return std::make_unique<T>();
 }
 
-TEST(ReferenceTokens, VisualBasic) { CheckLanguage("vb", WithDefaults<TVBHighlighter>()); }
-TEST(ReferenceTokens, Java) { CheckLanguage("java", WithDefaults<TJavaHighlighter>()); }
-TEST(ReferenceTokens, Fortran) { CheckLanguage("fortran", WithDefaults<TFortranHighlighter>()); }
-TEST(ReferenceTokens, ProductManagerReports) { CheckLanguage("cpm", WithDefaults<TCPMHighlighter>()); }
-TEST(ReferenceTokens, Unreal) { CheckLanguage("unreal", WithDefaults<TUnrealHighlighter>()); }
-TEST(ReferenceTokens, CorbaIdl) { CheckLanguage("idl", WithDefaults<TIdlHighlighter>()); }
-TEST(ReferenceTokens, Baan) { CheckLanguage("baan", WithDefaults<TBaanHighlighter>()); }
-TEST(ReferenceTokens, Modelica) { CheckLanguage("modelica", WithDefaults<TModelicaHighlighter>()); }
-TEST(ReferenceTokens, Gembase) { CheckLanguage("gembase", WithDefaults<TDmlHighlighter>()); }
-TEST(ReferenceTokens, SemantaDataDictionary) { CheckLanguage("sdd", WithDefaults<TSDDHighlighter>()); }
-TEST(ReferenceTokens, Foxpro) { CheckLanguage("foxpro", WithDefaults<TFoxproHighlighter>()); }
-TEST(ReferenceTokens, Clipper) { CheckLanguage("clipper", WithDefaults<TCACHighlighter>()); }
-
-TEST(ReferenceTokens, StandardML)
+TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
 {
-    // Inputs named basis-off.* are scanned with the basis operators off.
-    CheckLanguage("sml", [](const std::string& name) {
-        auto h = std::make_unique<TSMLHighlighter>();
-        h->SetBasis(!name.starts_with("basis-off."));
-        return h;
-    });
+    const struct {
+        const char* folder;
+        MakeHighlighter make;
+    } languages[] = {
+        {"adsp21xx", WithDefaults<TADSP21xxHighlighter>},
+        {"asm", WithDefaults<TAsmHighlighter>},
+        {"awk", WithDefaults<TAWKHighlighter>},
+        {"batch", WithDefaults<TBatHighlighter>},
+        {"css", WithDefaults<TCssHighlighter>},
+        {"dfm", WithDefaults<TDfmHighlighter>},
+        // With the order words the application gives it.
+        {"galaxy",
+         [](const std::string&) {
+             auto h = std::make_unique<TGalaxyHighlighter>();
+             h->SetKeyWords(GalaxyOrderWords());
+             return h;
+         }},
+        {"gwscript", WithDefaults<TGWScriptHighlighter>},
+        {"hc11", WithDefaults<THC11Highlighter>},
+        {"ini", WithDefaults<TIniHighlighter>},
+        {"inno", WithDefaults<TInnoHighlighter>},
+        {"javascript", WithDefaults<TJScriptHighlighter>},
+        {"kix", WithDefaults<TKixHighlighter>},
+        {"msg", WithDefaults<TMsgHighlighter>},
+        {"tcl", WithDefaults<TTclTkHighlighter>},
+        {"vbscript", WithDefaults<TVBScriptHighlighter>},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.folder);
+        CheckLanguage(language.folder, language.make);
+    }
+}
+
+TEST(ReferenceTokens, CompiledDatabaseAndReportLanguages)
+{
+    const struct {
+        const char* folder;
+        MakeHighlighter make;
+    } languages[] = {
+        {"baan", WithDefaults<TBaanHighlighter>},
+        {"clipper", WithDefaults<TCACHighlighter>},
+        {"cpm", WithDefaults<TCPMHighlighter>},
+        {"fortran", WithDefaults<TFortranHighlighter>},
+        {"foxpro", WithDefaults<TFoxproHighlighter>},
+        {"gembase", WithDefaults<TDmlHighlighter>},
+        {"idl", WithDefaults<TIdlHighlighter>},
+        {"java", WithDefaults<TJavaHighlighter>},
+        {"modelica", WithDefaults<TModelicaHighlighter>},
+        {"sdd", WithDefaults<TSDDHighlighter>},
+        // Inputs named basis-off.* are scanned with the basis operators off.
+        {"sml",
+         [](const std::string& name) {
+             auto h = std::make_unique<TSMLHighlighter>();
+             h->SetBasis(!name.starts_with("basis-off."));
+             return h;
+         }},
+        {"unreal", WithDefaults<TUnrealHighlighter>},
+        {"vb", WithDefaults<TVBHighlighter>},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.folder);
+        CheckLanguage(language.folder, language.make);
+    }
 }
 
 TEST(ReferenceTokens, DumpLinesAreReadableAscii)

@@ -97,7 +97,7 @@ void TBaanHighlighter::CommentProc()
 void TBaanHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted(static_cast<char>(Current()), TQuoteEscape::Doubled);
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 // The number sign and the directive's name (#include, #define); what follows is scanned as usual.

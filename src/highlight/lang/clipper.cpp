@@ -110,8 +110,7 @@ void TCACHighlighter::StarProc()
 void TCACHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    ++run_;
-    SkipPast(std::string_view(line_ + tokenPos_, 1));
+    SkipQuoted(TQuoteEscape::qeNone);
 }
 
 // The rest of the line.

@@ -143,7 +143,7 @@ void TCPMHighlighter::BraceCommentProc()
 void TCPMHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted('"', TQuoteEscape::Doubled);
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 void TCPMHighlighter::NumberProc()

@@ -158,7 +158,7 @@ void TDmlHighlighter::ExclamationProc()
 void TDmlHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted('"', TQuoteEscape::Doubled);
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 // The number sign and the variable's name.

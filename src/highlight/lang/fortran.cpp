@@ -71,7 +71,7 @@ void TFortranHighlighter::ExclamationProc()
 void TFortranHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted(static_cast<char>(Current()), TQuoteEscape::Doubled);
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 // A star in the first column comments the line (fixed form); anywhere else it is a symbol.

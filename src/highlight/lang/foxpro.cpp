@@ -110,7 +110,7 @@ void TFoxproHighlighter::CommentProc()
 void TFoxproHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted(static_cast<char>(Current()), TQuoteEscape::Doubled);
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 // A date or time literal such as {^2000-01-01}, to the closing brace or the end of the line.

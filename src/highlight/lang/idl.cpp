@@ -100,7 +100,7 @@ void TIdlHighlighter::StringOpenProc()
 void TIdlHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    const bool closed = SkipQuotedBody(range_ == rngString ? '"' : '\'', TQuoteEscape::Backslash);
+    const bool closed = SkipQuotedBody(range_ == rngString ? '"' : '\'', TQuoteEscape::qeBackslash);
     const bool continued = !closed && run_ > tokenPos_ && Char(run_ - 1) == '\\' && IsEnd(run_);
     if (!continued)
         range_ = rngNormal;

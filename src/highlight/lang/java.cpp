@@ -82,7 +82,7 @@ void TJavaHighlighter::NextToken() { ContinueOrDispatch(range_ != rngNormal, &TJ
 void TJavaHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted(static_cast<char>(Current()), TQuoteEscape::Backslash);
+    SkipQuoted(TQuoteEscape::qeBackslash);
 }
 
 // A point before a digit begins a number.

@@ -90,7 +90,7 @@ void TModelicaHighlighter::StringOpenProc()
 void TModelicaHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    if (SkipQuotedBody(range_ == rngString ? '"' : '\'', TQuoteEscape::Backslash))
+    if (SkipQuotedBody(range_ == rngString ? '"' : '\'', TQuoteEscape::qeBackslash))
         range_ = rngNormal;
 }
 

@@ -76,7 +76,7 @@ TSMLHighlighter::TSMLHighlighter() : TCatalogueScanner(kInfo, kDispatch)
 void TSMLHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted('"', TQuoteEscape::Backslash);
+    SkipQuoted(TQuoteEscape::qeBackslash);
 }
 
 // #"c" is a character: one character or one escape between the quotes. Anything else after the
@@ -89,7 +89,7 @@ void TSMLHighlighter::CharacterProc()
         return;
     }
     const std::int32_t open = run_;
-    const bool closed = SkipQuoted('"', TQuoteEscape::Backslash);
+    const bool closed = SkipQuoted(TQuoteEscape::qeBackslash);
     const std::int32_t inside = run_ - open - 2;
     const bool single = inside == 1 || (inside > 1 && Char(open + 1) == '\\');
     tokenKind_ = closed && single ? tokCharacter : tokSyntaxError;

@@ -120,7 +120,7 @@ void TUnrealHighlighter::SlashProc() { SlashCommentProc(rngComment, rngNormal); 
 void TUnrealHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted(static_cast<char>(Current()), TQuoteEscape::Backslash);
+    SkipQuoted(TQuoteEscape::qeBackslash);
 }
 
 // The string operators $ and @.

@@ -84,7 +84,7 @@ TVBHighlighter::TVBHighlighter() : TCatalogueScanner(kInfo, kDispatch)
 void TVBHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    SkipQuoted('"', TQuoteEscape::Doubled);
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 // A date literal between two number signs, as a string without doubling.
