@@ -22,9 +22,11 @@
 #include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/tcltk.h"
@@ -78,6 +80,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"PasHighlighter1", &CreatePasHighlighter},
         {"FortranHighlighter1", [] { return CreateWithFilter<TFortranHighlighter>("Fortran Files (*.for)|*.for"); }},
         {"JavaHighlighter1", [] { return CreateWithFilter<TJavaHighlighter>("Java Files (*.java)|*.java"); }},
+        {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
         {"VBHighlighter1", [] { return CreateWithFilter<TVBHighlighter>("Visual Basic Files (*.bas)|*.bas"); }},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
@@ -86,6 +89,8 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"BatHighlighter1",
          [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
         {"KixHighlighter1", &Create<TKixHighlighter>},
+        {"PerlHighlighter1",
+         [] { return CreateWithFilter<TPerlHighlighter>("Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi"); }},
         {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
         {"GWScriptHighlighter1",
          [] { return CreateWithFilter<TGWScriptHighlighter>("GW-TEL Script Files (*.gws)|*.gws"); }},

@@ -23,9 +23,11 @@
 #include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/tcltk.h"
@@ -50,6 +52,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TVBHighlighter", &Make<TVBHighlighter>});
+    list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TJavaHighlighter", &Make<TJavaHighlighter>});
     list.Register({"TFortranHighlighter", &Make<TFortranHighlighter>});
     list.Register({"TCPMHighlighter", &Make<TCPMHighlighter>});
@@ -72,6 +75,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TCACHighlighter", &Make<TCACHighlighter>});
     list.Register({"TGWScriptHighlighter", &Make<TGWScriptHighlighter>});
     list.Register({"TTclTkHighlighter", &Make<TTclTkHighlighter>});
+    list.Register({"TPerlHighlighter", &Make<TPerlHighlighter>});
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});

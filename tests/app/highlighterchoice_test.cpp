@@ -44,6 +44,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"words.msg", "RadUvi Msg files"},   {"turn.gtv", "Galaxy"},
         {"main.dfm", "Borland Form definition"}, {"main.xfm", "Borland Form definition"},
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
+        {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
+        {"form.cgi", "Perl"},                {"script.plx", "none"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"main.prg", "CA-Clipper"},          {"std.ch", "CA-Clipper"},
         {"Shapes.java", "Java"},             {"solver.FOR", "Fortran"},
@@ -54,6 +56,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"dict.sdd", "Semanta data dictionary"},
         // The Unreal class keeps the C++ filter that lists .c.
         {"main.c", "Unreal"},
+        {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
+        {"List.i3", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -87,9 +91,11 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Javascript Files (*.js)|*.js|"
               "KiXtart scripts (*.kix)|*.kix|"
               "Modelica Files (*.mo)|*.mo|"
+              "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+              "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
               "Msg files (*.msg)|*.msg|"
               "Semanta DD files (*.sdd)|*.sdd|"
               "Standard ML Files (*.sml)|*.sml|"

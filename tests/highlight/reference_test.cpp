@@ -32,9 +32,11 @@
 #include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/tcltk.h"
@@ -151,6 +153,16 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, Modula3)
+{
+    CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
+}
+
+TEST(ReferenceTokens, Perl)
+{
+    CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
 template <class T>
