@@ -42,6 +42,8 @@ languages=(
   "sdd|Semanta data dictionary|-|sdd|10"
   "foxpro|Foxpro|-|prg|10"
   "clipper|CA-Clipper|-|prg|10"
+  "perl|Perl|Perl|pl|10"
+  "hp48|HP48|-|s|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -76,6 +78,8 @@ corpus_galaxy() { cat tests/data/highlight/galaxy/*.gtv; }
 corpus_hc11() { cat tests/data/highlight/hc11/*.asm; }
 corpus_adsp21xx() { cat tests/data/highlight/adsp21xx/*.dsp; }
 corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
+corpus_perl() { real_files /usr/share/perl /usr/share/perl5 -name '*.pm' | xargs -r cat; cat tests/data/highlight/perl/*.pl; }
+corpus_hp48() { cat tests/data/highlight/hp48/*.s; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
 corpus_vb() { cat tests/data/highlight/vb/*.bas; }
 corpus_java() { cat tests/data/highlight/java/*.java; printf '*/\n'; }
