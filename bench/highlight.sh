@@ -13,6 +13,8 @@ cd "$(dirname "$0")/.."
 # key | language name (ours) | the peer's syntax name | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "cpp|C++|C++|cpp|10"
+  "xml|XML document|XML|xml|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -23,6 +25,16 @@ corpus_pascal() {
   cat "$inputs"/keywords.pas "$inputs"/contexts.pas "$inputs"/comments.pas "$inputs"/literals.pas \
       "$inputs"/program.dpr "$inputs"/library.dpr "$inputs"/asm.pas
   printf '}\nend;\n'
+}
+
+corpus_cpp() {
+  # C and C++ headers of the installed development packages.
+  find /usr/include -name '*.h' -type f -print0 | sort -z | xargs -0 cat
+}
+
+corpus_xml() {
+  # XML shipped with the installed packages (catalogs, schemas, descriptions, documentation).
+  find /usr/share -name '*.xml' -type f -size -4M -print0 2>/dev/null | sort -z | xargs -0 cat
 }
 
 build=build/rel

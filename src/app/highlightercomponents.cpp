@@ -1,11 +1,26 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/xml.h"
 
 namespace vor {
 
 namespace {
+
+std::unique_ptr<TCustomHighlighter> CreateCppHighlighter()
+{
+    auto highlighter = std::make_unique<TCppHighlighter>();
+    highlighter->SetDefaultFilter("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp");
+    highlighter->CommentAttri()->SetForeground(clGreen);
+    highlighter->DirecAttri()->SetForeground(clMaroon);
+    highlighter->IdentifierAttri()->SetForeground(clNavy);
+    highlighter->InvalidAttri()->SetForeground(clRed);
+    highlighter->NumberAttri()->SetForeground(clBlue);
+    highlighter->StringAttri()->SetForeground(clBlue);
+    return highlighter;
+}
 
 std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
 {
@@ -17,12 +32,21 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateXMLHighlighter()
+{
+    auto highlighter = std::make_unique<TXMLHighlighter>();
+    highlighter->SetWantBracesParsed(false);
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
+        {"CppHighlighter1", &CreateCppHighlighter},
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"XMLHighlighter1", &CreateXMLHighlighter},
     };
     return components;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/xml.h"
 
 namespace vor {
 
@@ -19,6 +21,8 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
+    list.Register({"TXMLHighlighter", &Make<TXMLHighlighter>});
     return list;
 }
 

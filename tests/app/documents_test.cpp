@@ -5,6 +5,9 @@
 #include <QMenu>
 
 #include "app/appfixture.h"
+#include "app/highlightercomponents.h"
+#include "app/highlighterprocs.h"
+#include "highlight/highlighter.h"
 
 namespace vor {
 namespace {
@@ -118,8 +121,12 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
     for (int i = 0; i < 3; ++i)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
-    EXPECT_EQ(dialogs.fileRequests[0].Filter,
-              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|All files|*.*|");
+    // Every language's filter, then all files.
+    const auto components = CreateHighlighterComponents();
+    THighlighterItems languages;
+    CollectHighlighters(components, languages, false);
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, HighlighterFilters(languages) + "All files|*.*|");
+    EXPECT_TRUE(dialogs.fileRequests[0].Filter.starts_with("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"));
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);

@@ -33,6 +33,9 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
         {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
         {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
+        {"x.cpp", "C++"},                    {"x.H", "C++"},
+        {"x.hpp", "C++"},                    {"x.xml", "XML document"},
+        {"schema.XSD", "XML document"},      {"x.dtd", "XML document"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -44,7 +47,9 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    EXPECT_EQ(HighlighterFilters(list), "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|");
+    EXPECT_EQ(HighlighterFilters(list), "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
+                                        "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+                                        "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
 }
 
 class HighlighterListTest : public ::testing::Test {

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/xml.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -122,6 +124,16 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, Cpp)
+{
+    CheckLanguage("cpp", [](const std::string&) { return std::make_unique<TCppHighlighter>(); });
+}
+
+TEST(ReferenceTokens, Xml)
+{
+    CheckLanguage("xml", [](const std::string&) { return std::make_unique<TXMLHighlighter>(); });
 }
 
 TEST(ReferenceTokens, DumpLinesAreReadableAscii)
