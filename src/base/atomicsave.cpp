@@ -14,6 +14,7 @@
 #include "base/fileio.h"
 #include "base/inplacewrite.h"
 #include "base/tempfile.h"
+#include "base/xattrcopy.h"
 
 namespace vor {
 
@@ -67,7 +68,8 @@ void SyncFolder(const std::string& folder)
 
 // The owner first: changing it clears the set-user and set-group bits that the mode then restores.
 // Where owner and group cannot both be kept (a saver who is not the owner), the group alone may.
-void KeepOwnerAndMode(int fd, const struct stat& st, const std::string& fileName)
+// Extended attributes last: an access control list sets the group bits of the mode to its mask.
+void KeepOwnerModeAndAttributes(int fd, const std::string& target, const struct stat& st, const std::string& fileName)
 {
     if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
         if (::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -75,6 +77,7 @@ void KeepOwnerAndMode(int fd, const struct stat& st, const std::string& fileName
     }
     if (::fchmod(fd, st.st_mode & 07777) != 0)
         Fail(fileName, errno);
+    CopyExtendedAttributes(target, fd);
 }
 
 off_t SizeOf(int fd, const std::string& fileName)
@@ -97,6 +100,13 @@ void OverwriteFromCopy(const std::string& fileName, const std::string& target, c
     copy.Forget();
     WriteInPlace(fileName, std::move(out), copy.Fd(), size, copyName);
     ::unlink(copyName.c_str());
+}
+
+// May a save the folder refused (error) still go to the file itself?
+bool MayWriteInPlace(bool exists, int error, const std::string& target)
+{
+    return exists && (error == EACCES || error == EPERM) &&
+           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 std::string TemporaryFolder()
@@ -142,15 +152,14 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
     TTemporaryFile fresh = TTemporaryFile::Create(folder, NameOf(target), exists ? 0600 : 0666);
     if (!fresh.Valid()) {
         const int error = errno;
-        if (exists && (error == EACCES || error == EPERM) && ::access(target.c_str(), W_OK) == 0) {
-            SaveInPlaceFromTemporaryFolder(fileName, target, st, write, error);
-            return;
-        }
-        Fail(fileName, error);
+        if (!MayWriteInPlace(exists, error, target))
+            Fail(fileName, error);
+        SaveInPlaceFromTemporaryFolder(fileName, target, st, write, error);
+        return;
     }
     write(fresh.Fd());
     if (exists)
-        KeepOwnerAndMode(fresh.Fd(), st, fileName);
+        KeepOwnerModeAndAttributes(fresh.Fd(), target, st, fileName);
     if (::fsync(fresh.Fd()) != 0)
         Fail(fileName, errno);
     if (exists && st.st_nlink > 1) {
@@ -158,8 +167,14 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
         return;
     }
     const std::string working = fresh.Name(TNameKind::Working, fileName);
-    if (fresh.CloseFile() != 0 || ::rename(working.c_str(), target.c_str()) != 0)
-        Fail(fileName, errno);
+    if (::rename(working.c_str(), target.c_str()) != 0) {
+        // A sticky folder lets only the owner replace a file that others may write all the same.
+        const int error = errno;
+        if (!MayWriteInPlace(exists, error, target))
+            Fail(fileName, error);
+        OverwriteFromCopy(fileName, target, st, fresh, folder);
+        return;
+    }
     fresh.Forget();
     SyncFolder(folder);
 }

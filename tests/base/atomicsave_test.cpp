@@ -5,9 +5,11 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -178,6 +180,16 @@ TEST(SaveFileAtomically, HostileCasesOnASmallDisk)
              EXPECT_EQ(st.st_gid, kSharedGroup);
              EXPECT_EQ(st.st_mode & 07777, 06755U);
          }},
+        {"sticky folder, another user's file that all may write",
+         [](const SmallDisk& disk) {
+             std::filesystem::create_directory(disk.File("sticky"));
+             Own(disk.File("sticky"), 0, 0, 01777);
+             WriteFile(disk.File("sticky/common.txt"), kOld);
+             Own(disk.File("sticky/common.txt"), kOwner, kOwner, 0666);
+             return disk.File("sticky/common.txt");
+         },
+         1000, ChildUser{kOtherUser, kOtherUser, {}}, "saved", "sticky", {"common.txt"},
+         [](const std::string& file) { EXPECT_EQ(StatusOf(file).st_uid, kOwner); }},
         {"group member who is not the owner",
          [](const SmallDisk& disk) {
              std::filesystem::create_directory(disk.File("shared"));
@@ -258,6 +270,40 @@ TEST(SaveFileAtomically, LeftoversOfInterruptedSavesAreClearedAndNothingElse)
         expected.push_back(".j.txt.Ab12Cd.vor-tmp");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FolderNames(dir.Path()), expected);
+}
+
+std::string Attribute(const std::string& path, const char* name)
+{
+    std::string value(256, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return value;
+}
+
+TEST(SaveFileAtomically, AccessListsAndOtherAttributesAreKept)
+{
+    TempDir dir;
+    const std::string file = dir.File("shared.txt");
+    WriteFile(file, "old\n");
+    ::chmod(file.c_str(), 0640);
+    // owner rw, user 4321 r, group r, mask r, others nothing: version 2, then tag, permissions, id.
+    const std::uint32_t none = 0xFFFFFFFF;
+    const struct __attribute__((packed)) {
+        std::uint32_t version;
+        struct __attribute__((packed)) {
+            std::uint16_t tag, perm;
+            std::uint32_t id;
+        } entries[5];
+    } acl = {2, {{0x01, 6, none}, {0x02, 4, kOwner}, {0x04, 4, none}, {0x10, 4, none}, {0x20, 0, none}}};
+    const std::string accessList(reinterpret_cast<const char*>(&acl), sizeof acl);
+    if (::setxattr(file.c_str(), "system.posix_acl_access", accessList.data(), accessList.size(), 0) != 0 ||
+        ::setxattr(file.c_str(), "user.origin", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "no extended attributes here";
+    EXPECT_EQ(Save(file, "new\n"), "saved");
+    EXPECT_EQ(ReadFile(file), "new\n");
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), accessList);
+    EXPECT_EQ(Attribute(file, "user.origin"), "kept");
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0640U);
 }
 
 TEST(SaveFileAtomically, NewFilesTakeTheUsualPermissions)
