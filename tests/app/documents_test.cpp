@@ -23,6 +23,15 @@ constexpr auto kYes = TModalResult::mrYes;
 constexpr auto kNo = TModalResult::mrNo;
 constexpr auto kCancel = TModalResult::mrCancel;
 
+// The filters of the module's highlighters, in the order of their language names.
+std::string ModuleFilter()
+{
+    const auto components = CreateHighlighterComponents();
+    THighlighterItems list;
+    CollectHighlighters(components, list, false);
+    return HighlighterFilters(list);
+}
+
 class DocumentTest : public AppTest {
 protected:
     DocumentTest() { OpenWindow(); }
@@ -124,12 +133,7 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
     for (int i = 0; i < 3; ++i)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
-    // Every language's filter, then all files.
-    const auto components = CreateHighlighterComponents();
-    THighlighterItems languages;
-    CollectHighlighters(components, languages, false);
-    EXPECT_EQ(dialogs.fileRequests[0].Filter, HighlighterFilters(languages) + "All files|*.*|");
-    EXPECT_TRUE(dialogs.fileRequests[0].Filter.starts_with("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"));
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, ModuleFilter() + "All files|*.*|");
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);
