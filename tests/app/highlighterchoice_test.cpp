@@ -61,11 +61,11 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     EXPECT_EQ(list.size(), components.size());
     // In the order of the language names: "MS VBScript" sorts before "MS-DOS batch language".
     EXPECT_EQ(HighlighterFilters(list),
-              "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
               "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC|"
               "DSP Files (*.dsp,*.inc)|*.DSP;*.INC|"
               "AWK Script (*.awk)|*.awk|"
               "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
+              "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
               "Cascading Stylesheets (*.css)|*.css|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GW-TEL Script Files (*.gws)|*.gws|"
