@@ -44,6 +44,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"words.msg", "RadUvi Msg files"},   {"turn.gtv", "Galaxy"},
         {"main.dfm", "Borland Form definition"}, {"main.xfm", "Borland Form definition"},
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
+        {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
+        {"form.cgi", "Perl"},                {"script.plx", "none"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"x.cpp", "C++"},                    {"x.H", "C++"},
         {"x.hpp", "C++"},                    {"x.xml", "XML document"},
@@ -76,6 +78,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "VBScript Files (*.vbs)|*.vbs|"
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+              "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
               "Msg files (*.msg)|*.msg|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
               "x86 Assembly Files (*.asm)|*.ASM|"
