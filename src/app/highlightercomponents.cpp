@@ -15,6 +15,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
@@ -87,6 +88,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
     static const std::vector<THighlighterComponent> components = {
         {"CppHighlighter1", &CreateCppHighlighter},
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},

@@ -16,6 +16,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
@@ -40,6 +41,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
+    list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});

@@ -47,6 +47,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
         {"form.cgi", "Perl"},                {"script.plx", "none"},
         {"x.jsx", "none"},                   {"x.in", "none"},
+        {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
+        {"List.i3", "none"},
         {"x.cpp", "C++"},                    {"x.H", "C++"},
         {"x.hpp", "C++"},                    {"x.xml", "XML document"},
         {"schema.XSD", "XML document"},      {"x.dtd", "XML document"},
@@ -75,6 +77,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Javascript Files (*.js)|*.js|"
               "KiXtart scripts (*.kix)|*.kix|"
+              "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"

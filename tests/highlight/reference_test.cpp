@@ -25,6 +25,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
@@ -141,6 +142,11 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, Modula3)
+{
+    CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
 }
 
 TEST(ReferenceTokens, Perl)
