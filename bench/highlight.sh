@@ -29,6 +29,8 @@ languages=(
   "adsp21xx|ADSP21xx|-|dsp|10"
   "gwscript|GW-TEL script|-|gws|10"
   "kix|KiXtart script|-|kix|10"
+  "m3|Modula 3|-|m3|10"
+  "progress|Progress|-|p|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -64,6 +66,8 @@ corpus_hc11() { cat tests/data/highlight/hc11/*.asm; }
 corpus_adsp21xx() { cat tests/data/highlight/adsp21xx/*.dsp; }
 corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
+corpus_m3() { cat tests/data/highlight/m3/*.m3; }
+corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

@@ -48,7 +48,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"form.cgi", "Perl"},                {"script.plx", "none"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
-        {"List.i3", "none"},
+        {"List.i3", "none"},                 {"/src/order.p", "Progress"},
+        {"Window.W", "Progress"},            {"defs.i", "Progress"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -78,6 +79,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
               "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
+              "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Msg files (*.msg)|*.msg|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
               "x86 Assembly Files (*.asm)|*.ASM|");
