@@ -33,6 +33,8 @@ languages=(
   "kix|KiXtart script|-|kix|10"
   "perl|Perl|Perl|pl|10"
   "hp48|HP48|-|s|10"
+  "m3|Modula 3|-|m3|10"
+  "progress|Progress|-|p|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -80,6 +82,8 @@ corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
 corpus_perl() { real_files /usr/share/perl /usr/share/perl5 -name '*.pm' | xargs -r cat; cat tests/data/highlight/perl/*.pl; }
 corpus_hp48() { cat tests/data/highlight/hp48/*.s; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
+corpus_m3() { cat tests/data/highlight/m3/*.m3; }
+corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null
@@ -101,8 +105,13 @@ make_file() {
   local key=$1 ext=$2 mb=$3
   local file="$data/$key-${mb}MB.$ext" bytes=$((mb * 1000000))
   if [ ! -s "$file" ]; then
-    : >"$file.tmp"
-    while [ "$(stat -c %s "$file.tmp")" -lt "$bytes" ]; do "corpus_$key" >>"$file.tmp"; done
+    # The corpus is made once (finding the real files is slow) and doubled until it is large enough.
+    "corpus_$key" >"$file.tmp"
+    [ -s "$file.tmp" ] || { echo "corpus_$key gave no text" >&2; exit 1; }
+    while [ "$(stat -c %s "$file.tmp")" -lt "$bytes" ]; do
+      cat "$file.tmp" "$file.tmp" >"$file.tmp2"
+      mv "$file.tmp2" "$file.tmp"
+    done
     head -c "$bytes" "$file.tmp" | sed '$d' >"$file"
     rm -f "$file.tmp"
   fi

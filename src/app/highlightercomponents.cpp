@@ -20,6 +20,7 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
@@ -126,6 +127,8 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"InnoHighlighter1",
          [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
         {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
+        {"ProgressHighlighter1",
+         [] { return CreateWithFilter<TProgressHighlighter>("Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i"); }},
         {"MsgHighlighter1", &Create<TMsgHighlighter>},
     };
     return components;

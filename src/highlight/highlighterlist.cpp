@@ -21,6 +21,7 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
@@ -44,6 +45,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
+    list.Register({"TProgressHighlighter", &Make<TProgressHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
     list.Register({"TIniHighlighter", &Make<TIniHighlighter>});

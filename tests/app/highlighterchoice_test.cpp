@@ -50,7 +50,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"x.hp", "HP48"},                    {"x.a", "HP48"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
-        {"List.i3", "none"},
+        {"List.i3", "none"},                 {"/src/order.p", "Progress"},
+        {"Window.W", "Progress"},            {"defs.i", "Progress"},
         {"x.cpp", "C++"},                    {"x.H", "C++"},
         {"x.hpp", "C++"},                    {"x.xml", "XML document"},
         {"schema.XSD", "XML document"},      {"x.dtd", "XML document"},
@@ -85,6 +86,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
               "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
+              "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Msg files (*.msg)|*.msg|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
               "x86 Assembly Files (*.asm)|*.ASM|"

@@ -30,6 +30,7 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
@@ -158,6 +159,11 @@ TEST(ReferenceTokens, Modula3)
 TEST(ReferenceTokens, Perl)
 {
     CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
+}
+
+TEST(ReferenceTokens, Progress)
+{
+    CheckLanguage("progress", [](const std::string&) { return std::make_unique<TProgressHighlighter>(); });
 }
 
 template <class T>
