@@ -9,6 +9,7 @@
 #include "highlight/lang/batch.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/dml.h"
@@ -28,16 +29,31 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 
 namespace vor {
 
 namespace {
+
+std::unique_ptr<TCustomHighlighter> CreateCppHighlighter()
+{
+    auto highlighter = std::make_unique<TCppHighlighter>();
+    highlighter->SetDefaultFilter("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp");
+    highlighter->CommentAttri()->SetForeground(clGreen);
+    highlighter->DirecAttri()->SetForeground(clMaroon);
+    highlighter->IdentifierAttri()->SetForeground(clNavy);
+    highlighter->InvalidAttri()->SetForeground(clRed);
+    highlighter->NumberAttri()->SetForeground(clBlue);
+    highlighter->StringAttri()->SetForeground(clBlue);
+    return highlighter;
+}
 
 std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
 {
@@ -81,11 +97,19 @@ std::unique_ptr<TCustomHighlighter> CreateHP48Highlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateXMLHighlighter()
+{
+    auto highlighter = std::make_unique<TXMLHighlighter>();
+    highlighter->SetWantBracesParsed(false);
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
+        {"CppHighlighter1", &CreateCppHighlighter},
         {"PasHighlighter1", &CreatePasHighlighter},
         {"FortranHighlighter1", [] { return CreateWithFilter<TFortranHighlighter>("Fortran Files (*.for)|*.for"); }},
         {"JavaHighlighter1", [] { return CreateWithFilter<TJavaHighlighter>("Java Files (*.java)|*.java"); }},
@@ -94,6 +118,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
+        {"XMLHighlighter1", &CreateXMLHighlighter},
         {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},
         {"BatHighlighter1",
          [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
@@ -128,6 +153,8 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
          [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
         {"BaanHighlighter1", [] { return CreateWithFilter<TBaanHighlighter>("Baan 4GL Files (*.cln)|*.cln"); }},
         {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
+        {"ProgressHighlighter1",
+         [] { return CreateWithFilter<TProgressHighlighter>("Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i"); }},
         {"MsgHighlighter1", &Create<TMsgHighlighter>},
         {"IdlHighlighter1", &Create<TIdlHighlighter>},
         {"UnrealHighlighter1", &Create<TUnrealHighlighter>},

@@ -10,6 +10,7 @@
 #include "highlight/lang/batch.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/dml.h"
@@ -29,12 +30,14 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 
 namespace vor {
 
@@ -51,6 +54,7 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TVBHighlighter", &Make<TVBHighlighter>});
     list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
@@ -60,6 +64,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TUnrealHighlighter", &Make<TUnrealHighlighter>});
     list.Register({"TIdlHighlighter", &Make<TIdlHighlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
+    list.Register({"TProgressHighlighter", &Make<TProgressHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TBaanHighlighter", &Make<TBaanHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
@@ -81,6 +86,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});
+    list.Register({"TXMLHighlighter", &Make<TXMLHighlighter>});
     list.Register({"TVBScriptHighlighter", &Make<TVBScriptHighlighter>});
     list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
     return list;

@@ -59,7 +59,11 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         // The Unreal class keeps the C++ filter that lists .c.
         {"main.c", "Unreal"},
         {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
-        {"List.i3", "none"},
+        {"List.i3", "none"},                 {"/src/order.p", "Progress"},
+        {"Window.W", "Progress"},            {"defs.i", "Progress"},
+        {"x.cpp", "C++"},                    {"x.H", "C++"},
+        {"x.hpp", "C++"},                    {"x.xml", "XML document"},
+        {"schema.XSD", "XML document"},      {"x.dtd", "XML document"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -78,6 +82,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "AWK Script (*.awk)|*.awk|"
               "Baan 4GL Files (*.cln)|*.cln|"
               "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
+              "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
               "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
               "Cascading Stylesheets (*.css)|*.css|"
               "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
@@ -99,13 +104,15 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
               "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
+              "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Msg files (*.msg)|*.msg|"
               "Semanta DD files (*.sdd)|*.sdd|"
               "Standard ML Files (*.sml)|*.sml|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
               "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
               "Visual Basic Files (*.bas)|*.bas|"
-              "x86 Assembly Files (*.asm)|*.ASM|");
+              "x86 Assembly Files (*.asm)|*.ASM|"
+              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
 }
 
 class HighlighterListTest : public ::testing::Test {

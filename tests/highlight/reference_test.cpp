@@ -19,6 +19,7 @@
 #include "highlight/lang/batch.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/dml.h"
@@ -38,12 +39,14 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -171,13 +174,18 @@ TEST(ReferenceTokens, Perl)
     CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
+TEST(ReferenceTokens, Progress)
+{
+    CheckLanguage("progress", [](const std::string&) { return std::make_unique<TProgressHighlighter>(); });
+}
+
 template <class T>
 std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
 {
     return std::make_unique<T>();
 }
 
-TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
+TEST(ReferenceTokens, LanguagesWithDefaults)
 {
     const struct {
         const char* folder;
@@ -187,6 +195,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"asm", WithDefaults<TAsmHighlighter>},
         {"awk", WithDefaults<TAWKHighlighter>},
         {"batch", WithDefaults<TBatHighlighter>},
+        {"cpp", WithDefaults<TCppHighlighter>},
         {"css", WithDefaults<TCssHighlighter>},
         {"dfm", WithDefaults<TDfmHighlighter>},
         // With the order words the application gives it.
@@ -205,6 +214,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"msg", WithDefaults<TMsgHighlighter>},
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
+        {"xml", WithDefaults<TXMLHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);
