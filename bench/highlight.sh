@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 # key | language name (ours) | the peer's syntax name | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "sql|SQL|SQL|sql|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -23,6 +24,11 @@ corpus_pascal() {
   cat "$inputs"/keywords.pas "$inputs"/contexts.pas "$inputs"/comments.pas "$inputs"/literals.pas \
       "$inputs"/program.dpr "$inputs"/library.dpr "$inputs"/asm.pas
   printf '}\nend;\n'
+}
+
+corpus_sql() {
+  # The scripts of the PostgreSQL packages (about 0.7 MB).
+  find /usr/share/postgresql /usr/share/postgresql-common -name '*.sql' -type f | sort | xargs cat
 }
 
 build=build/rel

@@ -2,6 +2,7 @@
 
 #include "base/color.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/sql.h"
 
 namespace vor {
 
@@ -17,12 +18,25 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateSQLHighlighter()
+{
+    auto highlighter = std::make_unique<TSQLHighlighter>();
+    highlighter->SetDefaultFilter("SQL files (*.sql)|*.sql");
+    highlighter->CommentAttri()->SetForeground(clGreen);
+    highlighter->IdentifierAttri()->SetForeground(clNavy);
+    highlighter->NumberAttri()->SetForeground(clBlue);
+    highlighter->StringAttri()->SetForeground(clBlue);
+    highlighter->SetSQLDialect(TSQLDialect::sqlSybase);
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"SQLHighlighter1", &CreateSQLHighlighter},
     };
     return components;
 }

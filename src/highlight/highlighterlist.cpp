@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/sql.h"
 
 namespace vor {
 
@@ -18,6 +19,7 @@ std::unique_ptr<TCustomHighlighter> Make()
 THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
+    list.Register({"TSQLHighlighter", &Make<TSQLHighlighter>});
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     return list;
 }

@@ -8,6 +8,7 @@
 
 #include "app/appfixture.h"
 #include "base/exceptions.h"
+#include "highlight/highlighter.h"
 
 namespace vor {
 namespace {
@@ -113,6 +114,27 @@ TEST_F(DocumentTest, SaveAsOffersOnlyTheDocumentsOwnFilter)
     EXPECT_TRUE(openFilter.ends_with("|All files|*.*|")) << openFilter;
 }
 
+TEST_F(DocumentTest, OpenedFilesGetTheirLanguagesHighlighterAndSaveAsFilter)
+{
+    const struct {
+        const char* file;
+        const char* language;
+        const char* filter;
+    } cases[] = {
+        {"q.sql", "SQL", "SQL files (*.sql)|*.sql"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Path(c.file), "select 1 -- x\n");
+        Open(Path(c.file));
+        const int last = Count() - 1;
+        ASSERT_NE(Edit(last).Highlighter(), nullptr) << c.file;
+        EXPECT_EQ(Edit(last).Highlighter()->LanguageName(), c.language);
+        dialogs.fileAnswers.push_back(std::nullopt);
+        Editor(last).RunSaveAs();
+        EXPECT_EQ(dialogs.fileRequests.back().Filter, c.filter);
+    }
+}
+
 TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
 {
     WriteFile(Path("u.pas"), "unit u;\n");
@@ -122,7 +144,7 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests[0].Filter,
-              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|All files|*.*|");
+              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|SQL files (*.sql)|*.sql|All files|*.*|");
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);

@@ -33,6 +33,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
         {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
         {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
+        {"/db/x.sql", "SQL"},                {"SCHEMA.SQL", "SQL"},
+        {"/db/x.sqlite", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -44,7 +46,8 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    EXPECT_EQ(HighlighterFilters(list), "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|");
+    EXPECT_EQ(HighlighterFilters(list), "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+                                        "SQL files (*.sql)|*.sql|");
 }
 
 class HighlighterListTest : public ::testing::Test {

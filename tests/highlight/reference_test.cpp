@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/sql.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -120,6 +121,29 @@ TEST(ReferenceTokens, Pascal)
             h->SetDelphiVersion(TDelphiVersion::dvDelphi5);
             h->SetPackageSource(false);
         }
+        return h;
+    });
+}
+
+TEST(ReferenceTokens, SQL)
+{
+    // The name up to its first '-' is the dialect; names with "tables" in them get table names.
+    static constexpr std::pair<std::string_view, TSQLDialect> kDialects[] = {
+        {"standard", TSQLDialect::sqlStandard}, {"interbase6", TSQLDialect::sqlInterbase6},
+        {"mssql7", TSQLDialect::sqlMSSQL7},     {"mysql", TSQLDialect::sqlMySQL},
+        {"oracle", TSQLDialect::sqlOracle},     {"sybase", TSQLDialect::sqlSybase},
+        {"ingres", TSQLDialect::sqlIngres},     {"mssql2k", TSQLDialect::sqlMSSQL2K},
+    };
+    CheckLanguage("sql", [](const std::string& name) {
+        auto h = std::make_unique<TSQLHighlighter>();
+        const std::string_view dialect = std::string_view(name).substr(0, name.find('-'));
+        const auto* known = std::find_if(std::begin(kDialects), std::end(kDialects),
+                                         [&](const auto& d) { return d.first == dialect; });
+        EXPECT_NE(known, std::end(kDialects)) << name << " names no dialect";
+        if (known != std::end(kDialects))
+            h->SetSQLDialect(known->second);
+        if (name.find("tables") != std::string::npos)
+            h->SetTableNames({"customers", "Orders", "order_lines", "select"});
         return h;
     });
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,25 @@ inline std::string Dump(const std::vector<ScannedLine>& lines, std::int32_t firs
         for (const ScannedToken& t : lines[i].tokens)
             dump += FormatToken(firstLine + static_cast<std::int32_t>(i), t.start, t.text, t.kind, t.attribute) + "\n";
     return dump;
+}
+
+// "Kind[text] Kind[text] ..." for the line scanned from `range`, with the kinds named by
+// `kindNames`; `end`, when given, receives the state the line ends in.
+template <class Range>
+std::string Describe(TCustomHighlighter& h, std::span<const char* const> kindNames, std::string_view line, Range range,
+                     Range* end = nullptr)
+{
+    const ScannedLine scanned = ScanLine(h, line, static_cast<std::int32_t>(range));
+    std::string out;
+    for (const ScannedToken& t : scanned.tokens)
+        out.append(out.empty() ? "" : " ")
+            .append(kindNames[static_cast<std::size_t>(t.kind)])
+            .append("[")
+            .append(t.text)
+            .append("]");
+    if (end)
+        *end = static_cast<Range>(scanned.endState);
+    return out;
 }
 
 inline void PrintTo(const ScannedLine& line, std::ostream* out)
