@@ -10,10 +10,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# key | language name (ours) | the peer's syntax name | file extension | sizes in MB
+# key | language name (ours) | the peer's syntax name ("-": not compared) | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
   "sql|SQL|SQL|sql|10"
+  "javascript|Javascript|JavaScript|js|10"
+  "css|Cascading style sheets|CSS|css|10"
+  "ini|INI file|-|ini|10"
+  "batch|MS-DOS batch language|-|bat|10"
+  "awk|AWK Script|-|awk|10"
+  "tcl|Tcl/Tk|-|tcl|10"
+  "vbscript|MS VBScript|-|vbs|10"
+  "asm|x86 assembly language|-|asm|10"
+  "inno|Inno Setup script|-|iss|10"
+  "msg|RadUvi Msg files|-|msg|10"
+  "galaxy|Galaxy|-|gtv|10"
+  "dfm|Borland Form definition|-|dfm|10"
+  "hc11|68HC11 assembler|-|hc11|10"
+  "adsp21xx|ADSP21xx|-|dsp|10"
+  "gwscript|GW-TEL script|-|gws|10"
+  "kix|KiXtart script|-|kix|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -26,9 +42,33 @@ corpus_pascal() {
   printf '}\nend;\n'
 }
 
+# Real files of the language found on this machine, sorted so that every run makes the same text;
+# the reference inputs follow, so that a machine without such files still gets text, and what they
+# leave open is closed.
+real_files() {
+  find "$@" -type f 2>/dev/null | sort
+}
+corpus_javascript() { real_files /usr/share/javascript /usr/share/doc -name '*.js' | xargs -r cat; cat tests/data/highlight/javascript/*.js; printf '*/\n'; }
+corpus_css() { real_files /usr/share/javascript /usr/share/doc -name '*.css' | xargs -r cat; cat tests/data/highlight/css/*.css; printf '*/\n'; }
+corpus_ini() { real_files /usr/share /etc -name '*.ini' | xargs -r cat; cat tests/data/highlight/ini/*.ini; }
+corpus_batch() { real_files /usr/share /usr/lib "$HOME" \( -name '*.bat' -o -name '*.cmd' \) | xargs -r cat; cat tests/data/highlight/batch/*.bat; }
+corpus_awk() { real_files /usr/share -name '*.awk' | xargs -r cat; cat tests/data/highlight/awk/*.awk; }
+corpus_tcl() { real_files /usr/share -name '*.tcl' | xargs -r cat; cat tests/data/highlight/tcl/*.tcl; printf '"\n'; }
+corpus_dfm() { real_files /usr/lib -name '*.dfm' | xargs -r cat; cat tests/data/highlight/dfm/*.dfm; }
+# No real files of these on the machine: the reference inputs.
+corpus_vbscript() { cat tests/data/highlight/vbscript/*.vbs; }
+corpus_asm() { cat tests/data/highlight/asm/*.asm; }
+corpus_inno() { cat tests/data/highlight/inno/*.iss; }
+corpus_msg() { cat tests/data/highlight/msg/*.msg; }
+corpus_galaxy() { cat tests/data/highlight/galaxy/*.gtv; }
+corpus_hc11() { cat tests/data/highlight/hc11/*.asm; }
+corpus_adsp21xx() { cat tests/data/highlight/adsp21xx/*.dsp; }
+corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
+corpus_kix() { cat tests/data/highlight/kix/*.kix; }
 corpus_sql() {
-  # The scripts of the PostgreSQL packages (about 0.7 MB).
-  find /usr/share/postgresql /usr/share/postgresql-common -name '*.sql' -type f | sort | xargs cat
+  # The scripts of the PostgreSQL packages, then the reference inputs written for the app's dialect.
+  real_files /usr/share/postgresql /usr/share/postgresql-common -name '*.sql' | xargs -r cat
+  cat tests/data/highlight/sql/sybase-*.sql
 }
 
 build=build/rel
@@ -89,12 +129,18 @@ for row in "${rows[@]}"; do
     file=$(make_file "$key" "$ext" "$mb")
     size=$(stat -c %s "$file")
     read -r ours_s ours_kb < <(measure "$build/tools/vormelin-tokens/vormelin-tokens" --language "$language" --summary "$file")
-    read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
-    for r in "vormelin-tokens $ours_s $ours_kb" "$peer $peer_s $peer_kb"; do
+    results=("vormelin-tokens $ours_s $ours_kb")
+    if [ "$syntax" != "-" ]; then
+      read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
+      results+=("$peer $peer_s $peer_kb")
+    fi
+    for r in "${results[@]}"; do
       read -r name s kb <<<"$r"
       awk -v f="$(basename "$file")" -v n="$name" -v s="$s" -v kb="$kb" -v size="$size" \
         'BEGIN { printf "%-22s %-24s %10.2f %10.1f %12.1f %14.2f\n", f, n, s, size / 1e6 / (s > 0 ? s : 0.01), kb / 1024, kb * 1024 / size }'
     done
-    awk -v a="$ours_s" -v b="$peer_s" 'BEGIN { printf "%-22s speed-up over the peer: %.1fx (target 10x)\n", "", b / (a > 0 ? a : 0.01) }'
+    if [ "$syntax" != "-" ]; then
+      awk -v a="$ours_s" -v b="$peer_s" 'BEGIN { printf "%-22s speed-up over the peer: %.1fx (target 10x)\n", "", b / (a > 0 ? a : 0.01) }'
+    fi
   done
 done

@@ -1,8 +1,24 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/adsp21xx.h"
+#include "highlight/lang/asm.h"
+#include "highlight/lang/awk.h"
+#include "highlight/lang/batch.h"
+#include "highlight/lang/css.h"
+#include "highlight/lang/dfm.h"
+#include "highlight/lang/galaxy.h"
+#include "highlight/lang/gwscript.h"
+#include "highlight/lang/hc11.h"
+#include "highlight/lang/ini.h"
+#include "highlight/lang/inno.h"
+#include "highlight/lang/javascript.h"
+#include "highlight/lang/kix.h"
+#include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/sql.h"
+#include "highlight/lang/tcltk.h"
+#include "highlight/lang/vbscript.h"
 
 namespace vor {
 
@@ -30,6 +46,30 @@ std::unique_ptr<TCustomHighlighter> CreateSQLHighlighter()
     return highlighter;
 }
 
+// A component with no settings of its own.
+template <class T>
+std::unique_ptr<TCustomHighlighter> Create()
+{
+    return std::make_unique<T>();
+}
+
+// A component whose only setting of its own is its filter.
+template <class T>
+std::unique_ptr<TCustomHighlighter> CreateWithFilter(std::string_view filter)
+{
+    auto highlighter = std::make_unique<T>();
+    highlighter->SetDefaultFilter(std::string(filter));
+    return highlighter;
+}
+
+std::unique_ptr<TCustomHighlighter> CreateGalaxyHighlighter()
+{
+    auto highlighter = std::make_unique<TGalaxyHighlighter>();
+    highlighter->SetDefaultFilter("Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt");
+    highlighter->SetKeyWords(GalaxyOrderWords());
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
@@ -37,6 +77,31 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
         {"SQLHighlighter1", &CreateSQLHighlighter},
+        {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
+        {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
+        {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
+        {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},
+        {"BatHighlighter1",
+         [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
+        {"KixHighlighter1", &Create<TKixHighlighter>},
+        {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
+        {"GWScriptHighlighter1",
+         [] { return CreateWithFilter<TGWScriptHighlighter>("GW-TEL Script Files (*.gws)|*.gws"); }},
+        {"ADSP21xxHighlighter1",
+         [] { return CreateWithFilter<TADSP21xxHighlighter>("DSP Files (*.dsp,*.inc)|*.DSP;*.INC"); }},
+        {"AsmHighlighter1", &Create<TAsmHighlighter>},
+        {"HC11Highlighter1",
+         [] {
+             return CreateWithFilter<THC11Highlighter>(
+                 "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC");
+         }},
+        {"DfmHighlighter1",
+         [] { return CreateWithFilter<TDfmHighlighter>("Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"); }},
+        {"IniHighlighter1", [] { return CreateWithFilter<TIniHighlighter>("INI Files (*.ini)|*.ini"); }},
+        {"InnoHighlighter1",
+         [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
+        {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
+        {"MsgHighlighter1", &Create<TMsgHighlighter>},
     };
     return components;
 }

@@ -102,6 +102,13 @@ void OverwriteFromCopy(const std::string& fileName, const std::string& target, c
     ::unlink(copyName.c_str());
 }
 
+// May a save the folder refused (error) still go to the file itself?
+bool MayWriteInPlace(bool exists, int error, const std::string& target)
+{
+    return exists && (error == EACCES || error == EPERM) &&
+           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 std::string TemporaryFolder()
 {
     std::error_code ec;
@@ -145,11 +152,10 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
     TTemporaryFile fresh = TTemporaryFile::Create(folder, NameOf(target), exists ? 0600 : 0666);
     if (!fresh.Valid()) {
         const int error = errno;
-        if (exists && (error == EACCES || error == EPERM) && ::access(target.c_str(), W_OK) == 0) {
-            SaveInPlaceFromTemporaryFolder(fileName, target, st, write, error);
-            return;
-        }
-        Fail(fileName, error);
+        if (!MayWriteInPlace(exists, error, target))
+            Fail(fileName, error);
+        SaveInPlaceFromTemporaryFolder(fileName, target, st, write, error);
+        return;
     }
     write(fresh.Fd());
     if (exists)
@@ -161,8 +167,14 @@ void SaveFileAtomically(const std::string& fileName, const std::function<void(in
         return;
     }
     const std::string working = fresh.Name(TNameKind::Working, fileName);
-    if (fresh.CloseFile() != 0 || ::rename(working.c_str(), target.c_str()) != 0)
-        Fail(fileName, errno);
+    if (::rename(working.c_str(), target.c_str()) != 0) {
+        // A sticky folder lets only the owner replace a file that others may write all the same.
+        const int error = errno;
+        if (!MayWriteInPlace(exists, error, target))
+            Fail(fileName, error);
+        OverwriteFromCopy(fileName, target, st, fresh, folder);
+        return;
+    }
     fresh.Forget();
     SyncFolder(folder);
 }

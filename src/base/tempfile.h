@@ -36,8 +36,6 @@ public:
 
     [[nodiscard]] bool Valid() const noexcept { return fd_.Valid(); }
     [[nodiscard]] int Fd() const noexcept { return fd_.Get(); }
-    // Closes the descriptor and gives close's result.
-    int CloseFile() noexcept { return fd_.Close(); }
 
     // Gives the file a name of the kind in its folder and returns the path; raises EFileError
     // naming fileName when the system refuses.

@@ -180,6 +180,16 @@ TEST(SaveFileAtomically, HostileCasesOnASmallDisk)
              EXPECT_EQ(st.st_gid, kSharedGroup);
              EXPECT_EQ(st.st_mode & 07777, 06755U);
          }},
+        {"sticky folder, another user's file that all may write",
+         [](const SmallDisk& disk) {
+             std::filesystem::create_directory(disk.File("sticky"));
+             Own(disk.File("sticky"), 0, 0, 01777);
+             WriteFile(disk.File("sticky/common.txt"), kOld);
+             Own(disk.File("sticky/common.txt"), kOwner, kOwner, 0666);
+             return disk.File("sticky/common.txt");
+         },
+         1000, ChildUser{kOtherUser, kOtherUser, {}}, "saved", "sticky", {"common.txt"},
+         [](const std::string& file) { EXPECT_EQ(StatusOf(file).st_uid, kOwner); }},
         {"group member who is not the owner",
          [](const SmallDisk& disk) {
              std::filesystem::create_directory(disk.File("shared"));
