@@ -14,6 +14,7 @@ cd "$(dirname "$0")/.."
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
   "sql|SQL|SQL|sql|10"
+  "html|HTML document|HTML|html|10"
   "javascript|Javascript|JavaScript|js|10"
   "css|Cascading style sheets|CSS|css|10"
   "ini|INI file|-|ini|10"
@@ -70,6 +71,7 @@ corpus_sql() {
   real_files /usr/share/postgresql /usr/share/postgresql-common -name '*.sql' | xargs -r cat
   cat tests/data/highlight/sql/sybase-*.sql
 }
+corpus_html() { real_files /usr/share/doc \( -name '*.html' -o -name '*.htm' \) | xargs -r cat; cat tests/data/highlight/html/*.html; printf -- '-->\n'; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

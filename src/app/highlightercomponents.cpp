@@ -10,6 +10,7 @@
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
@@ -78,6 +79,8 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"PasHighlighter1", &CreatePasHighlighter},
         {"SQLHighlighter1", &CreateSQLHighlighter},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
+        {"HTMLHighlighter1",
+         [] { return CreateWithFilter<THTMLHighlighter>("HTML Document (*.htm,*.html)|*.htm;*.html"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
         {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},

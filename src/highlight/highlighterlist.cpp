@@ -11,6 +11,7 @@
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
@@ -37,6 +38,7 @@ THighlighterList RegisterBuiltInClasses()
     THighlighterList list;
     list.Register({"TSQLHighlighter", &Make<TSQLHighlighter>});
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"THTMLHighlighter", &Make<THTMLHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});

@@ -133,6 +133,7 @@ TEST_F(DocumentTest, OpenedFilesGetTheirLanguagesHighlighterAndSaveAsFilter)
         const char* filter;
     } cases[] = {
         {"q.sql", "SQL", "SQL files (*.sql)|*.sql"},
+        {"x.html", "HTML document", "HTML Document (*.htm,*.html)|*.htm;*.html"},
     };
     for (const auto& c : cases) {
         WriteFile(Path(c.file), "select 1 -- x\n");

@@ -47,6 +47,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"/db/x.sql", "SQL"},                {"SCHEMA.SQL", "SQL"},
         {"/db/x.sqlite", "none"},
+        {"index.html", "HTML document"},     {"OLD.HTM", "HTML document"},
+        {"x.shtml", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -67,6 +69,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Cascading Stylesheets (*.css)|*.css|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GW-TEL Script Files (*.gws)|*.gws|"
+              "HTML Document (*.htm,*.html)|*.htm;*.html|"
               "INI Files (*.ini)|*.ini|"
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Javascript Files (*.js)|*.js|"

@@ -20,6 +20,7 @@
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
@@ -191,6 +192,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
          }},
         {"gwscript", WithDefaults<TGWScriptHighlighter>},
         {"hc11", WithDefaults<THC11Highlighter>},
+        {"html", WithDefaults<THTMLHighlighter>},
         {"ini", WithDefaults<TIniHighlighter>},
         {"inno", WithDefaults<TInnoHighlighter>},
         {"javascript", WithDefaults<TJScriptHighlighter>},

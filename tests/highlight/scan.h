@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <string>
@@ -91,6 +92,20 @@ std::string Describe(TCustomHighlighter& h, std::span<const char* const> kindNam
     if (end)
         *end = static_cast<Range>(scanned.endState);
     return out;
+}
+
+// An empty line, from each of the ranges, is the end-of-line token at once and ends where it began.
+template <class Range>
+void ExpectEmptyLinesKeep(TCustomHighlighter& h, std::initializer_list<Range> ranges)
+{
+    for (const Range range : ranges) {
+        h.SetRangeState(static_cast<std::int32_t>(range));
+        h.StartLine("", 0);
+        EXPECT_TRUE(h.AtLineEnd());
+        EXPECT_EQ(h.TokenStart(), 0);
+        EXPECT_EQ(h.TokenAttribute(), nullptr);
+        EXPECT_EQ(h.RangeState(), static_cast<std::int32_t>(range));
+    }
 }
 
 inline void PrintTo(const ScannedLine& line, std::ostream* out)

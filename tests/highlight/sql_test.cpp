@@ -154,13 +154,7 @@ TEST(SQLHighlighter, NulInsideALineIsAnOrdinaryCharacter)
 TEST(SQLHighlighter, EmptyLineEndsAtOnceInTheStateItBegan)
 {
     TSQLHighlighter h;
-    for (const TSQLRange range : {rngSqlNormal, rngSqlComment, rngSqlString}) {
-        h.SetRangeState(static_cast<std::int32_t>(range));
-        h.StartLine("", 0);
-        EXPECT_TRUE(h.AtLineEnd());
-        EXPECT_EQ(h.TokenAttribute(), nullptr);
-        EXPECT_EQ(h.RangeState(), static_cast<std::int32_t>(range));
-    }
+    testing::ExpectEmptyLinesKeep(h, {rngSqlNormal, rngSqlComment, rngSqlString});
     h.ResetRangeState();
     EXPECT_EQ(h.RangeState(), static_cast<std::int32_t>(rngSqlNormal));
 }
