@@ -78,6 +78,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
               "Msg files (*.msg)|*.msg|"
+              "SQL files (*.sql)|*.sql|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
               "x86 Assembly Files (*.asm)|*.ASM|");
 }
