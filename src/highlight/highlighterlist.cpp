@@ -16,8 +16,10 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
@@ -40,6 +42,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"THTMLHighlighter", &Make<THTMLHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
+    list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
@@ -50,6 +53,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TADSP21xxHighlighter", &Make<TADSP21xxHighlighter>});
     list.Register({"TGWScriptHighlighter", &Make<TGWScriptHighlighter>});
     list.Register({"TTclTkHighlighter", &Make<TTclTkHighlighter>});
+    list.Register({"TPerlHighlighter", &Make<TPerlHighlighter>});
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});

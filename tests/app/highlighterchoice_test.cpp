@@ -44,11 +44,15 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"words.msg", "RadUvi Msg files"},   {"turn.gtv", "Galaxy"},
         {"main.dfm", "Borland Form definition"}, {"main.xfm", "Borland Form definition"},
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
+        {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
+        {"form.cgi", "Perl"},                {"script.plx", "none"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"/db/x.sql", "SQL"},                {"SCHEMA.SQL", "SQL"},
         {"/db/x.sqlite", "none"},
         {"index.html", "HTML document"},     {"OLD.HTM", "HTML document"},
         {"x.shtml", "none"},
+        {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
+        {"List.i3", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -74,9 +78,11 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Javascript Files (*.js)|*.js|"
               "KiXtart scripts (*.kix)|*.kix|"
+              "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+              "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
               "Msg files (*.msg)|*.msg|"
               "SQL files (*.sql)|*.sql|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
