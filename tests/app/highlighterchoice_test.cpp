@@ -46,6 +46,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
         {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
         {"form.cgi", "Perl"},                {"script.plx", "none"},
+        {"/calc/prog.s", "HP48"},            {"lib.SOU", "HP48"},
+        {"x.hp", "HP48"},                    {"x.a", "HP48"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"/db/x.sql", "SQL"},                {"SCHEMA.SQL", "SQL"},
         {"/db/x.sqlite", "none"},
@@ -73,6 +75,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Cascading Stylesheets (*.css)|*.css|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GW-TEL Script Files (*.gws)|*.gws|"
+              "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
               "HTML Document (*.htm,*.html)|*.htm;*.html|"
               "INI Files (*.ini)|*.ini|"
               "Inno Setup Script Files (*.iss)|*.iss|"

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -165,6 +166,11 @@ TEST(ReferenceTokens, SQL)
             h->SetTableNames({"customers", "Orders", "order_lines", "select"});
         return h;
     });
+}
+
+TEST(ReferenceTokens, HP48)
+{
+    CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
 }
 
 TEST(ReferenceTokens, Modula3)
