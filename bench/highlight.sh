@@ -97,8 +97,13 @@ make_file() {
   local key=$1 ext=$2 mb=$3
   local file="$data/$key-${mb}MB.$ext" bytes=$((mb * 1000000))
   if [ ! -s "$file" ]; then
-    : >"$file.tmp"
-    while [ "$(stat -c %s "$file.tmp")" -lt "$bytes" ]; do "corpus_$key" >>"$file.tmp"; done
+    # The corpus is made once (finding the real files is slow) and doubled until it is large enough.
+    "corpus_$key" >"$file.tmp"
+    [ -s "$file.tmp" ] || { echo "corpus_$key gave no text" >&2; exit 1; }
+    while [ "$(stat -c %s "$file.tmp")" -lt "$bytes" ]; do
+      cat "$file.tmp" "$file.tmp" >"$file.tmp2"
+      mv "$file.tmp2" "$file.tmp"
+    done
     head -c "$bytes" "$file.tmp" | sed '$d' >"$file"
     rm -f "$file.tmp"
   fi
