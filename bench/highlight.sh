@@ -15,6 +15,8 @@ languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
   "sql|SQL|SQL|sql|10"
   "html|HTML document|HTML|html|10"
+  "cpp|C++|C++|cpp|10"
+  "xml|XML document|XML|xml|10"
   "javascript|Javascript|JavaScript|js|10"
   "css|Cascading style sheets|CSS|css|10"
   "ini|INI file|-|ini|10"
@@ -33,6 +35,8 @@ languages=(
   "kix|KiXtart script|-|kix|10"
   "perl|Perl|Perl|pl|10"
   "hp48|HP48|-|s|10"
+  "m3|Modula 3|-|m3|10"
+  "progress|Progress|-|p|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -43,6 +47,16 @@ corpus_pascal() {
   cat "$inputs"/keywords.pas "$inputs"/contexts.pas "$inputs"/comments.pas "$inputs"/literals.pas \
       "$inputs"/program.dpr "$inputs"/library.dpr "$inputs"/asm.pas
   printf '}\nend;\n'
+}
+
+corpus_cpp() {
+  # C and C++ headers of the installed development packages.
+  find /usr/include -name '*.h' -type f -print0 | sort -z | xargs -0 cat
+}
+
+corpus_xml() {
+  # XML shipped with the installed packages (catalogs, schemas, descriptions, documentation).
+  find /usr/share -name '*.xml' -type f -size -4M -print0 2>/dev/null | sort -z | xargs -0 cat
 }
 
 # Real files of the language found on this machine, sorted so that every run makes the same text;
@@ -76,6 +90,8 @@ corpus_sql() {
   cat tests/data/highlight/sql/sybase-*.sql
 }
 corpus_html() { real_files /usr/share/doc \( -name '*.html' -o -name '*.htm' \) | xargs -r cat; cat tests/data/highlight/html/*.html; printf -- '-->\n'; }
+corpus_m3() { cat tests/data/highlight/m3/*.m3; }
+corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

@@ -7,6 +7,7 @@
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
 #include "highlight/lang/batch.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/galaxy.h"
@@ -21,9 +22,11 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 
 namespace vor {
 
@@ -41,10 +44,12 @@ THighlighterList RegisterBuiltInClasses()
     THighlighterList list;
     list.Register({"TSQLHighlighter", &Make<TSQLHighlighter>});
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
     list.Register({"THTMLHighlighter", &Make<THTMLHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
+    list.Register({"TProgressHighlighter", &Make<TProgressHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
     list.Register({"TIniHighlighter", &Make<TIniHighlighter>});
@@ -59,6 +64,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});
+    list.Register({"TXMLHighlighter", &Make<TXMLHighlighter>});
     list.Register({"TVBScriptHighlighter", &Make<TVBScriptHighlighter>});
     list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
     return list;

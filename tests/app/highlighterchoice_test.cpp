@@ -54,7 +54,11 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"index.html", "HTML document"},     {"OLD.HTM", "HTML document"},
         {"x.shtml", "none"},
         {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
-        {"List.i3", "none"},
+        {"List.i3", "none"},                 {"/src/order.p", "Progress"},
+        {"Window.W", "Progress"},            {"defs.i", "Progress"},
+        {"x.cpp", "C++"},                    {"x.H", "C++"},
+        {"x.hpp", "C++"},                    {"x.xml", "XML document"},
+        {"schema.XSD", "XML document"},      {"x.dtd", "XML document"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -72,6 +76,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "DSP Files (*.dsp,*.inc)|*.DSP;*.INC|"
               "AWK Script (*.awk)|*.awk|"
               "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
+              "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
               "Cascading Stylesheets (*.css)|*.css|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GW-TEL Script Files (*.gws)|*.gws|"
@@ -86,10 +91,12 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
               "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
+              "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Msg files (*.msg)|*.msg|"
               "SQL files (*.sql)|*.sql|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
-              "x86 Assembly Files (*.asm)|*.ASM|");
+              "x86 Assembly Files (*.asm)|*.ASM|"
+              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
 }
 
 class HighlighterListTest : public ::testing::Test {

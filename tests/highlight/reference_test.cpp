@@ -16,6 +16,7 @@
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
 #include "highlight/lang/batch.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/galaxy.h"
@@ -30,9 +31,11 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -183,13 +186,18 @@ TEST(ReferenceTokens, Perl)
     CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
+TEST(ReferenceTokens, Progress)
+{
+    CheckLanguage("progress", [](const std::string&) { return std::make_unique<TProgressHighlighter>(); });
+}
+
 template <class T>
 std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
 {
     return std::make_unique<T>();
 }
 
-TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
+TEST(ReferenceTokens, LanguagesWithDefaults)
 {
     const struct {
         const char* folder;
@@ -199,6 +207,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"asm", WithDefaults<TAsmHighlighter>},
         {"awk", WithDefaults<TAWKHighlighter>},
         {"batch", WithDefaults<TBatHighlighter>},
+        {"cpp", WithDefaults<TCppHighlighter>},
         {"css", WithDefaults<TCssHighlighter>},
         {"dfm", WithDefaults<TDfmHighlighter>},
         // With the order words the application gives it.
@@ -218,6 +227,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"msg", WithDefaults<TMsgHighlighter>},
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
+        {"xml", WithDefaults<TXMLHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);
