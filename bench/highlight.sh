@@ -13,6 +13,8 @@ cd "$(dirname "$0")/.."
 # key | language name (ours) | the peer's syntax name ("-": not compared) | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "sql|SQL|SQL|sql|10"
+  "html|HTML document|HTML|html|10"
   "cpp|C++|C++|cpp|10"
   "xml|XML document|XML|xml|10"
   "javascript|Javascript|JavaScript|js|10"
@@ -95,6 +97,12 @@ corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
 corpus_perl() { real_files /usr/share/perl /usr/share/perl5 -name '*.pm' | xargs -r cat; cat tests/data/highlight/perl/*.pl; }
 corpus_hp48() { cat tests/data/highlight/hp48/*.s; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
+corpus_sql() {
+  # The scripts of the PostgreSQL packages, then the reference inputs written for the app's dialect.
+  real_files /usr/share/postgresql /usr/share/postgresql-common -name '*.sql' | xargs -r cat
+  cat tests/data/highlight/sql/sybase-*.sql
+}
+corpus_html() { real_files /usr/share/doc \( -name '*.html' -o -name '*.htm' \) | xargs -r cat; cat tests/data/highlight/html/*.html; printf -- '-->\n'; }
 corpus_m3() { cat tests/data/highlight/m3/*.m3; }
 corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
 corpus_vb() { cat tests/data/highlight/vb/*.bas; }

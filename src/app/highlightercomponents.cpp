@@ -18,6 +18,7 @@
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/idl.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
@@ -32,6 +33,7 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
+#include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
@@ -62,6 +64,18 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     highlighter->IdentifierAttri()->SetForeground(clNavy);
     highlighter->NumberAttri()->SetForeground(clBlue);
     highlighter->StringAttri()->SetForeground(clBlue);
+    return highlighter;
+}
+
+std::unique_ptr<TCustomHighlighter> CreateSQLHighlighter()
+{
+    auto highlighter = std::make_unique<TSQLHighlighter>();
+    highlighter->SetDefaultFilter("SQL files (*.sql)|*.sql");
+    highlighter->CommentAttri()->SetForeground(clGreen);
+    highlighter->IdentifierAttri()->SetForeground(clNavy);
+    highlighter->NumberAttri()->SetForeground(clBlue);
+    highlighter->StringAttri()->SetForeground(clBlue);
+    highlighter->SetSQLDialect(TSQLDialect::sqlSybase);
     return highlighter;
 }
 
@@ -111,11 +125,14 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
     static const std::vector<THighlighterComponent> components = {
         {"CppHighlighter1", &CreateCppHighlighter},
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"SQLHighlighter1", &CreateSQLHighlighter},
         {"FortranHighlighter1", [] { return CreateWithFilter<TFortranHighlighter>("Fortran Files (*.for)|*.for"); }},
         {"JavaHighlighter1", [] { return CreateWithFilter<TJavaHighlighter>("Java Files (*.java)|*.java"); }},
         {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
         {"VBHighlighter1", [] { return CreateWithFilter<TVBHighlighter>("Visual Basic Files (*.bas)|*.bas"); }},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
+        {"HTMLHighlighter1",
+         [] { return CreateWithFilter<THTMLHighlighter>("HTML Document (*.htm,*.html)|*.htm;*.html"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
         {"XMLHighlighter1", &CreateXMLHighlighter},

@@ -19,6 +19,7 @@
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/idl.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
@@ -33,6 +34,7 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
+#include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
@@ -53,8 +55,10 @@ std::unique_ptr<TCustomHighlighter> Make()
 THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
+    list.Register({"TSQLHighlighter", &Make<TSQLHighlighter>});
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
+    list.Register({"THTMLHighlighter", &Make<THTMLHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TVBHighlighter", &Make<TVBHighlighter>});
     list.Register({"TM3Highlighter", &Make<TM3Highlighter>});

@@ -58,6 +58,10 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"dict.sdd", "Semanta data dictionary"},
         // The Unreal class keeps the C++ filter that lists .c.
         {"main.c", "Unreal"},
+        {"/db/x.sql", "SQL"},                {"SCHEMA.SQL", "SQL"},
+        {"/db/x.sqlite", "none"},
+        {"index.html", "HTML document"},     {"OLD.HTM", "HTML document"},
+        {"x.shtml", "none"},
         {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
         {"List.i3", "none"},                 {"/src/order.p", "Progress"},
         {"Window.W", "Progress"},            {"defs.i", "Progress"},
@@ -93,6 +97,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM|"
               "GW-TEL Script Files (*.gws)|*.gws|"
               "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
+              "HTML Document (*.htm,*.html)|*.htm;*.html|"
               "INI Files (*.ini)|*.ini|"
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Java Files (*.java)|*.java|"
@@ -107,6 +112,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Msg files (*.msg)|*.msg|"
               "Semanta DD files (*.sdd)|*.sdd|"
+              "SQL files (*.sql)|*.sql|"
               "Standard ML Files (*.sml)|*.sml|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
               "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"

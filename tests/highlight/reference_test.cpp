@@ -28,6 +28,7 @@
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/idl.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
@@ -42,6 +43,7 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
+#include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
@@ -159,6 +161,29 @@ TEST(ReferenceTokens, Pascal)
     });
 }
 
+TEST(ReferenceTokens, SQL)
+{
+    // The name up to its first '-' is the dialect; names with "tables" in them get table names.
+    static constexpr std::pair<std::string_view, TSQLDialect> kDialects[] = {
+        {"standard", TSQLDialect::sqlStandard}, {"interbase6", TSQLDialect::sqlInterbase6},
+        {"mssql7", TSQLDialect::sqlMSSQL7},     {"mysql", TSQLDialect::sqlMySQL},
+        {"oracle", TSQLDialect::sqlOracle},     {"sybase", TSQLDialect::sqlSybase},
+        {"ingres", TSQLDialect::sqlIngres},     {"mssql2k", TSQLDialect::sqlMSSQL2K},
+    };
+    CheckLanguage("sql", [](const std::string& name) {
+        auto h = std::make_unique<TSQLHighlighter>();
+        const std::string_view dialect = std::string_view(name).substr(0, name.find('-'));
+        const auto* known = std::find_if(std::begin(kDialects), std::end(kDialects),
+                                         [&](const auto& d) { return d.first == dialect; });
+        EXPECT_NE(known, std::end(kDialects)) << name << " names no dialect";
+        if (known != std::end(kDialects))
+            h->SetSQLDialect(known->second);
+        if (name.find("tables") != std::string::npos)
+            h->SetTableNames({"customers", "Orders", "order_lines", "select"});
+        return h;
+    });
+}
+
 TEST(ReferenceTokens, HP48)
 {
     CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
@@ -207,6 +232,7 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
          }},
         {"gwscript", WithDefaults<TGWScriptHighlighter>},
         {"hc11", WithDefaults<THC11Highlighter>},
+        {"html", WithDefaults<THTMLHighlighter>},
         {"ini", WithDefaults<TIniHighlighter>},
         {"inno", WithDefaults<TInnoHighlighter>},
         {"javascript", WithDefaults<TJScriptHighlighter>},
