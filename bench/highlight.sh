@@ -13,6 +13,10 @@ cd "$(dirname "$0")/.."
 # key | language name (ours) | the peer's syntax name ("-": not compared) | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "sql|SQL|SQL|sql|10"
+  "html|HTML document|HTML|html|10"
+  "cpp|C++|C++|cpp|10"
+  "xml|XML document|XML|xml|10"
   "javascript|Javascript|JavaScript|js|10"
   "css|Cascading style sheets|CSS|css|10"
   "ini|INI file|-|ini|10"
@@ -29,8 +33,23 @@ languages=(
   "adsp21xx|ADSP21xx|-|dsp|10"
   "gwscript|GW-TEL script|-|gws|10"
   "kix|KiXtart script|-|kix|10"
+  "vb|Visual Basic|-|bas|10"
+  "java|Java|-|java|10"
+  "fortran|Fortran|-|for|10"
+  "cpm|COAS Product Manager report|-|rdf|10"
+  "unreal|Unreal|-|uc|10"
+  "idl|CORBA IDL|-|idl|10"
+  "baan|Baan 4GL|-|cln|10"
+  "sml|Standard ML|-|sml|10"
+  "modelica|Modelica|-|mo|10"
+  "gembase|Gembase|-|dml|10"
+  "sdd|Semanta data dictionary|-|sdd|10"
+  "foxpro|Foxpro|-|prg|10"
+  "clipper|CA-Clipper|-|prg|10"
   "perl|Perl|Perl|pl|10"
   "hp48|HP48|-|s|10"
+  "m3|Modula 3|-|m3|10"
+  "progress|Progress|-|p|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -41,6 +60,16 @@ corpus_pascal() {
   cat "$inputs"/keywords.pas "$inputs"/contexts.pas "$inputs"/comments.pas "$inputs"/literals.pas \
       "$inputs"/program.dpr "$inputs"/library.dpr "$inputs"/asm.pas
   printf '}\nend;\n'
+}
+
+corpus_cpp() {
+  # C and C++ headers of the installed development packages.
+  find /usr/include -name '*.h' -type f -print0 | sort -z | xargs -0 cat
+}
+
+corpus_xml() {
+  # XML shipped with the installed packages (catalogs, schemas, descriptions, documentation).
+  find /usr/share -name '*.xml' -type f -size -4M -print0 2>/dev/null | sort -z | xargs -0 cat
 }
 
 # Real files of the language found on this machine, sorted so that every run makes the same text;
@@ -68,6 +97,31 @@ corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
 corpus_perl() { real_files /usr/share/perl /usr/share/perl5 -name '*.pm' | xargs -r cat; cat tests/data/highlight/perl/*.pl; }
 corpus_hp48() { cat tests/data/highlight/hp48/*.s; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
+corpus_sql() {
+  # The scripts of the PostgreSQL packages, then the reference inputs written for the app's dialect.
+  real_files /usr/share/postgresql /usr/share/postgresql-common -name '*.sql' | xargs -r cat
+  cat tests/data/highlight/sql/sybase-*.sql
+}
+corpus_html() { real_files /usr/share/doc \( -name '*.html' -o -name '*.htm' \) | xargs -r cat; cat tests/data/highlight/html/*.html; printf -- '-->\n'; }
+corpus_m3() { cat tests/data/highlight/m3/*.m3; }
+corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
+corpus_vb() { cat tests/data/highlight/vb/*.bas; }
+corpus_java() { cat tests/data/highlight/java/*.java; printf '*/\n'; }
+corpus_cpm() { cat tests/data/highlight/cpm/*.rdf; }
+corpus_unreal() { cat tests/data/highlight/unreal/*.uc; printf '*/\n'; }
+corpus_idl() { cat tests/data/highlight/idl/*.idl; printf '*/\n'; }
+corpus_baan() { cat tests/data/highlight/baan/*.cln; }
+corpus_sml() { cat tests/data/highlight/sml/*.sml; }
+corpus_modelica() { cat tests/data/highlight/modelica/*.mo; printf '"\n'; }
+corpus_gembase() { cat tests/data/highlight/gembase/*.dml; }
+corpus_sdd() { cat tests/data/highlight/sdd/*.sdd; printf '}\n'; }
+corpus_foxpro() { cat tests/data/highlight/foxpro/*.prg; }
+corpus_clipper() { cat tests/data/highlight/clipper/*.prg; printf '*/\n'; }
+# The Fortran sources of this machine's compiler and build tools.
+corpus_fortran() {
+  real_files /usr/lib/gcc /usr/share \( -name '*.f' -o -name '*.f90' -o -name 'omp_lib.h' -o -name 'openacc_lib.h' \) | xargs -r cat
+  cat tests/data/highlight/fortran/*.for tests/data/highlight/fortran/*.f90
+}
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

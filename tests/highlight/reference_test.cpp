@@ -15,22 +15,40 @@
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
+#include "highlight/lang/baan.h"
 #include "highlight/lang/batch.h"
+#include "highlight/lang/clipper.h"
+#include "highlight/lang/cpm.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
+#include "highlight/lang/dml.h"
+#include "highlight/lang/fortran.h"
+#include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
+#include "highlight/lang/idl.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
+#include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/progress.h"
+#include "highlight/lang/sdd.h"
+#include "highlight/lang/sml.h"
+#include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
+#include "highlight/lang/unreal.h"
+#include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -143,6 +161,29 @@ TEST(ReferenceTokens, Pascal)
     });
 }
 
+TEST(ReferenceTokens, SQL)
+{
+    // The name up to its first '-' is the dialect; names with "tables" in them get table names.
+    static constexpr std::pair<std::string_view, TSQLDialect> kDialects[] = {
+        {"standard", TSQLDialect::sqlStandard}, {"interbase6", TSQLDialect::sqlInterbase6},
+        {"mssql7", TSQLDialect::sqlMSSQL7},     {"mysql", TSQLDialect::sqlMySQL},
+        {"oracle", TSQLDialect::sqlOracle},     {"sybase", TSQLDialect::sqlSybase},
+        {"ingres", TSQLDialect::sqlIngres},     {"mssql2k", TSQLDialect::sqlMSSQL2K},
+    };
+    CheckLanguage("sql", [](const std::string& name) {
+        auto h = std::make_unique<TSQLHighlighter>();
+        const std::string_view dialect = std::string_view(name).substr(0, name.find('-'));
+        const auto* known = std::find_if(std::begin(kDialects), std::end(kDialects),
+                                         [&](const auto& d) { return d.first == dialect; });
+        EXPECT_NE(known, std::end(kDialects)) << name << " names no dialect";
+        if (known != std::end(kDialects))
+            h->SetSQLDialect(known->second);
+        if (name.find("tables") != std::string::npos)
+            h->SetTableNames({"customers", "Orders", "order_lines", "select"});
+        return h;
+    });
+}
+
 TEST(ReferenceTokens, HP48)
 {
     CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
@@ -158,13 +199,18 @@ TEST(ReferenceTokens, Perl)
     CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
+TEST(ReferenceTokens, Progress)
+{
+    CheckLanguage("progress", [](const std::string&) { return std::make_unique<TProgressHighlighter>(); });
+}
+
 template <class T>
 std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
 {
     return std::make_unique<T>();
 }
 
-TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
+TEST(ReferenceTokens, LanguagesWithDefaults)
 {
     const struct {
         const char* folder;
@@ -174,6 +220,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"asm", WithDefaults<TAsmHighlighter>},
         {"awk", WithDefaults<TAWKHighlighter>},
         {"batch", WithDefaults<TBatHighlighter>},
+        {"cpp", WithDefaults<TCppHighlighter>},
         {"css", WithDefaults<TCssHighlighter>},
         {"dfm", WithDefaults<TDfmHighlighter>},
         // With the order words the application gives it.
@@ -185,6 +232,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
          }},
         {"gwscript", WithDefaults<TGWScriptHighlighter>},
         {"hc11", WithDefaults<THC11Highlighter>},
+        {"html", WithDefaults<THTMLHighlighter>},
         {"ini", WithDefaults<TIniHighlighter>},
         {"inno", WithDefaults<TInnoHighlighter>},
         {"javascript", WithDefaults<TJScriptHighlighter>},
@@ -192,6 +240,39 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"msg", WithDefaults<TMsgHighlighter>},
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
+        {"xml", WithDefaults<TXMLHighlighter>},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.folder);
+        CheckLanguage(language.folder, language.make);
+    }
+}
+
+TEST(ReferenceTokens, CompiledDatabaseAndReportLanguages)
+{
+    const struct {
+        const char* folder;
+        MakeHighlighter make;
+    } languages[] = {
+        {"baan", WithDefaults<TBaanHighlighter>},
+        {"clipper", WithDefaults<TCACHighlighter>},
+        {"cpm", WithDefaults<TCPMHighlighter>},
+        {"fortran", WithDefaults<TFortranHighlighter>},
+        {"foxpro", WithDefaults<TFoxproHighlighter>},
+        {"gembase", WithDefaults<TDmlHighlighter>},
+        {"idl", WithDefaults<TIdlHighlighter>},
+        {"java", WithDefaults<TJavaHighlighter>},
+        {"modelica", WithDefaults<TModelicaHighlighter>},
+        {"sdd", WithDefaults<TSDDHighlighter>},
+        // Inputs named basis-off.* are scanned with the basis operators off.
+        {"sml",
+         [](const std::string& name) {
+             auto h = std::make_unique<TSMLHighlighter>();
+             h->SetBasis(!name.starts_with("basis-off."));
+             return h;
+         }},
+        {"unreal", WithDefaults<TUnrealHighlighter>},
+        {"vb", WithDefaults<TVBHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);
