@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "highlight/lang/cache.h"
+#include "highlight/lang/general.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/php.h"
+#include "highlight/lang/python.h"
 
 namespace vor {
 
@@ -19,6 +23,10 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TRadUvieralHighlighter", &Make<TRadUvieralHighlighter>});
+    list.Register({"TCacheHighlighter", &Make<TCacheHighlighter>});
+    list.Register({"TPythonHighlighter", &Make<TPythonHighlighter>});
+    list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
     return list;
 }
 

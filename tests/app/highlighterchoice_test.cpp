@@ -1,11 +1,16 @@
 // Gathering highlighters by language, the open dialog's filter and the choice by file extension.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/filenames.h"
 #include "app/highlightercomponents.h"
 #include "app/highlighterprocs.h"
 #include "app/namedhighlighter.h"
+#include "base/color.h"
 #include "highlight/highlighter.h"
+#include "highlight/lang/general.h"
+#include "highlight/lang/php.h"
 
 namespace vor {
 namespace {
@@ -29,7 +34,11 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
     };
     const Case cases[] = {
         {"/src/unit.pas", "ObjectPascal"},   {"/src/PROJECT.DPR", "ObjectPascal"},
-        {"pkg.dpk", "ObjectPascal"},         {"defs.Inc", "ObjectPascal"},
+        {"pkg.dpk", "ObjectPascal"},         {"defs.Inc", "Cache Object script"},
+        {"/lib/os.py", "Python"},            {"INDEX.PHP", "PHP"},
+        {"page.phtml", "PHP"},               {"old.php3", "PHP"},
+        {"routine.mac", "Cache Object script"}, {"routine.INT", "Cache Object script"},
+        {"script.pyw", "none"},              {"notes.php4", "none"},
         {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
         {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
         {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
@@ -44,7 +53,40 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    EXPECT_EQ(HighlighterFilters(list), "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|");
+    // The general highlighter has no filter.
+    EXPECT_EQ(HighlighterFilters(list), "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
+                                        "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+                                        "PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc|"
+                                        "Python Files (*.py)|*.py|");
+}
+
+TEST(HighlighterChoice, ModuleComponentsCarryTheirSettings)
+{
+    const auto components = CreateHighlighterComponents();
+    const auto named = [&](std::string_view name) -> TCustomHighlighter& {
+        const auto& rows = HighlighterComponents();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Name == name)
+                return *components[i];
+        throw std::out_of_range(std::string(name));
+    };
+
+    auto& php = dynamic_cast<TPHPHighlighter&>(named("PHPHighlighter"));
+    EXPECT_EQ(php.CommentAttri()->Foreground(), clInactiveCaption);
+    EXPECT_EQ(php.NumberAttri()->Foreground(), clHotLight);
+    EXPECT_EQ(php.StringAttri()->Foreground(), clPurple);
+    EXPECT_EQ(php.SymbolAttri()->Foreground(), clBlack);
+    EXPECT_EQ(php.VariableAttri()->Foreground(), clNavy);
+    EXPECT_EQ(php.KeyAttri()->Foreground(), clNone);
+
+    // Every character from '!' up is a word character of the general highlighter.
+    auto& general = dynamic_cast<TRadUvieralHighlighter&>(named("RadUvieralHighlighter1"));
+    EXPECT_TRUE(general.Comments().Empty());
+    EXPECT_FALSE(general.DetectPreprocessor());
+    const TVorCharSet words = general.IdentifierChars();
+    EXPECT_FALSE(words[' ']);
+    for (int c = '!'; c <= 255; ++c)
+        EXPECT_TRUE(words[static_cast<std::size_t>(c)]) << c;
 }
 
 class HighlighterListTest : public ::testing::Test {

@@ -11,7 +11,11 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/cache.h"
+#include "highlight/lang/general.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/php.h"
+#include "highlight/lang/python.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -122,6 +126,43 @@ TEST(ReferenceTokens, Pascal)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, General)
+{
+    // Inputs named comments.* are scanned with every comment style and a few keywords,
+    // preprocessor.* with preprocessor lines, block comments and the double quote; all others
+    // with the application's settings.
+    CheckLanguage("general", [](const std::string& name) {
+        auto h = std::make_unique<TRadUvieralHighlighter>();
+        if (name.starts_with("comments.")) {
+            using enum TCommentStyle;
+            h->SetComments({csAnsiStyle, csPasStyle, csCStyle, csAsmStyle, csBasStyle});
+            std::vector<std::string> words{"begin", "END", "if"};
+            h->SetKeyWords(words);
+        }
+        if (name.starts_with("preprocessor.")) {
+            h->SetComments({TCommentStyle::csCStyle});
+            h->SetDetectPreprocessor(true);
+            h->SetStringDelim(TStringDelim::sdDoubleQuote);
+        }
+        return h;
+    });
+}
+
+TEST(ReferenceTokens, Cache)
+{
+    CheckLanguage("cache", [](const std::string&) { return std::make_unique<TCacheHighlighter>(); });
+}
+
+TEST(ReferenceTokens, Python)
+{
+    CheckLanguage("python", [](const std::string&) { return std::make_unique<TPythonHighlighter>(); });
+}
+
+TEST(ReferenceTokens, PHP)
+{
+    CheckLanguage("php", [](const std::string&) { return std::make_unique<TPHPHighlighter>(); });
 }
 
 TEST(ReferenceTokens, DumpLinesAreReadableAscii)
