@@ -1,6 +1,7 @@
 // Highlighting throughput: every line of a file scanned and its tokens walked, with the range
-// state stored per line and carried over as the editor does. Files are named on the command line
-// after the benchmark flags; the counters give the peak memory the highlighting passes add.
+// state stored per line and carried over as the editor does. Each argument after the benchmark
+// flags is LANGUAGE=FILE, the language by its highlighter's language name; the counters give the
+// peak memory the highlighting passes add.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "highlight/lang/pascal.h"
+#include "base/codepage.h"
+#include "highlight/highlighter.h"
+#include "highlight/highlighterlist.h"
 #include "text/stringlist.h"
 
 namespace vor {
@@ -24,12 +27,20 @@ double PeakRssBytes()
     return static_cast<double>(usage.ru_maxrss) * 1024.0;
 }
 
-void HighlightFile(benchmark::State& state, const std::string& file)
+std::unique_ptr<TCustomHighlighter> HighlighterFor(const std::string& language)
+{
+    const THighlighterList& classes = HighlighterClasses();
+    for (int i = 0; i < classes.Count(); ++i)
+        if (auto h = classes.Items(i).Create(); codepage::AnsiSameText(h->LanguageName(), language))
+            return h;
+    return nullptr;
+}
+
+void HighlightFile(benchmark::State& state, TCustomHighlighter& highlighter, const std::string& file)
 {
     TVorEditStringList lines;
     lines.LoadFromFile(file);
     const double fileSize = static_cast<double>(std::filesystem::file_size(file));
-    TPasHighlighter highlighter;
     const double peakBefore = PeakRssBytes();
     std::uint64_t tokens = 0;
     for (auto _ : state) {
@@ -58,13 +69,21 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_highlight [benchmark flags] PASCAL_FILE...\n");
+        std::fprintf(stderr, "usage: bench_highlight [benchmark flags] LANGUAGE=FILE...\n");
         return 2;
     }
     for (int i = 1; i < argc; ++i) {
-        const std::string file = argv[i];
-        benchmark::RegisterBenchmark(("PascalLineByLine/" + std::filesystem::path(file).filename().string()).c_str(),
-                                     [file](benchmark::State& state) { vor::HighlightFile(state, file); })
+        const std::string arg = argv[i];
+        const auto equals = arg.find('=');
+        const std::string language = arg.substr(0, equals);
+        std::shared_ptr<vor::TCustomHighlighter> h = vor::HighlighterFor(language);
+        if (equals == std::string::npos || !h) {
+            std::fprintf(stderr, "bench_highlight: '%s' is not LANGUAGE=FILE with a known language\n", arg.c_str());
+            return 2;
+        }
+        const std::string file = arg.substr(equals + 1);
+        const std::string name = "LineByLine/" + language + "/" + std::filesystem::path(file).filename().string();
+        benchmark::RegisterBenchmark(name.c_str(), [h, file](benchmark::State& state) { vor::HighlightFile(state, *h, file); })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
     }

@@ -119,7 +119,7 @@ void TCustomHighlighter::Assign(const TCustomHighlighter& source)
             if (THighlighterAttributes* theirs = source.AttributeAt(j); theirs->Name() == own->Name())
                 own->Assign(*theirs);
     }
-    // Every highlighter derives from this base directly, so "of this class" is the exact class.
+    // No language highlighter derives from another, so "of this class" is the exact class.
     if (typeid(source) == typeid(*this))
         SetSampleSource(source.SampleSource());
     wordDelimiterChars_ = source.wordDelimiterChars_;

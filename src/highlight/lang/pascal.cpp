@@ -1,10 +1,9 @@
 #include "highlight/lang/pascal.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
-#include "base/codepage.h"
+#include "highlight/keywords.h"
 
 namespace vor {
 
@@ -13,34 +12,7 @@ namespace {
 using enum TPasTokenKind;
 using enum TPasRange;
 
-constexpr std::string_view kDefaultFilter = "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc";
-
-// Letters count by their place in the alphabet, either case alike; every other character is 0.
-constexpr std::array<std::uint8_t, 256> kLetterValue = [] {
-    std::array<std::uint8_t, 256> table{};
-    for (int c = 'A'; c <= 'Z'; ++c) {
-        table[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-        table[c + 32] = static_cast<std::uint8_t>(c - 'A' + 1);
-    }
-    return table;
-}();
-
-constexpr std::array<bool, 256> kIdentChar = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[c] = kLetterValue[c] != 0 || c == '_' || (c >= '0' && c <= '9');
-    return table;
-}();
-
-constexpr bool IsLetter(unsigned char c) noexcept { return kLetterValue[c] != 0; }
-constexpr bool IsDigit(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
-constexpr bool IsIdentChar(unsigned char c) noexcept { return kIdentChar[c]; }
-constexpr bool IsHexDigit(unsigned char c) noexcept
-{
-    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-// White space other than the line breaks: 1..9, 11, 12, 14..32.
-constexpr bool IsBlank(unsigned char c) noexcept { return c >= 1 && c <= 32 && c != '\n' && c != '\r'; }
+constexpr const TLetterValues& kLetterValues = kAnyCaseUnderscoreLetterValues;
 
 // --- Reserved words -------------------------------------------------------------------------------
 
@@ -59,14 +31,6 @@ struct TKeyword {
 };
 
 constexpr int kKeywordHashes = 192;
-
-constexpr int HashOf(std::string_view word)
-{
-    int hash = 0;
-    for (const char c : word)
-        hash += kLetterValue[static_cast<unsigned char>(c)];
-    return hash;
-}
 
 constexpr auto D2 = TDelphiVersion::dvDelphi2;
 constexpr auto D3 = TDelphiVersion::dvDelphi3;
@@ -187,34 +151,9 @@ constexpr TKeyword kKeywords[] = {
 };
 
 static_assert(std::size(kKeywords) == 107);
-static_assert(std::ranges::all_of(kKeywords, [](const TKeyword& k) { return HashOf(k.word) == k.hash; }),
-              "a keyword is listed under the wrong hash");
-static_assert(std::ranges::is_sorted(kKeywords, {}, &TKeyword::hash));
-static_assert(std::ranges::all_of(kKeywords, [](const TKeyword& k) { return k.hash < kKeywordHashes; }));
+static_assert(KeywordsHashedBy(kKeywords, kLetterValues), "a keyword is listed under the wrong hash");
 
-// The keywords of each hash: a run of kKeywords.
-struct TBucket {
-    std::uint8_t first = 0;
-    std::uint8_t count = 0;
-};
-
-constexpr std::array<TBucket, kKeywordHashes> kBuckets = [] {
-    std::array<TBucket, kKeywordHashes> buckets{};
-    for (std::size_t i = std::size(kKeywords); i-- > 0;) {
-        TBucket& b = buckets[static_cast<std::size_t>(kKeywords[i].hash)];
-        b.first = static_cast<std::uint8_t>(i);
-        ++b.count;
-    }
-    return buckets;
-}();
-
-bool SameLetters(std::string_view keyword, const unsigned char* candidate) noexcept
-{
-    for (std::size_t i = 0; i < keyword.size(); ++i)
-        if (kLetterValue[static_cast<unsigned char>(keyword[i])] != kLetterValue[candidate[i]])
-            return false;
-    return true;
-}
+constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
 
 bool ContextHolds(TContext context, TPasRange range) noexcept
 {
@@ -249,42 +188,62 @@ void SetLook(THighlighterAttributes& a, const TLook& look)
     a.SetColorsAndStyle(look.background, look.foreground, look.style);
 }
 
+constexpr THighlighterInfo kInfo{
+    .LanguageName = "ObjectPascal",
+    .DefaultFilter = "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc",
+    .SampleSource = "{ Adds up a column of prices }\n"
+                     "procedure TPriceForm.SumButtonClick(Sender: TObject);\n"
+                     "var\n"
+                     "  Row, Count: Integer;\n"
+                     "  Total: Double;\n"
+                     "begin\n"
+                     "  Count := PriceGrid.RowCount - 1;\n"
+                     "  Total := 0.0;\n"
+                     "  for Row := 1 to Count do\n"
+                     "    Total := Total + StrToFloat(PriceGrid.Cells[1, Row]) * 1.25;\n"
+                     "  StatusLabel.Caption := 'Sum:' + #32 + FloatToStr(Total);\n"
+                     "  {$R+}\n"
+                     "  Flags := Flags or $0F;\n"
+                     "  asm\n"
+                     "    mov eax, Count\n"
+                     "    shl eax, 2\n"
+                     "  end;\n"
+                     "  {$R-}\n"
+                     "end;\n",
+    .Capabilities = {THighlighterCapability::capUserSettings, THighlighterCapability::capRegistry},
+    .FilterStoredWhenChanged = true,
+};
+
 }  // namespace
 
 // --- Dispatch ---------------------------------------------------------------------------------------
 
-const std::array<TPasHighlighter::TScanRoutine, 256> TPasHighlighter::kDispatch = [] {
-    std::array<TScanRoutine, 256> table{};
-    table.fill(&TPasHighlighter::SymbolProc);
-    for (int c = 1; c <= 32; ++c)
-        table[c] = &TPasHighlighter::SpaceProc;
-    table[0] = &TPasHighlighter::EndOfLineProc;
-    table['\n'] = &TPasHighlighter::LineFeedProc;
-    table['\r'] = &TPasHighlighter::CarriageReturnProc;
-    table['#'] = &TPasHighlighter::CharCodeProc;
-    table['$'] = &TPasHighlighter::HexProc;
-    table['\''] = &TPasHighlighter::StringProc;
-    table['('] = &TPasHighlighter::RoundOpenProc;
-    table['.'] = &TPasHighlighter::PointProc;
-    table['/'] = &TPasHighlighter::SlashProc;
+
+constexpr TPasHighlighter::TDispatchTable TPasHighlighter::kDispatch = [] {
+    TDispatchTable table = FamilyDispatch(&TPasHighlighter::IdentProc, &TPasHighlighter::SymbolProc);
+    auto& r = table.routines;
+    r['#'] = &TPasHighlighter::CharCodeProc;
+    r['$'] = &TPasHighlighter::HexProc;
+    r['\''] = &TPasHighlighter::StringProc;
+    r['('] = &TPasHighlighter::RoundOpenProc;
+    r['.'] = &TPasHighlighter::PointProc;
+    r['/'] = &TPasHighlighter::SlashProc;
     for (int c = '0'; c <= '9'; ++c)
-        table[c] = &TPasHighlighter::NumberProc;
-    table[':'] = &TPasHighlighter::ColonOrGreaterProc;
-    table['>'] = &TPasHighlighter::ColonOrGreaterProc;
-    table[';'] = &TPasHighlighter::SemicolonProc;
-    table['<'] = &TPasHighlighter::LowerProc;
-    table['@'] = &TPasHighlighter::AddressOpProc;
-    for (int c = 0; c < 256; ++c)
-        if (IsLetter(static_cast<unsigned char>(c)) || c == '_')
-            table[c] = &TPasHighlighter::IdentProc;
-    table['{'] = &TPasHighlighter::BraceOpenProc;
-    table['|'] = &TPasHighlighter::UnknownProc;
+        r[c] = &TPasHighlighter::NumberProc;
+    r[':'] = &TPasHighlighter::ColonOrGreaterProc;
+    r['>'] = &TPasHighlighter::ColonOrGreaterProc;
+    r[';'] = &TPasHighlighter::SemicolonProc;
+    r['<'] = &TPasHighlighter::LowerProc;
+    r['@'] = &TPasHighlighter::AddressOpProc;
+    r['{'] = &TPasHighlighter::BraceOpenProc;
+    r['|'] = &TPasHighlighter::UnknownProc;
     for (int c = 127; c < 256; ++c)
-        table[c] = &TPasHighlighter::UnknownProc;
+        r[c] = &TPasHighlighter::UnknownProc;
+    table.innerNul = &TPasHighlighter::UnknownProc;
     return table;
 }();
 
-TPasHighlighter::TPasHighlighter()
+TPasHighlighter::TPasHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngNormal)
 {
     const TFontStyles italic{TFontStyle::fsItalic};
     asmAttri_ = AddAttribute("Assembler");
@@ -301,22 +260,28 @@ TPasHighlighter::TPasHighlighter()
     symbolAttri_ = AddAttribute("Symbol");
     BindAttributeChanges();
 
-    kindAttributes_ = {asmAttri_,   commentAttri_, identifierAttri_, keyAttri_,   nullptr,
-                       numberAttri_, spaceAttri_,  stringAttri_,     symbolAttri_, symbolAttri_,
-                       floatAttri_,  hexAttri_,    directiveAttri_,  charAttri_};
-    SetDefaultFilter(std::string(kDefaultFilter));
+    PaintKinds<TPasTokenKind>({{tokAsm, asmAttri_},
+                               {tokComment, commentAttri_},
+                               {tokIdentifier, identifierAttri_},
+                               {tokKeyword, keyAttri_},
+                               {tokNumber, numberAttri_},
+                               {tokSpace, spaceAttri_},
+                               {tokString, stringAttri_},
+                               {tokSymbol, symbolAttri_},
+                               {tokUnknown, symbolAttri_},
+                               {tokFloat, floatAttri_},
+                               {tokHex, hexAttri_},
+                               {tokDirective, directiveAttri_},
+                               {tokChar, charAttri_}});
+    SetRoleAttributes({.Comment = commentAttri_,
+                       .Identifier = identifierAttri_,
+                       .Keyword = keyAttri_,
+                       .String = stringAttri_,
+                       .Whitespace = spaceAttri_,
+                       .Symbol = symbolAttri_});
 }
 
 // --- Token protocol ---------------------------------------------------------------------------------
-
-void TPasHighlighter::StartLine(std::string_view line, std::int32_t)
-{
-    KeepLine(line);
-    line_ = LineChars();
-    lineLength_ = LineLength();
-    run_ = 0;
-    NextToken();
-}
 
 void TPasHighlighter::NextToken()
 {
@@ -332,13 +297,8 @@ void TPasHighlighter::NextToken()
         BraceCommentProc(false);
         break;
     default:
-        (this->*kDispatch[static_cast<unsigned char>(line_[run_])])();
+        Dispatch();
     }
-}
-
-std::string_view TPasHighlighter::TokenText() const
-{
-    return {line_ + tokenPos_, static_cast<std::size_t>(run_ - tokenPos_)};
 }
 
 TPasTokenKind TPasHighlighter::ReportedKind() const noexcept
@@ -350,75 +310,14 @@ TPasTokenKind TPasHighlighter::ReportedKind() const noexcept
     return tokenKind_;
 }
 
-THighlighterAttributes* TPasHighlighter::TokenAttribute() const
-{
-    return kindAttributes_[static_cast<std::size_t>(ReportedKind())];
-}
-
 // --- Scanner routines -------------------------------------------------------------------------------
-
-bool TPasHighlighter::IsLineBreakOrEnd(std::int32_t pos) const noexcept
-{
-    const char c = line_[pos];
-    return c == '\n' || c == '\r' || (c == '\0' && pos >= lineLength_);
-}
-
-bool TPasHighlighter::LineBreakProc()
-{
-    switch (line_[run_]) {
-    case '\n':
-        LineFeedProc();
-        return true;
-    case '\r':
-        CarriageReturnProc();
-        return true;
-    case '\0':
-        if (run_ < lineLength_)
-            return false;
-        EndOfLineProc();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TPasHighlighter::EndOfLineProc()
-{
-    // A NUL inside the line is no end.
-    if (run_ < lineLength_)
-        UnknownProc();
-    else
-        tokenKind_ = tokNull;
-}
-
-void TPasHighlighter::SpaceProc()
-{
-    tokenKind_ = tokSpace;
-    do
-        ++run_;
-    while (IsBlank(static_cast<unsigned char>(line_[run_])));
-}
-
-void TPasHighlighter::LineFeedProc()
-{
-    tokenKind_ = tokSpace;
-    ++run_;
-}
-
-void TPasHighlighter::CarriageReturnProc()
-{
-    tokenKind_ = tokSpace;
-    ++run_;
-    if (line_[run_] == '\n')
-        ++run_;
-}
 
 void TPasHighlighter::CharCodeProc()
 {
     tokenKind_ = tokChar;
     do
         ++run_;
-    while (line_[run_] == '$' || IsHexDigit(static_cast<unsigned char>(line_[run_])));
+    while (line_[run_] == '$' || kHexDigits[Current()]);
 }
 
 void TPasHighlighter::HexProc()
@@ -426,7 +325,7 @@ void TPasHighlighter::HexProc()
     tokenKind_ = tokHex;
     do
         ++run_;
-    while (IsHexDigit(static_cast<unsigned char>(line_[run_])));
+    while (kHexDigits[Current()]);
 }
 
 void TPasHighlighter::StringProc()
@@ -516,8 +415,7 @@ void TPasHighlighter::SlashProc()
     ++run_;
     if (line_[run_] == '/' && delphiVersion_ >= TDelphiVersion::dvDelphi2) {
         tokenKind_ = tokComment;
-        while (!IsLineBreakOrEnd(run_))
-            ++run_;
+        SkipToLineBreak();
         return;
     }
     tokenKind_ = tokSymbol;
@@ -529,7 +427,7 @@ void TPasHighlighter::NumberProc()
     ++run_;
     for (;; ++run_) {
         const char c = line_[run_];
-        if (IsDigit(static_cast<unsigned char>(c)))
+        if (kDigits[static_cast<unsigned char>(c)])
             continue;
         if (c == '.') {
             // "1..2" is a number followed by the range symbol.
@@ -563,17 +461,10 @@ void TPasHighlighter::IdentProc()
     std::int32_t scanned = 0;
     tokenKind_ = IdentKind(scanned);
     run_ += scanned;
-    while (IsIdentChar(static_cast<unsigned char>(line_[run_])))
-        ++run_;
+    SkipChars(kIdentChars);
 }
 
-void TPasHighlighter::UnknownProc()
-{
-    tokenKind_ = tokUnknown;
-    // A double-byte character stays whole, but never reaches past the line.
-    const bool pair = codepage::IsLeadByte(static_cast<unsigned char>(line_[run_])) && run_ + 1 < lineLength_;
-    run_ += pair ? 2 : 1;
-}
+void TPasHighlighter::UnknownProc() { CharTokenProc(tokUnknown); }
 
 void TPasHighlighter::SymbolProc() { SymbolPairProc({}); }
 
@@ -581,24 +472,17 @@ void TPasHighlighter::SymbolProc() { SymbolPairProc({}); }
 
 TPasTokenKind TPasHighlighter::IdentKind(std::int32_t& scanned)
 {
-    const auto* candidate = reinterpret_cast<const unsigned char*>(line_ + run_);
-    int hash = 0;
     std::int32_t length = 0;
-    while (IsLetter(candidate[length])) {
-        if (hash < kKeywordHashes)  // no keyword lies beyond; stop adding so long words cannot overflow
-            hash += kLetterValue[candidate[length]];
-        ++length;
-    }
+    const int hash = HashRun(line_ + run_, kAsciiLetters, kLetterValues, kKeywordHashes, length);
     // A following digit or '_' takes part, so that "Begin1" matches no keyword.
-    if (IsDigit(candidate[length]) || candidate[length] == '_')
+    if (kDigits[Char(run_ + length)] || Char(run_ + length) == '_')
         ++length;
     scanned = length;
     if (hash >= kKeywordHashes)
         return tokIdentifier;
 
-    const TBucket bucket = kBuckets[static_cast<std::size_t>(hash)];
-    for (const TKeyword& k : std::span(kKeywords + bucket.first, bucket.count)) {
-        if (static_cast<std::int32_t>(k.word.size()) != length || !SameLetters(k.word, candidate))
+    for (const TKeyword& k : kKeywordTable.Bucket(hash)) {
+        if (static_cast<std::int32_t>(k.word.size()) != length || !SameValues(k.word, line_ + run_, kLetterValues))
             continue;
         if (delphiVersion_ < k.since || (k.package && !packageSource_) || !ContextHolds(k.context, range_))
             continue;
@@ -640,69 +524,6 @@ void TPasHighlighter::SetPackageSource(bool value)
     if (value && delphiVersion_ < TDelphiVersion::dvDelphi3)
         delphiVersion_ = TDelphiVersion::dvDelphi3;
 }
-
-// --- Attributes and descriptive answers -------------------------------------------------------------
-
-THighlighterAttributes* TPasHighlighter::DefaultAttribute(int role) const
-{
-    switch (role) {
-    case arComment:
-        return commentAttri_;
-    case arIdentifier:
-        return identifierAttri_;
-    case arKeyword:
-        return keyAttri_;
-    case arString:
-        return stringAttri_;
-    case arWhitespace:
-        return spaceAttri_;
-    case arSymbol:
-        return symbolAttri_;
-    default:
-        return nullptr;
-    }
-}
-
-bool TPasHighlighter::IsFilterStored() const { return DefaultFilter() != kDefaultFilter; }
-
-TVorCharSet TPasHighlighter::IdentifierChars() const
-{
-    TVorCharSet set;
-    for (int c = 0; c < 256; ++c)
-        if (IsIdentChar(static_cast<unsigned char>(c)) || (c >= 192 && c != 215 && c != 247))
-            set.set(static_cast<std::size_t>(c));
-    return set;
-}
-
-std::string TPasHighlighter::SampleSource() const
-{
-    return "{ Adds up a column of prices }\n"
-           "procedure TPriceForm.SumButtonClick(Sender: TObject);\n"
-           "var\n"
-           "  Row, Count: Integer;\n"
-           "  Total: Double;\n"
-           "begin\n"
-           "  Count := PriceGrid.RowCount - 1;\n"
-           "  Total := 0.0;\n"
-           "  for Row := 1 to Count do\n"
-           "    Total := Total + StrToFloat(PriceGrid.Cells[1, Row]) * 1.25;\n"
-           "  StatusLabel.Caption := 'Sum:' + #32 + FloatToStr(Total);\n"
-           "  {$R+}\n"
-           "  Flags := Flags or $0F;\n"
-           "  asm\n"
-           "    mov eax, Count\n"
-           "    shl eax, 2\n"
-           "  end;\n"
-           "  {$R-}\n"
-           "end;\n";
-}
-
-THighlighterCapabilities TPasHighlighter::Capabilities() const
-{
-    return {THighlighterCapability::capUserSettings, THighlighterCapability::capRegistry};
-}
-
-std::string TPasHighlighter::LanguageName() const { return "ObjectPascal"; }
 
 // --- Colours of the outside IDE ---------------------------------------------------------------------
 

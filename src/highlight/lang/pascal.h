@@ -1,13 +1,12 @@
 // The Object Pascal highlighter: dialect and context keywords, comments, directives, literals, asm.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "highlight/highlighter.h"
+#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -49,27 +48,13 @@ enum class TPasRange : std::int32_t {
     rngNormal = 8,
 };
 
-class TPasHighlighter : public TCustomHighlighter {
+class TPasHighlighter : public TScanningHighlighter<TPasHighlighter, TPasTokenKind, TPasRange> {
 public:
     TPasHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* DefaultAttribute(int role) const override;
-    [[nodiscard]] bool IsFilterStored() const override;
-    [[nodiscard]] TVorCharSet IdentifierChars() const override;
-    [[nodiscard]] std::string SampleSource() const override;
-    [[nodiscard]] THighlighterCapabilities Capabilities() const override;
-    [[nodiscard]] std::string LanguageName() const override;
-
-    [[nodiscard]] bool AtLineEnd() const override { return tokenKind_ == TPasTokenKind::tokNull; }
-    [[nodiscard]] std::int32_t RangeState() const override { return static_cast<std::int32_t>(range_); }
-    [[nodiscard]] std::string_view TokenText() const override;
-    [[nodiscard]] THighlighterAttributes* TokenAttribute() const override;
-    [[nodiscard]] int TokenKind() const override { return static_cast<int>(ReportedKind()); }
-    [[nodiscard]] std::int32_t TokenStart() const override { return tokenPos_; }
+    // Inside an asm block everything but comments and white space is reported as assembler.
+    [[nodiscard]] TPasTokenKind ReportedKind() const noexcept;
     void NextToken() override;
-    void StartLine(std::string_view line, std::int32_t lineIndex) override;
-    void SetRangeState(std::int32_t value) override { range_ = static_cast<TPasRange>(value); }
-    void ResetRangeState() override { range_ = TPasRange::rngNormal; }
 
     // The installed versions of the outside IDE, and importing the colours of one of them.
     bool ImportUserSettings(int index) override;
@@ -98,14 +83,9 @@ public:
     [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
 
 private:
-    using TScanRoutine = void (TPasHighlighter::*)();
-    static const std::array<TScanRoutine, 256> kDispatch;
+    static const TDispatchTable kDispatch;
 
     // Scanner routines, one per kind of character a token can start with.
-    void EndOfLineProc();
-    void SpaceProc();
-    void LineFeedProc();
-    void CarriageReturnProc();
     void CharCodeProc();
     void HexProc();
     void StringProc();
@@ -126,23 +106,10 @@ private:
     // One character, two when one of `followers` comes next.
     void SymbolPairProc(std::string_view followers);
 
-    // Whether the line ends, or breaks, at `pos`.
-    [[nodiscard]] bool IsLineBreakOrEnd(std::int32_t pos) const noexcept;
-    // Scans the end-of-line or line-break token when one is at the position.
-    bool LineBreakProc();
-
     // The keyword test on the identifier at the position: its kind and how many characters it
     // decided on; a matching keyword may change the range.
     [[nodiscard]] TPasTokenKind IdentKind(std::int32_t& scanned);
 
-    [[nodiscard]] TPasTokenKind ReportedKind() const noexcept;
-
-    const char* line_ = nullptr;
-    std::int32_t lineLength_ = 0;
-    std::int32_t run_ = 0;
-    std::int32_t tokenPos_ = 0;
-    TPasTokenKind tokenKind_ = TPasTokenKind::tokNull;
-    TPasRange range_ = TPasRange::rngNormal;
     // Only while the current token is the `asm` that opened the block.
     bool asmStart_ = false;
 
@@ -162,8 +129,6 @@ private:
     THighlighterAttributes* stringAttri_;
     THighlighterAttributes* charAttri_;
     THighlighterAttributes* symbolAttri_;
-    // The attribute of each token kind; none for the end of the line.
-    std::array<THighlighterAttributes*, 14> kindAttributes_{};
 };
 
 }  // namespace vor
