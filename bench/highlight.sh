@@ -13,6 +13,10 @@ cd "$(dirname "$0")/.."
 # key | language name (ours) | the peer's syntax name | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "python|Python|Python|py|10"
+  "php|PHP|PHP/PHP|php|10"
+  "cache|Cache Object script|-|mac|10"
+  "general|General|-|txt|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -25,16 +29,37 @@ corpus_pascal() {
   printf '}\nend;\n'
 }
 
+corpus_python() {
+  # The standard library.
+  find /usr/lib/python3* -name '*.py' -not -path '*/dist-packages/*' | sort | head -n 1500 | xargs cat
+}
+
+corpus_php() {
+  # The sources of the php-getid3 package, installed below when missing.
+  cat /usr/share/php/getid3/*.php
+}
+
+corpus_cache() {
+  # No Cache routines come with this machine: the reference inputs.
+  cat tests/data/highlight/cache/*.mac
+}
+
+corpus_general() {
+  # Any text does: the C library's headers.
+  find /usr/include -maxdepth 1 -name '*.h' | sort | xargs cat
+}
+
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target bench_highlight vormelin-tokens >/dev/null
 
 peer=kate-syntax-highlighter
-if ! command -v "$peer" >/dev/null; then
+# The peer, and the PHP sources the PHP corpus is made of.
+if ! command -v "$peer" >/dev/null || [ ! -d /usr/share/php/getid3 ]; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libkf5syntaxhighlighting-tools >/dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libkf5syntaxhighlighting-tools php-getid3 >/dev/null
 fi
 
 data=bench/data
@@ -83,12 +108,19 @@ for row in "${rows[@]}"; do
     file=$(make_file "$key" "$ext" "$mb")
     size=$(stat -c %s "$file")
     read -r ours_s ours_kb < <(measure "$build/tools/vormelin-tokens/vormelin-tokens" --language "$language" --summary "$file")
-    read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
-    for r in "vormelin-tokens $ours_s $ours_kb" "$peer $peer_s $peer_kb"; do
+    rs=("vormelin-tokens $ours_s $ours_kb")
+    # A language the peer does not know ("-") is timed on its own.
+    if [ "$syntax" != "-" ]; then
+      read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
+      rs+=("$peer $peer_s $peer_kb")
+    fi
+    for r in "${rs[@]}"; do
       read -r name s kb <<<"$r"
       awk -v f="$(basename "$file")" -v n="$name" -v s="$s" -v kb="$kb" -v size="$size" \
         'BEGIN { printf "%-22s %-24s %10.2f %10.1f %12.1f %14.2f\n", f, n, s, size / 1e6 / (s > 0 ? s : 0.01), kb / 1024, kb * 1024 / size }'
     done
-    awk -v a="$ours_s" -v b="$peer_s" 'BEGIN { printf "%-22s speed-up over the peer: %.1fx (target 10x)\n", "", b / (a > 0 ? a : 0.01) }'
+    if [ "$syntax" != "-" ]; then
+      awk -v a="$ours_s" -v b="$peer_s" 'BEGIN { printf "%-22s speed-up over the peer: %.1fx (target 10x)\n", "", b / (a > 0 ? a : 0.01) }'
+    fi
   done
 done

@@ -229,10 +229,7 @@ void TCacheHighlighter::CacheCarriageReturnProc()
 
 TCacheTokenKind TCacheHighlighter::KeywordKind(std::int32_t& length, TCacheRange& embeds) const
 {
-    const int hash = HashRun(line_ + run_, kKeywordRunChars, kValues, kKeywordTable.kHashes, length);
-    const TKeyword* keyword = kKeywordTable.Find(hash, line_ + run_, length, [](std::string_view word, const char* c) {
-        return SameValues(word, c, kValues);
-    });
+    const TKeyword* keyword = kKeywordTable.FindRun(line_ + run_, kKeywordRunChars, kValues, length);
     if (!keyword)
         return tokIdentifier;
     embeds = keyword->embeds;

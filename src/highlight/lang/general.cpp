@@ -361,11 +361,7 @@ void TRadUvieralHighlighter::QuoteProc()
         ++run_;
 }
 
-void TRadUvieralHighlighter::UnknownProc()
-{
-    tokenKind_ = tokUnknown;
-    ++run_;
-}
+void TRadUvieralHighlighter::UnknownProc() { PairTokenProc(tokUnknown, {}); }
 
 void TRadUvieralHighlighter::SymbolProc(std::int32_t length)
 {

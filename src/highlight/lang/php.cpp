@@ -139,35 +139,27 @@ void TPHPHighlighter::NextToken()
 
 // --- Symbols and operators --------------------------------------------------------------------------
 
-void TPHPHighlighter::SymbolPairProc(std::string_view followers)
-{
-    tokenKind_ = tokSymbol;
-    ++run_;
-    if (followers.find(line_[run_]) != std::string_view::npos)
-        ++run_;
-}
+void TPHPHighlighter::SymbolProc() { PairTokenProc(tokSymbol, {}); }
 
-void TPHPHighlighter::SymbolProc() { SymbolPairProc({}); }
-
-void TPHPHighlighter::OperatorEqualProc() { SymbolPairProc("="); }  // != %= *= ^=
+void TPHPHighlighter::OperatorEqualProc() { PairTokenProc(tokSymbol, "="); }  // != %= *= ^=
 
 void TPHPHighlighter::OperatorDoublingProc()
 {
     switch (Current()) {
     case '&':
-        return SymbolPairProc("&=");
+        return PairTokenProc(tokSymbol, "&=");
     case '+':
-        return SymbolPairProc("+=");
+        return PairTokenProc(tokSymbol, "+=");
     case '=':
-        return SymbolPairProc("=>");
+        return PairTokenProc(tokSymbol, "=>");
     case '>':
-        return SymbolPairProc("=>");
+        return PairTokenProc(tokSymbol, "=>");
     default:  // the vertical bar
-        return SymbolPairProc("|=");
+        return PairTokenProc(tokSymbol, "|=");
     }
 }
 
-void TPHPHighlighter::MinusProc() { SymbolPairProc("-=>"); }  // -- -= ->
+void TPHPHighlighter::MinusProc() { PairTokenProc(tokSymbol, "-=>"); }  // -- -= ->
 
 void TPHPHighlighter::LowerProc()
 {
@@ -178,17 +170,9 @@ void TPHPHighlighter::LowerProc()
         run_ += line_[run_ + 1] == '=' ? 2 : 1;  // <= and <
 }
 
-void TPHPHighlighter::InvalidSymbolProc()
-{
-    tokenKind_ = tokInvalidSymbol;
-    ++run_;
-}
+void TPHPHighlighter::InvalidSymbolProc() { PairTokenProc(tokInvalidSymbol, {}); }
 
-void TPHPHighlighter::UnknownProc()
-{
-    tokenKind_ = tokUnknown;
-    ++run_;
-}
+void TPHPHighlighter::UnknownProc() { PairTokenProc(tokUnknown, {}); }
 
 // --- Comments ---------------------------------------------------------------------------------------
 
@@ -203,7 +187,7 @@ void TPHPHighlighter::SlashProc()
         tokenKind_ = tokComment;
         SkipToLineBreak();
     } else {
-        SymbolPairProc("=");  // /=
+        PairTokenProc(tokSymbol, "=");  // /=
     }
 }
 
@@ -244,10 +228,7 @@ void TPHPHighlighter::NumberProc()
 void TPHPHighlighter::IdentProc()
 {
     std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kIdentChars, kValues, kKeywordTable.kHashes, length);
-    const bool keyword = kKeywordTable.Find(hash, line_ + run_, length, [](std::string_view word, const char* c) {
-        return SameValues(word, c, kValues);
-    }) != nullptr;
+    const bool keyword = kKeywordTable.FindRun(line_ + run_, kIdentChars, kValues, length) != nullptr;
     tokenKind_ = keyword ? tokKeyword : tokIdentifier;
     run_ += length;
 }

@@ -64,8 +64,6 @@ private:
     void IdentProc();
     void ApostropheProc();
     void DoubleQuoteProc();
-    // One character, two when one of `followers` comes next.
-    void SymbolPairProc(std::string_view followers);
 
     // A string opened at the position: the quote, then up to the closing quote or the line's end,
     // stepping over a backslash followed by the quote or by another backslash.

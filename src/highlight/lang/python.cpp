@@ -111,27 +111,15 @@ void TPythonHighlighter::NextToken()
     }
 }
 
-void TPythonHighlighter::UnknownProc()
-{
-    tokenKind_ = tokUnknown;
-    ++run_;
-}
+void TPythonHighlighter::UnknownProc() { PairTokenProc(tokUnknown, {}); }
 
-void TPythonHighlighter::SymbolPairProc(std::string_view followers)
-{
-    tokenKind_ = tokSymbol;
-    ++run_;
-    if (followers.find(line_[run_]) != std::string_view::npos)
-        ++run_;
-}
+void TPythonHighlighter::SymbolProc() { PairTokenProc(tokSymbol, {}); }
 
-void TPythonHighlighter::SymbolProc() { SymbolPairProc({}); }
+void TPythonHighlighter::PointProc() { PairTokenProc(tokSymbol, ")."); }  // .) and ..
 
-void TPythonHighlighter::PointProc() { SymbolPairProc(")."); }  // .) and ..
+void TPythonHighlighter::LowerProc() { PairTokenProc(tokSymbol, "=>"); }  // <= and <>
 
-void TPythonHighlighter::LowerProc() { SymbolPairProc("=>"); }  // <= and <>
-
-void TPythonHighlighter::GreaterProc() { SymbolPairProc("="); }  // >=
+void TPythonHighlighter::GreaterProc() { PairTokenProc(tokSymbol, "="); }  // >=
 
 void TPythonHighlighter::CommentProc()
 {
@@ -162,10 +150,7 @@ void TPythonHighlighter::NumberProc()
 void TPythonHighlighter::IdentProc()
 {
     std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kIdentChars, kValues, kKeywordTable.kHashes, length);
-    const bool keyword = kKeywordTable.Find(hash, line_ + run_, length, [](std::string_view word, const char* c) {
-        return SameValues(word, c, kValues);
-    }) != nullptr;
+    const bool keyword = kKeywordTable.FindRun(line_ + run_, kIdentChars, kValues, length) != nullptr;
     tokenKind_ = keyword ? tokKeyword : tokIdentifier;
     run_ += length;
 }

@@ -60,8 +60,6 @@ private:
     void StringProc(char quote, TPythonRange tripleRange);
     // The rest of a triple-quoted string on this line, from the position.
     void TripleStringProc(char quote);
-    // One character, two when one of `followers` comes next.
-    void SymbolPairProc(std::string_view followers);
 
     THighlighterAttributes* commentAttri_;
     THighlighterAttributes* identifierAttri_;
