@@ -75,6 +75,8 @@ void TEditorForm::CreateEditor()
     TVorEdit& editor = VorEditor();
     editor.SetMaxLeftChar(256);
     SetEditorKeystrokes(editor.Keystrokes());
+    // The platform's line break: new documents and files without any are saved with LF.
+    editor.Lines().SetPlatformLineBreak(TLineBreakStyle::lbsLf);
     editor.OnChange = [this](TObject*) { VorEditorChange(); };
     editor.OnStatusChange = [this](TObject*, TVorStatusChanges changes) { VorEditorStatusChange(changes); };
     editor.OnReplaceText = [this](TObject*, const std::string& search, const std::string& replace,

@@ -27,13 +27,12 @@ int main(int argc, char* argv[])
         // No display name: the platform would append it to every window's caption.
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vormelin")));
 
-        std::vector<std::string> parameters;
-        const QStringList arguments = QApplication::arguments();
-        for (qsizetype i = 1; i < arguments.size(); ++i)
-            parameters.push_back(QStringToFileName(arguments[i]));
+        // The application took its own options out of argv; the rest are file names, kept as the
+        // bytes the file system knows them by.
+        const std::vector<std::string> parameters(argv + 1, argv + argc);
         const std::string settingsFile = SettingsFilePath(QStringToFileName(QApplication::applicationFilePath()));
         {
-            TWorkbookMainForm mainForm(dialogs, settingsFile, std::move(parameters));
+            TWorkbookMainForm mainForm(dialogs, settingsFile, parameters);
             mainForm.show();
             result = QApplication::exec();
         }

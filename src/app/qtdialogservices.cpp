@@ -64,7 +64,7 @@ bool RunFileDialog(TFileDialogRequest& request, QFileDialog::AcceptMode mode)
         dialog.setDirectory(initial);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    request.FileName = QStringToFileName(dialog.selectedFiles().constFirst());
+    request.FileName = PickedFileName(dialog.selectedFiles().constFirst());
     return true;
 }
 

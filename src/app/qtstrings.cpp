@@ -1,5 +1,10 @@
 #include "app/qtstrings.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include <QFile>
 
 #include "base/codepage.h"
@@ -21,5 +26,24 @@ std::string QStringToText(const QString& text)
 QString FileNameToQString(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
 std::string QStringToFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+std::string PickedFileName(const QString& name)
+{
+    const std::string encoded = QStringToFileName(name);
+    struct stat st {};
+    if (!name.contains(QChar::ReplacementCharacter) || ::lstat(encoded.c_str(), &st) == 0)
+        return encoded;
+    const std::filesystem::path path(encoded);
+    const QString shown = FileNameToQString(path.filename().string());
+    std::string match;
+    int matches = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec))
+        if (FileNameToQString(entry.path().filename().string()) == shown) {
+            match = entry.path().string();
+            ++matches;
+        }
+    return matches == 1 ? match : encoded;
+}
 
 }  // namespace vor

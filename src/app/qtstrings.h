@@ -15,5 +15,9 @@ namespace vor {
 
 [[nodiscard]] QString FileNameToQString(const std::string& name);
 [[nodiscard]] std::string QStringToFileName(const QString& name);
+// A name picked in a Qt file dialog, as the file system's bytes. Qt shows a name that is no valid
+// UTF-8 with replacement characters and gives it back so, which names no file; then the one
+// entry of its folder that Qt shows the same way is meant. Other names are simply encoded.
+[[nodiscard]] std::string PickedFileName(const QString& name);
 
 }  // namespace vor

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -16,6 +17,14 @@ namespace {
 
 constexpr const char* kMain = "Main";
 constexpr const char* kRecent = "MRUFiles";
+
+// Far beyond any screen, and far enough from the integer limits that no sum of two overflows.
+constexpr std::int32_t kCoordinateLimit = 1 << 20;
+
+std::int32_t ReadCoordinate(const TIniFile& ini, const char* key)
+{
+    return std::clamp(ini.ReadInteger(kMain, key, 0), -kCoordinateLimit, kCoordinateLimit);
+}
 
 std::string RecentKey(std::size_t index) { return "MRUFile" + std::to_string(index + 1); }
 
@@ -45,10 +54,10 @@ TMainSettings ReadSettings(const std::string& fileName)
     TMainSettings settings;
     try {
         const TIniFile ini(fileName);
-        settings.Left = ini.ReadInteger(kMain, "Left", 0);
-        settings.Top = ini.ReadInteger(kMain, "Top", 0);
-        settings.Width = ini.ReadInteger(kMain, "Width", 0);
-        settings.Height = ini.ReadInteger(kMain, "Height", 0);
+        settings.Left = ReadCoordinate(ini, "Left");
+        settings.Top = ReadCoordinate(ini, "Top");
+        settings.Width = ReadCoordinate(ini, "Width");
+        settings.Height = ReadCoordinate(ini, "Height");
         settings.Maximized = ini.ReadInteger(kMain, "Maximized", 0) != 0;
         settings.ShowStatusbar = ini.ReadInteger(kMain, "ShowStatusbar", 1) != 0;
         for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)

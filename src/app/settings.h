@@ -9,6 +9,7 @@ namespace vor {
 
 struct TMainSettings {
     // The restored (not maximised) rectangle; a width or height of 0 keeps the design bounds.
+    // Read values are clamped to plus or minus 2^20, so arithmetic on them cannot overflow.
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Width = 0;

@@ -1,14 +1,12 @@
 #include "base/inifile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
+#include "base/atomicsave.h"
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "base/fileio.h"
 
 namespace vor {
 
@@ -84,19 +82,8 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
 {
     sections_.push_back(Section{});
     std::error_code ec;
-    if (!std::filesystem::exists(fileName_, ec))
-        return;
-    std::ifstream in(fileName_, std::ios::binary);
-    if (!in)
-        throw EFileError(Format("Cannot read \"%s\": %s", fileName_.c_str(), std::strerror(errno)));
-    std::string text;
-    try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception& e) {
-        // A folder opens like a file and fails only on reading.
-        throw EFileError(Format("Cannot read \"%s\": %s", fileName_.c_str(), e.what()));
-    }
-    Parse(text);
+    if (std::filesystem::exists(fileName_, ec))
+        Parse(ReadRegularFile(fileName_));
 }
 
 TIniFile::~TIniFile()
@@ -271,26 +258,12 @@ void TIniFile::UpdateFile()
 {
     if (!modified_)
         return;
-    namespace fs = std::filesystem;
-    const fs::path target(fileName_);
-    const fs::path temporary = target.string() + ".tmp";
+    const std::filesystem::path target(fileName_);
     std::error_code ec;
     if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << Render();
-        out.flush();
-        if (!out)
-            throw EFileError(Format("Cannot write \"%s\": %s", temporary.c_str(), std::strerror(errno)));
-    }
-    // Renaming keeps the old file whole until the new one is complete.
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        const std::string reason = ec.message();
-        fs::remove(temporary, ec);
-        throw EFileError(Format("Cannot write \"%s\": %s", fileName_.c_str(), reason.c_str()));
-    }
+        std::filesystem::create_directories(target.parent_path(), ec);
+    const std::string text = Render();
+    SaveFileAtomically(fileName_, [&](int fd) { WriteAll(fd, text.data(), text.size(), fileName_); });
     modified_ = false;
 }
 

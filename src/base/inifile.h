@@ -18,7 +18,7 @@ namespace vor {
 class TIniFile {
 public:
     // Reads the file when it exists; a missing file reads as empty. Raises EFileError when it
-    // exists but cannot be read.
+    // exists but cannot be read or is no regular file.
     explicit TIniFile(std::string fileName);
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -48,8 +48,8 @@ public:
     void EraseSection(std::string_view section);
     void DeleteKey(std::string_view section, std::string_view ident);
 
-    // Writes the file (through a temporary file renamed over it) when anything changed, creating
-    // missing folders. Raises EFileError naming the file and the reason.
+    // Writes the file when anything changed, creating missing folders, the way a document is
+    // saved (SaveFileAtomically). Raises EFileError naming the file and the reason.
     void UpdateFile();
 
 private:

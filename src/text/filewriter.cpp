@@ -1,37 +1,13 @@
 #include "text/filewriter.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
-#include "base/exceptions.h"
+#include "base/fileio.h"
 
 namespace vor {
 
 namespace {
 constexpr std::size_t kBufferSize = 16384;
-}
-
-std::string FileErrorText(std::string_view action, const std::string& fileName, int error)
-{
-    return "Cannot " + std::string(action) + " \"" + fileName + "\": " + std::strerror(error);
-}
-
-void WriteAll(int fd, const char* data, std::size_t size, const std::string& fileName)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EFileError(FileErrorText("write", fileName, errno));
-        }
-        if (written == 0)
-            throw EFileError(FileErrorText("write", fileName, ENOSPC));
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
 }
 
 TVorEditFiler::TVorEditFiler(int fd, std::string fileName)

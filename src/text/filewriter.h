@@ -43,9 +43,4 @@ private:
     void Append(std::string_view text, std::size_t needed);
 };
 
-// Writes all of data to fd, retrying short writes; raises EFileError naming fileName on failure.
-void WriteAll(int fd, const char* data, std::size_t size, const std::string& fileName);
-// "Cannot <action> "<file>": <system's reason>".
-[[nodiscard]] std::string FileErrorText(std::string_view action, const std::string& fileName, int error);
-
 }  // namespace vor

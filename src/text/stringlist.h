@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,12 +65,21 @@ public:
     [[nodiscard]] std::int32_t TabWidth() const noexcept { return tabWidth_; }
     void SetTabWidth(std::int32_t value);
     [[nodiscard]] TLineBreakStyle LineBreakStyle() const noexcept { return lineBreakStyle_; }
+    // The line break of the platform the text is edited on; none unless set. Without it a load
+    // keeps the line buffer's own rule: CR alone or LF alone keep their style, and a file with no
+    // break or with a mix of styles is saved with CR LF. With it, a new document and a file with
+    // no break are saved with the platform's break, and a mix with the style most of its breaks
+    // have (on a tie, the one of them met first). Setting it makes it the style of the text held
+    // now, as for a new document.
+    void SetPlatformLineBreak(TLineBreakStyle style) noexcept;
+    [[nodiscard]] std::optional<TLineBreakStyle> PlatformLineBreak() const noexcept { return platformLineBreak_; }
 
     void BeginUpdate();
     void EndUpdate();
     [[nodiscard]] std::int32_t UpdateCount() const noexcept { return updateCount_; }
 
-    // Errors of opening, reading or writing raise EFileError naming the file and the reason.
+    // Errors of opening, reading or writing raise EFileError naming the file and the reason. Only
+    // regular files are read (a FIFO, device, socket or folder is refused) and saved over.
     void LoadFromFile(const std::string& fileName);
     void LoadFromStream(std::istream& stream);
     // Atomic: the old file is untouched when anything fails.
@@ -119,6 +129,7 @@ private:
     // The texts of the last loaded file; unchanged lines keep referring to them.
     TBigBlock loaded_;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
+    std::optional<TLineBreakStyle> platformLineBreak_;
     TLengthTally lengths_;
     std::int32_t tabWidth_ = 8;
     std::int32_t updateCount_ = 0;

@@ -3,14 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <istream>
 #include <ostream>
 #include <vector>
 
+#include "base/atomicsave.h"
 #include "base/exceptions.h"
-#include "text/atomicsave.h"
+#include "base/fileio.h"
 #include "text/filewriter.h"
 #include "text/stringlist.h"
 #include "text/stringlistrec.h"
@@ -35,6 +37,44 @@ const char* BreakOf(TLineBreakStyle style) noexcept
     return "\r\n";
 }
 
+// How many breaks of each style a text has, and the order in which each style first appeared.
+class BreakTally {
+public:
+    void Add(TLineBreakStyle style) noexcept
+    {
+        const auto i = static_cast<std::size_t>(style);
+        if (count_[i]++ == 0)
+            firstAt_[i] = total_;
+        ++total_;
+    }
+
+    // The line buffer's own rule: one style alone is kept, anything else is CR LF.
+    [[nodiscard]] TLineBreakStyle OwnRule() const noexcept
+    {
+        for (const auto style : {TLineBreakStyle::lbsLf, TLineBreakStyle::lbsCr})
+            if (count_[static_cast<std::size_t>(style)] == total_ && total_ > 0)
+                return style;
+        return TLineBreakStyle::lbsCrLf;
+    }
+
+    // The style of most breaks, the one met first among equals; noBreak for a text without any.
+    [[nodiscard]] TLineBreakStyle Majority(TLineBreakStyle noBreak) const noexcept
+    {
+        if (total_ == 0)
+            return noBreak;
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < count_.size(); ++i)
+            if (count_[i] > count_[best] || (count_[i] == count_[best] && count_[i] > 0 && firstAt_[i] < firstAt_[best]))
+                best = i;
+        return static_cast<TLineBreakStyle>(best);
+    }
+
+private:
+    std::array<std::size_t, 3> count_{};
+    std::array<std::size_t, 3> firstAt_{};
+    std::size_t total_ = 0;
+};
+
 }  // namespace
 
 // Cuts arriving bytes into lines at CR LF, LF or CR. Line texts collect in the list's loaded
@@ -51,10 +91,9 @@ public:
         std::size_t pos = 0;
         if (pendingCr_ && size > 0) {
             pendingCr_ = false;
-            if (data[0] == '\n') {
-                pos = 1;
-                sawLf = true;
-            }
+            const bool pair = data[0] == '\n';
+            breaks.Add(pair ? TLineBreakStyle::lbsCrLf : TLineBreakStyle::lbsCr);
+            pos = pair ? 1 : 0;
         }
         const bool hasCr = std::memchr(data + pos, '\r', size - pos) != nullptr;
         while (pos < size) {
@@ -70,16 +109,15 @@ public:
             if (pos == size)
                 break;  // the line goes on in the next piece
             EndLine();
-            if (data[pos] == '\r') {
-                sawCr = true;
-                if (++pos == size) {
-                    pendingCr_ = true;
-                    break;
-                }
-            }
-            if (data[pos] == '\n') {
-                sawLf = true;
+            if (data[pos++] == '\n') {
+                breaks.Add(TLineBreakStyle::lbsLf);
+            } else if (pos == size) {
+                pendingCr_ = true;  // a CR LF pair may be split between two pieces
+            } else if (data[pos] == '\n') {
+                breaks.Add(TLineBreakStyle::lbsCrLf);
                 ++pos;
+            } else {
+                breaks.Add(TLineBreakStyle::lbsCr);
             }
         }
     }
@@ -87,13 +125,14 @@ public:
     // A last line without a break still counts; a final break makes no empty line.
     void Finish()
     {
+        if (pendingCr_)
+            breaks.Add(TLineBreakStyle::lbsCr);
         if (lineOpen_)
             EndLine();
         list_.loaded_.Resize(used_);
     }
 
-    bool sawCr = false;
-    bool sawLf = false;
+    BreakTally breaks;
 
 private:
     void Append(const char* data, std::size_t size)
@@ -128,23 +167,12 @@ private:
 
 void TVorEditStringList::LoadFromFile(const std::string& fileName)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw EFileError(FileErrorText("open file", fileName, errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        throw EFileError(FileErrorText("open file", fileName, errno));
-    if (S_ISDIR(st.st_mode))
-        throw EFileError(FileErrorText("open file", fileName, EISDIR));
+    const TFileDescriptor fd = OpenRegularFileForReading(fileName, "open file", st);
     std::vector<char> chunk(kChunkSize);
-    // Files that report no size (pipes, /proc) are read until they end all the same.
-    LoadLines(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, [&](LineLoader& loader) {
+    LoadLines(static_cast<std::size_t>(st.st_size), [&](LineLoader& loader) {
         for (;;) {
-            const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+            const ssize_t got = ::read(fd.Get(), chunk.data(), chunk.size());
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
@@ -174,23 +202,22 @@ void TVorEditStringList::LoadFromStream(std::istream& stream)
 
 void TVorEditStringList::LoadLines(std::size_t expectedSize, const std::function<void(LineLoader&)>& read)
 {
-    bool sawCr = false;
-    bool sawLf = false;
+    BreakTally breaks;
     {
         UpdateBracket bracket(*this);
         Clear();
         LineLoader loader(*this, expectedSize);
         read(loader);
         loader.Finish();
-        sawCr = loader.sawCr;
-        sawLf = loader.sawLf;
+        breaks = loader.breaks;
     }
-    if (sawCr && !sawLf)
-        lineBreakStyle_ = TLineBreakStyle::lbsCr;
-    else if (sawLf && !sawCr)
-        lineBreakStyle_ = TLineBreakStyle::lbsLf;
-    else
-        lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
+    lineBreakStyle_ = platformLineBreak_ ? breaks.Majority(*platformLineBreak_) : breaks.OwnRule();
+}
+
+void TVorEditStringList::SetPlatformLineBreak(TLineBreakStyle style) noexcept
+{
+    platformLineBreak_ = style;
+    lineBreakStyle_ = style;
 }
 
 std::string TVorEditStringList::BuildText(TLineBreakStyle style) const

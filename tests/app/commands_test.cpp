@@ -187,10 +187,20 @@ TEST_F(AppTest, DamagedOrEmptySettingsKeepTheDesignBounds)
 TEST_F(AppTest, AStoredRectangleOffTheScreenIsBroughtBack)
 {
     std::filesystem::create_directories(dir.File("settings"));
-    testing::WriteFile(settingsFile, "[Main]\nLeft=-50000\nTop=70000\nWidth=0x7FFFFFFF\nHeight=90000\n");
-    OpenWindow();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
+    const char* const rectangles[] = {
+        "Left=-50000\nTop=70000\nWidth=0x7FFFFFFF\nHeight=90000\n",
+        "Left=-2147483648\nTop=-2147483648\nWidth=640\nHeight=480\n",
+        "Left=2147483647\nTop=2147483647\nWidth=2147483647\nHeight=2147483647\n",
+        "Left=0x80000000\nTop=0\nWidth=0x7FFFFFFF\nHeight=1\n",
+    };
+    for (const char* rectangle : rectangles) {
+        SCOPED_TRACE(rectangle);
+        testing::WriteFile(settingsFile, std::string("[Main]\n") + rectangle);
+        OpenWindow();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
+        window.reset();
+    }
 }
 
 TEST_F(AppTest, UnwritableSettingsDoNotStopTheProgramFromClosing)

@@ -1,10 +1,13 @@
 // Documents: untitled numbers, loading, saving, the save prompt and closing.
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QMenu>
 
 #include "app/appfixture.h"
+#include "base/exceptions.h"
 
 namespace vor {
 namespace {
@@ -224,6 +227,62 @@ TEST_F(AppTest, BadCommandLineFilesAreReportedAndTheOthersOpen)
     EXPECT_EQ(Doc(1)->GetFileName(), Path("gone.txt"));
     EXPECT_EQ(Edit(2).Lines().Count(), 2);
     EXPECT_FALSE(Doc(2)->GetModified());
+}
+
+TEST_F(AppTest, CommandLineNamesAreTheFileSystemsBytes)
+{
+    const std::string latin1Name = Path("caf\xE9.pas");
+    WriteFile(latin1Name, "program cafe;\n");
+    OpenWindow({latin1Name});
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Doc(0)->GetFileName(), latin1Name);
+    ASSERT_EQ(Edit(0).Lines().Count(), 1);
+    Edit(0).Lines().Put(0, "program cafe2;");
+    Edit(0).SetModified(true);
+    Editor(0).RunSave();
+    EXPECT_EQ(ReadFile(latin1Name), "program cafe2;\n");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_TRUE(entry.path() == latin1Name || entry.path().filename() == "settings") << entry.path();
+}
+
+TEST_F(DocumentTest, DocumentsSaveWithTheLinuxBreakUnlessTheirFileHasOne)
+{
+    const struct {
+        const char* name;
+        const char* loaded;  // nullptr: a new document
+        const char* saved;
+    } cases[] = {
+        {"new.txt", nullptr, "one\ntwo\n"},
+        {"nobreak.txt", "one", "one\ntwo\n"},
+        {"dos.txt", "one\r\n", "one\r\ntwo\r\n"},
+        {"mac.txt", "one\r", "one\rtwo\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.loaded)
+            WriteFile(Path(c.name), c.loaded);
+        Open(c.loaded ? Path(c.name) : std::string());
+        const int last = Count() - 1;
+        Edit(last).Lines().Put(0, "one");
+        Edit(last).Lines().Add("two");
+        Edit(last).SetModified(true);
+        if (!c.loaded)
+            dialogs.fileAnswers.push_back(Path(c.name));
+        Editor(last).RunSave();
+        EXPECT_EQ(ReadFile(Path(c.name)), c.saved);
+    }
+}
+
+TEST_F(DocumentTest, AFifoIsReportedNotWaitedOnAndStaysAFifo)
+{
+    ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
+    try {
+        Open(Path("pipe.txt"));
+        ADD_FAILURE() << "opened";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("named pipe"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.txt")));
 }
 
 TEST_F(DocumentTest, OpeningAnOpenFileInOtherLetterCaseOnlyBringsItToFront)

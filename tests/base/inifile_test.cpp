@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "base/exceptions.h"
+#include "support/smalldisk.h"
 #include "support/tempdir.h"
 
 namespace vor {
@@ -100,6 +104,23 @@ TEST(IniFile, RefusesLineBreaksAndReportsWriteFailures)
     // A folder under the file's name opens but cannot be read.
     std::filesystem::create_directories(dir.File("folder.ini"));
     EXPECT_THROW(TIniFile{dir.File("folder.ini")}, EFileError);
+    // Nor is a FIFO waited on.
+    ASSERT_EQ(::mkfifo(dir.File("pipe.ini").c_str(), 0600), 0);
+    EXPECT_THROW(TIniFile{dir.File("pipe.ini")}, EFileError);
+}
+
+TEST(IniFile, AFailedWriteKeepsTheOldFileAndLeavesNothingElse)
+{
+    testing::SmallDisk disk("64k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const std::string file = disk.File("vormelin.ini");
+    WriteFile(file, "[Main]\nLeft=1\n");
+    TIniFile ini(file);
+    ini.WriteString("Main", "Big", std::string(100 * 1024, 'x'));
+    EXPECT_THROW(ini.UpdateFile(), EFileError);
+    EXPECT_EQ(ReadFile(file), "[Main]\nLeft=1\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Path()), {}), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -64,7 +65,11 @@ TEST(TokensTool, SummaryCountsPerAttribute)
 TEST(TokensTool, WrongInputsExitWithStatusTwo)
 {
     testing::TempDir dir;
+    // A FIFO with no writer and an endless device are refused, not read.
+    ASSERT_EQ(::mkfifo(dir.File("pipe.pas").c_str(), 0600), 0);
     const std::string cases[] = {
+        Quoted(dir.File("pipe.pas")),
+        "/dev/zero",
         "--language Cobol " + Quoted(Pascal("asm.pas")),
         Quoted(dir.File("missing.pas")),
         Quoted(dir.Path()),

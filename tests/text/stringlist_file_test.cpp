@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/exceptions.h"
@@ -75,6 +76,55 @@ TEST(StringListFile, LoadDetectsBreaksAndSaveWritesThemBack)
     }
 }
 
+// With the platform's break set (LF, as the application runs on Linux).
+TEST(StringListFile, PlatformBreakRuleFromLoadedBytesToSavedBytes)
+{
+    const std::string thousandLf = [] {
+        std::string text;
+        for (int i = 0; i < 1000; ++i)
+            text += (i == 500 ? "line\r" : "line\n");
+        return text;
+    }();
+    std::string thousandLfSaved = thousandLf;
+    thousandLfSaved[500 * 5 + 4] = '\n';
+    const struct {
+        const char* name;
+        std::string loaded;
+        std::string saved;
+    } cases[] = {
+        {"empty file", "", ""},
+        {"no break at all", "abc", "abc\n"},
+        {"lf alone", "a\nb\n", "a\nb\n"},
+        {"crlf alone", "a\r\nb\r\n", "a\r\nb\r\n"},
+        {"cr alone", "a\rb\r", "a\rb\r"},
+        {"one stray cr among a thousand lf", thousandLf, thousandLfSaved},
+        {"most breaks crlf", "a\r\nb\nc\r\n", "a\r\nb\r\nc\r\n"},
+        {"tie, lf first", "a\nb\r\n", "a\nb\n"},
+        {"tie, crlf first", "a\r\nb\n", "a\r\nb\r\n"},
+        {"lf cr is two breaks, a tie", "a\n\rb", "a\n\nb\n"},
+        {"three styles, one each: the first", "a\rb\nc\r\n", "a\rb\rc\r"},
+        {"two cr outnumber one crlf", "a\r\nb\rc\r", "a\rb\rc\r"},
+    };
+    TempDir dir;
+    const std::string path = dir.File("f.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(path, c.loaded);
+        TVorEditStringList list;
+        list.SetPlatformLineBreak(TLineBreakStyle::lbsLf);
+        list.LoadFromFile(path);
+        list.SaveToFile(path);
+        EXPECT_EQ(ReadFile(path), c.saved);
+    }
+
+    TVorEditStringList fresh;
+    fresh.SetPlatformLineBreak(TLineBreakStyle::lbsLf);
+    fresh.Add("new");
+    fresh.Add("document");
+    fresh.SaveToFile(path);
+    EXPECT_EQ(ReadFile(path), "new\ndocument\n");
+}
+
 TEST(StringListFile, EveryByteValueSurvivesARoundTrip)
 {
     std::string bytes;
@@ -123,6 +173,18 @@ TEST(StringListFile, UnreadablePathsRaiseNamingTheFile)
         EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
     }
     EXPECT_THROW(list.LoadFromFile(dir.Path()), EFileError);
+    // A FIFO without a writer and an endless device are refused at once, not read.
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    const std::pair<std::string, const char*> refused[] = {{dir.File("pipe"), "named pipe"}, {"/dev/zero", "device"}};
+    for (const auto& [path, reason] : refused) {
+        try {
+            list.LoadFromFile(path);
+            ADD_FAILURE() << path;
+        } catch (const EFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
     EXPECT_EQ(Lines(list), std::vector<std::string>{"kept"});
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -193,6 +194,9 @@ int Run(int argc, char** argv)
         return 0;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "vormelin-tokens: %s\n%s", e.message.c_str(), kUsage);
+        return kUsageError;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "vormelin-tokens: out of memory\n");
         return kUsageError;
     }
 }
