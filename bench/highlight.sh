@@ -10,13 +10,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# key | language name (ours) | the peer's syntax name | file extension | sizes in MB
+# key | language name (ours) | the peer's syntax name ("-": not compared) | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
   "python|Python|Python|py|10"
   "php|PHP|PHP/PHP|php|10"
   "cache|Cache Object script|-|mac|10"
   "general|General|-|txt|10"
+  "javascript|Javascript|JavaScript|js|10"
+  "css|Cascading style sheets|CSS|css|10"
+  "ini|INI file|-|ini|10"
+  "batch|MS-DOS batch language|-|bat|10"
+  "awk|AWK Script|-|awk|10"
+  "tcl|Tcl/Tk|-|tcl|10"
+  "vbscript|MS VBScript|-|vbs|10"
+  "asm|x86 assembly language|-|asm|10"
+  "inno|Inno Setup script|-|iss|10"
+  "msg|RadUvi Msg files|-|msg|10"
+  "galaxy|Galaxy|-|gtv|10"
+  "dfm|Borland Form definition|-|dfm|10"
+  "hc11|68HC11 assembler|-|hc11|10"
+  "adsp21xx|ADSP21xx|-|dsp|10"
+  "gwscript|GW-TEL script|-|gws|10"
+  "kix|KiXtart script|-|kix|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -29,25 +45,36 @@ corpus_pascal() {
   printf '}\nend;\n'
 }
 
-corpus_python() {
-  # The standard library.
-  find /usr/lib/python3* -name '*.py' -not -path '*/dist-packages/*' | sort | head -n 1500 | xargs cat
+# Real files of the language found on this machine, sorted so that every run makes the same text;
+# the reference inputs follow, so that a machine without such files still gets text, and what they
+# leave open is closed.
+real_files() {
+  find "$@" -type f 2>/dev/null | sort
 }
-
-corpus_php() {
-  # The sources of the php-getid3 package, installed below when missing.
-  cat /usr/share/php/getid3/*.php
-}
-
-corpus_cache() {
-  # No Cache routines come with this machine: the reference inputs.
-  cat tests/data/highlight/cache/*.mac
-}
-
-corpus_general() {
-  # Any text does: the C library's headers.
-  find /usr/include -maxdepth 1 -name '*.h' | sort | xargs cat
-}
+corpus_javascript() { real_files /usr/share/javascript /usr/share/doc -name '*.js' | xargs -r cat; cat tests/data/highlight/javascript/*.js; printf '*/\n'; }
+corpus_css() { real_files /usr/share/javascript /usr/share/doc -name '*.css' | xargs -r cat; cat tests/data/highlight/css/*.css; printf '*/\n'; }
+corpus_ini() { real_files /usr/share /etc -name '*.ini' | xargs -r cat; cat tests/data/highlight/ini/*.ini; }
+corpus_batch() { real_files /usr/share /usr/lib "$HOME" \( -name '*.bat' -o -name '*.cmd' \) | xargs -r cat; cat tests/data/highlight/batch/*.bat; }
+corpus_awk() { real_files /usr/share -name '*.awk' | xargs -r cat; cat tests/data/highlight/awk/*.awk; }
+corpus_tcl() { real_files /usr/share -name '*.tcl' | xargs -r cat; cat tests/data/highlight/tcl/*.tcl; printf '"\n'; }
+corpus_dfm() { real_files /usr/lib -name '*.dfm' | xargs -r cat; cat tests/data/highlight/dfm/*.dfm; }
+# The standard library without its tests (about 11 MB).
+corpus_python() { real_files /usr/lib/python3* -name '*.py' -not -path '*/dist-packages/*' -not -path '*/test/*' | xargs -r cat; cat tests/data/highlight/python/*.py; printf '"""\n'; }
+# The PHP sources of the php-getid3 package (installed below when missing).
+corpus_php() { real_files /usr/share/php -name '*.php' | xargs -r cat; cat tests/data/highlight/php/*.php; printf '*/\n'; }
+# Any text does for the general highlighter: the C library's headers.
+corpus_general() { real_files /usr/include -maxdepth 1 -name '*.h' | xargs -r cat; cat tests/data/highlight/general/*.txt; }
+# No real files of these on the machine: the reference inputs.
+corpus_cache() { cat tests/data/highlight/cache/*.mac; }
+corpus_vbscript() { cat tests/data/highlight/vbscript/*.vbs; }
+corpus_asm() { cat tests/data/highlight/asm/*.asm; }
+corpus_inno() { cat tests/data/highlight/inno/*.iss; }
+corpus_msg() { cat tests/data/highlight/msg/*.msg; }
+corpus_galaxy() { cat tests/data/highlight/galaxy/*.gtv; }
+corpus_hc11() { cat tests/data/highlight/hc11/*.asm; }
+corpus_adsp21xx() { cat tests/data/highlight/adsp21xx/*.dsp; }
+corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
+corpus_kix() { cat tests/data/highlight/kix/*.kix; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null
@@ -108,13 +135,12 @@ for row in "${rows[@]}"; do
     file=$(make_file "$key" "$ext" "$mb")
     size=$(stat -c %s "$file")
     read -r ours_s ours_kb < <(measure "$build/tools/vormelin-tokens/vormelin-tokens" --language "$language" --summary "$file")
-    rs=("vormelin-tokens $ours_s $ours_kb")
-    # A language the peer does not know ("-") is timed on its own.
+    results=("vormelin-tokens $ours_s $ours_kb")
     if [ "$syntax" != "-" ]; then
       read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
-      rs+=("$peer $peer_s $peer_kb")
+      results+=("$peer $peer_s $peer_kb")
     fi
-    for r in "${rs[@]}"; do
+    for r in "${results[@]}"; do
       read -r name s kb <<<"$r"
       awk -v f="$(basename "$file")" -v n="$name" -v s="$s" -v kb="$kb" -v size="$size" \
         'BEGIN { printf "%-22s %-24s %10.2f %10.1f %12.1f %14.2f\n", f, n, s, size / 1e6 / (s > 0 ? s : 0.01), kb / 1024, kb * 1024 / size }'

@@ -1,11 +1,27 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/adsp21xx.h"
+#include "highlight/lang/asm.h"
+#include "highlight/lang/awk.h"
+#include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/css.h"
+#include "highlight/lang/dfm.h"
+#include "highlight/lang/galaxy.h"
 #include "highlight/lang/general.h"
+#include "highlight/lang/gwscript.h"
+#include "highlight/lang/hc11.h"
+#include "highlight/lang/ini.h"
+#include "highlight/lang/inno.h"
+#include "highlight/lang/javascript.h"
+#include "highlight/lang/kix.h"
+#include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/tcltk.h"
+#include "highlight/lang/vbscript.h"
 
 namespace vor {
 
@@ -18,6 +34,22 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     highlighter->IdentifierAttri()->SetForeground(clNavy);
     highlighter->NumberAttri()->SetForeground(clBlue);
     highlighter->StringAttri()->SetForeground(clBlue);
+    return highlighter;
+}
+
+// A component with no settings of its own.
+template <class T>
+std::unique_ptr<TCustomHighlighter> Create()
+{
+    return std::make_unique<T>();
+}
+
+// A component whose only setting of its own is its filter.
+template <class T>
+std::unique_ptr<TCustomHighlighter> CreateWithFilter(std::string_view filter)
+{
+    auto highlighter = std::make_unique<T>();
+    highlighter->SetDefaultFilter(std::string(filter));
     return highlighter;
 }
 
@@ -45,17 +77,11 @@ std::unique_ptr<TCustomHighlighter> CreatePHPHighlighter()
     return highlighter;
 }
 
-std::unique_ptr<TCustomHighlighter> CreatePythonHighlighter()
+std::unique_ptr<TCustomHighlighter> CreateGalaxyHighlighter()
 {
-    auto highlighter = std::make_unique<TPythonHighlighter>();
-    highlighter->SetDefaultFilter("Python Files (*.py)|*.py");
-    return highlighter;
-}
-
-std::unique_ptr<TCustomHighlighter> CreateCacheHighlighter()
-{
-    auto highlighter = std::make_unique<TCacheHighlighter>();
-    highlighter->SetDefaultFilter("Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int");
+    auto highlighter = std::make_unique<TGalaxyHighlighter>();
+    highlighter->SetDefaultFilter("Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt");
+    highlighter->SetKeyWords(GalaxyOrderWords());
     return highlighter;
 }
 
@@ -66,9 +92,35 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
         {"RadUvieralHighlighter1", &CreateRadUvieralHighlighter},
+        {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
+        {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"PHPHighlighter", &CreatePHPHighlighter},
-        {"PythonHighlighter1", &CreatePythonHighlighter},
-        {"CacheHighlighter1", &CreateCacheHighlighter},
+        {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
+        {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},
+        {"BatHighlighter1",
+         [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
+        {"KixHighlighter1", &Create<TKixHighlighter>},
+        {"PythonHighlighter1", [] { return CreateWithFilter<TPythonHighlighter>("Python Files (*.py)|*.py"); }},
+        {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
+        {"GWScriptHighlighter1",
+         [] { return CreateWithFilter<TGWScriptHighlighter>("GW-TEL Script Files (*.gws)|*.gws"); }},
+        {"CacheHighlighter1",
+         [] { return CreateWithFilter<TCacheHighlighter>("Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int"); }},
+        {"ADSP21xxHighlighter1",
+         [] { return CreateWithFilter<TADSP21xxHighlighter>("DSP Files (*.dsp,*.inc)|*.DSP;*.INC"); }},
+        {"AsmHighlighter1", &Create<TAsmHighlighter>},
+        {"HC11Highlighter1",
+         [] {
+             return CreateWithFilter<THC11Highlighter>(
+                 "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC");
+         }},
+        {"DfmHighlighter1",
+         [] { return CreateWithFilter<TDfmHighlighter>("Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"); }},
+        {"IniHighlighter1", [] { return CreateWithFilter<TIniHighlighter>("INI Files (*.ini)|*.ini"); }},
+        {"InnoHighlighter1",
+         [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
+        {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
+        {"MsgHighlighter1", &Create<TMsgHighlighter>},
     };
     return components;
 }

@@ -2,11 +2,27 @@
 
 #include <algorithm>
 
+#include "highlight/lang/adsp21xx.h"
+#include "highlight/lang/asm.h"
+#include "highlight/lang/awk.h"
+#include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/css.h"
+#include "highlight/lang/dfm.h"
+#include "highlight/lang/galaxy.h"
 #include "highlight/lang/general.h"
+#include "highlight/lang/gwscript.h"
+#include "highlight/lang/hc11.h"
+#include "highlight/lang/ini.h"
+#include "highlight/lang/inno.h"
+#include "highlight/lang/javascript.h"
+#include "highlight/lang/kix.h"
+#include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/tcltk.h"
+#include "highlight/lang/vbscript.h"
 
 namespace vor {
 
@@ -23,10 +39,26 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TRadUvieralHighlighter", &Make<TRadUvieralHighlighter>});
+    list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
+    list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
+    list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
+    list.Register({"TIniHighlighter", &Make<TIniHighlighter>});
+    list.Register({"TDfmHighlighter", &Make<TDfmHighlighter>});
+    list.Register({"THC11Highlighter", &Make<THC11Highlighter>});
+    list.Register({"TAsmHighlighter", &Make<TAsmHighlighter>});
+    list.Register({"TADSP21xxHighlighter", &Make<TADSP21xxHighlighter>});
     list.Register({"TCacheHighlighter", &Make<TCacheHighlighter>});
+    list.Register({"TGWScriptHighlighter", &Make<TGWScriptHighlighter>});
+    list.Register({"TTclTkHighlighter", &Make<TTclTkHighlighter>});
     list.Register({"TPythonHighlighter", &Make<TPythonHighlighter>});
+    list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
+    list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
+    list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});
+    list.Register({"TVBScriptHighlighter", &Make<TVBScriptHighlighter>});
     list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
+    list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
     return list;
 }
 

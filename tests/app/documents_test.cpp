@@ -7,7 +7,10 @@
 #include <QMenu>
 
 #include "app/appfixture.h"
+#include "app/highlightercomponents.h"
+#include "app/highlighterprocs.h"
 #include "base/exceptions.h"
+#include "highlight/highlighter.h"
 
 namespace vor {
 namespace {
@@ -19,6 +22,15 @@ using testing::WriteFile;
 constexpr auto kYes = TModalResult::mrYes;
 constexpr auto kNo = TModalResult::mrNo;
 constexpr auto kCancel = TModalResult::mrCancel;
+
+// The filters of the module's highlighters, in the order of their language names.
+std::string ModuleFilter()
+{
+    const auto components = CreateHighlighterComponents();
+    THighlighterItems list;
+    CollectHighlighters(components, list, false);
+    return HighlighterFilters(list);
+}
 
 class DocumentTest : public AppTest {
 protected:
@@ -121,10 +133,7 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
     for (int i = 0; i < 3; ++i)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
-    // Every language's pair (their order is the choice test's), then all files.
-    const std::string& filter = dialogs.fileRequests[0].Filter;
-    EXPECT_NE(filter.find("Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"), std::string::npos);
-    EXPECT_TRUE(filter.ends_with("|All files|*.*|")) << filter;
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, ModuleFilter() + "All files|*.*|");
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);

@@ -34,14 +34,26 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
     };
     const Case cases[] = {
         {"/src/unit.pas", "ObjectPascal"},   {"/src/PROJECT.DPR", "ObjectPascal"},
-        {"pkg.dpk", "ObjectPascal"},         {"defs.Inc", "Cache Object script"},
+        {"pkg.dpk", "ObjectPascal"},         {"/src/unit.pa", "none"},
+        {"/src/unit.pass", "none"},          {"/src/Makefile", "none"},
+        {"/src/dir.pas/readme", "none"},     {"/src/archive.tar.pas", "ObjectPascal"},
+        // Several filters list these; the language whose name sorts first has them.
+        {"defs.Inc", "ADSP21xx"},            {"boot.asm", "68HC11 assembler"},
+        {"notes.txt", "Galaxy"},
+        {"page.js", "Javascript"},           {"site.CSS", "Cascading style sheets"},
+        {"setup.ini", "INI file"},           {"run.bat", "MS-DOS batch language"},
+        {"run.cmd", "MS-DOS batch language"}, {"sum.awk", "AWK Script"},
+        {"gui.tcl", "Tcl/Tk"},               {"job.vbs", "MS VBScript"},
+        {"setup.iss", "Inno Setup script"},  {"filter.dsp", "ADSP21xx"},
+        {"dial.gws", "GW-TEL script"},       {"logon.kix", "KiXtart script"},
+        {"words.msg", "RadUvi Msg files"},   {"turn.gtv", "Galaxy"},
+        {"main.dfm", "Borland Form definition"}, {"main.xfm", "Borland Form definition"},
+        {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
+        {"x.jsx", "none"},                   {"x.in", "none"},
         {"/lib/os.py", "Python"},            {"INDEX.PHP", "PHP"},
         {"page.phtml", "PHP"},               {"old.php3", "PHP"},
         {"routine.mac", "Cache Object script"}, {"routine.INT", "Cache Object script"},
         {"script.pyw", "none"},              {"notes.php4", "none"},
-        {"/src/unit.pa", "none"},            {"/src/unit.pass", "none"},
-        {"/src/Makefile", "none"},           {"/src/dir.pas/readme", "none"},
-        {"notes.txt", "none"},               {"/src/archive.tar.pas", "ObjectPascal"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -53,11 +65,29 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    // The general highlighter has no filter.
-    EXPECT_EQ(HighlighterFilters(list), "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
-                                        "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
-                                        "PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc|"
-                                        "Python Files (*.py)|*.py|");
+    // In the order of the language names: "MS VBScript" sorts before "MS-DOS batch language". The
+    // general highlighter has no filter.
+    EXPECT_EQ(HighlighterFilters(list),
+              "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC|"
+              "DSP Files (*.dsp,*.inc)|*.DSP;*.INC|"
+              "AWK Script (*.awk)|*.awk|"
+              "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
+              "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
+              "Cascading Stylesheets (*.css)|*.css|"
+              "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
+              "GW-TEL Script Files (*.gws)|*.gws|"
+              "INI Files (*.ini)|*.ini|"
+              "Inno Setup Script Files (*.iss)|*.iss|"
+              "Javascript Files (*.js)|*.js|"
+              "KiXtart scripts (*.kix)|*.kix|"
+              "VBScript Files (*.vbs)|*.vbs|"
+              "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
+              "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+              "PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc|"
+              "Python Files (*.py)|*.py|"
+              "Msg files (*.msg)|*.msg|"
+              "Tcl/Tk Files (*.tcl)|*.tcl|"
+              "x86 Assembly Files (*.asm)|*.ASM|");
 }
 
 TEST(HighlighterChoice, ModuleComponentsCarryTheirSettings)

@@ -59,50 +59,50 @@ TEST(CacheHighlighter, WordsByColumnAndByTheBlanksBeforeThem)
     };
     TCacheHighlighter h;
     for (const auto& c : cases)
-        EXPECT_EQ(testing::Describe(h, kKindNames, c.line, 0), c.tokens) << c.line;
+        EXPECT_EQ(testing::DescribeKinds(h, kKindNames, c.line, 0), c.tokens) << c.line;
 }
 
 TEST(CacheHighlighter, ACommandWordAtTheEndOfALineGovernsTheNextLinesBlanks)
 {
     TCacheHighlighter h;
     std::int32_t end = 0;
-    EXPECT_EQ(testing::Describe(h, kKindNames, "  quit", 0, &end), "Space[  ] Keyword[quit]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "  quit", 0, &end), "Space[  ] Keyword[quit]");
     EXPECT_EQ(RangeOf(end), rngCacheCommand);
-    EXPECT_EQ(testing::Describe(h, kKindNames, " set", end), "Space[ ] Identifier[set]");
-    EXPECT_EQ(testing::Describe(h, kKindNames, "  set", end), "Space[  ] Keyword[set]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, " set", end), "Space[ ] Identifier[set]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "  set", end), "Space[  ] Keyword[set]");
     // A label ends it: the blank after the label stands before a command.
-    EXPECT_EQ(testing::Describe(h, kKindNames, "L set", end), "Label[L] Space[ ] Keyword[set]");
-    EXPECT_EQ(testing::Describe(h, kKindNames, "10 set", end), "Label[10] Space[ ] Keyword[set]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "L set", end), "Label[L] Space[ ] Keyword[set]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "10 set", end), "Label[10] Space[ ] Keyword[set]");
 }
 
 TEST(CacheHighlighter, EmbeddedSectionsCountTheirBrackets)
 {
     TCacheHighlighter h;
     std::int32_t end = 0;
-    EXPECT_EQ(testing::Describe(h, kKindNames, "  &sql(select a from t where b in (1,2)) q", 0, &end),
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "  &sql(select a from t where b in (1,2)) q", 0, &end),
               "Space[  ] Embedded[&sql] Embedded[(select a from t where b in (1,2))] Space[ ] Keyword[q]");
     EXPECT_EQ(RangeOf(end), rngCacheCommand);
-    EXPECT_EQ(testing::Describe(h, kKindNames, "  &html<b>x</b>", 0, &end),
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "  &html<b>x</b>", 0, &end),
               "Space[  ] Embedded[&html] Embedded[<b>] Identifier[x] Symbol[<] Symbol[/] Identifier[b] Symbol[>]");
 
     // Over lines, with a nested pair left open at a line's end.
-    EXPECT_EQ(testing::Describe(h, kKindNames, " &SQL(select a", 0, &end), "Space[ ] Embedded[&SQL] Embedded[(select a]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, " &SQL(select a", 0, &end), "Space[ ] Embedded[&SQL] Embedded[(select a]");
     EXPECT_EQ(RangeOf(end), rngCacheSql);
-    EXPECT_EQ(testing::Describe(h, kKindNames, " where c in (select d", end, &end),
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, " where c in (select d", end, &end),
               "Embedded[ where c in (select d]");
     EXPECT_EQ(RangeOf(end), rngCacheSql);
-    EXPECT_EQ(testing::Describe(h, kKindNames, "", end, &end), "");
-    EXPECT_EQ(testing::Describe(h, kKindNames, " from u)", end, &end), "Embedded[ from u)]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "", end, &end), "");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, " from u)", end, &end), "Embedded[ from u)]");
     EXPECT_EQ(RangeOf(end), rngCacheSql);
     const std::int32_t beforeClose = end;
-    EXPECT_EQ(testing::Describe(h, kKindNames, ") s x=1", end, &end), "Embedded[)] Space[ ] Keyword[s] Space[ ] Identifier[x] Symbol[=] Number[1]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, ") s x=1", end, &end), "Embedded[)] Space[ ] Keyword[s] Space[ ] Identifier[x] Symbol[=] Number[1]");
     EXPECT_EQ(RangeOf(end), rngCacheNormal);
     // The state alone decides: the same line from the same state scans alike after anything else.
     testing::ScanLine(h, "  &html<a <b <c", 0);
-    EXPECT_EQ(testing::Describe(h, kKindNames, ") s x=1", beforeClose), "Embedded[)] Space[ ] Keyword[s] Space[ ] Identifier[x] Symbol[=] Number[1]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, ") s x=1", beforeClose), "Embedded[)] Space[ ] Keyword[s] Space[ ] Identifier[x] Symbol[=] Number[1]");
 
     // The opening bracket may come later; a word that only starts like a section word is no section.
-    EXPECT_EQ(testing::Describe(h, kKindNames, " &sql (x) &sqlx(1)", 0), "Space[ ] Embedded[&sql] Embedded[ (x)] Space[ ] Symbol[&] Identifier[sqlx] Symbol[(] Number[1] Symbol[)]");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, " &sql (x) &sqlx(1)", 0), "Space[ ] Embedded[&sql] Embedded[ (x)] Space[ ] Symbol[&] Identifier[sqlx] Symbol[(] Number[1] Symbol[)]");
 }
 
 TEST(CacheHighlighter, StateAndDescription)

@@ -18,7 +18,7 @@ std::string Describe(TRadUvieralHighlighter& h, std::string_view line, TGeneralR
                      TGeneralRange* to = nullptr)
 {
     std::int32_t end = 0;
-    std::string tokens = testing::Describe(h, kKindNames, line, static_cast<std::int32_t>(from), &end);
+    std::string tokens = testing::DescribeKinds(h, kKindNames, line, static_cast<std::int32_t>(from), &end);
     if (to)
         *to = static_cast<TGeneralRange>(end);
     return tokens;

@@ -15,7 +15,7 @@ constexpr const char* kKindNames[] = {"Comment", "Identifier", "Invalid", "Keywo
 std::string Describe(TPHPHighlighter& h, std::string_view line, TPHPRange from, TPHPRange* to = nullptr)
 {
     std::int32_t end = 0;
-    std::string tokens = testing::Describe(h, kKindNames, line, static_cast<std::int32_t>(from), &end);
+    std::string tokens = testing::DescribeKinds(h, kKindNames, line, static_cast<std::int32_t>(from), &end);
     if (to)
         *to = static_cast<TPHPRange>(end);
     return tokens;

@@ -15,7 +15,7 @@ constexpr const char* kKindNames[] = {"Comment", "Identifier", "Keyword", "Null"
 std::string Describe(TPythonHighlighter& h, std::string_view line, TPythonRange from, TPythonRange* to = nullptr)
 {
     std::int32_t end = 0;
-    std::string tokens = testing::Describe(h, kKindNames, line, static_cast<std::int32_t>(from), &end);
+    std::string tokens = testing::DescribeKinds(h, kKindNames, line, static_cast<std::int32_t>(from), &end);
     if (to)
         *to = static_cast<TPythonRange>(end);
     return tokens;
@@ -84,7 +84,7 @@ TEST(PythonHighlighter, AnUnknownStartStateScansAsNormalAndIsKept)
 {
     TPythonHighlighter h;
     std::int32_t end = 0;
-    EXPECT_EQ(testing::Describe(h, kKindNames, "x '", 7, &end), "Identifier[x] Space[ ] String[']");
+    EXPECT_EQ(testing::DescribeKinds(h, kKindNames, "x '", 7, &end), "Identifier[x] Space[ ] String[']");
     EXPECT_EQ(end, 7);
     h.ResetRangeState();
     EXPECT_EQ(h.RangeState(), 2);

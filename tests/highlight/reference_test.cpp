@@ -11,11 +11,27 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/adsp21xx.h"
+#include "highlight/lang/asm.h"
+#include "highlight/lang/awk.h"
+#include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/css.h"
+#include "highlight/lang/dfm.h"
+#include "highlight/lang/galaxy.h"
 #include "highlight/lang/general.h"
+#include "highlight/lang/gwscript.h"
+#include "highlight/lang/hc11.h"
+#include "highlight/lang/ini.h"
+#include "highlight/lang/inno.h"
+#include "highlight/lang/javascript.h"
+#include "highlight/lang/kix.h"
+#include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/tcltk.h"
+#include "highlight/lang/vbscript.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -163,6 +179,45 @@ TEST(ReferenceTokens, Python)
 TEST(ReferenceTokens, PHP)
 {
     CheckLanguage("php", [](const std::string&) { return std::make_unique<TPHPHighlighter>(); });
+template <class T>
+std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
+{
+    return std::make_unique<T>();
+}
+
+TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
+{
+    const struct {
+        const char* folder;
+        MakeHighlighter make;
+    } languages[] = {
+        {"adsp21xx", WithDefaults<TADSP21xxHighlighter>},
+        {"asm", WithDefaults<TAsmHighlighter>},
+        {"awk", WithDefaults<TAWKHighlighter>},
+        {"batch", WithDefaults<TBatHighlighter>},
+        {"css", WithDefaults<TCssHighlighter>},
+        {"dfm", WithDefaults<TDfmHighlighter>},
+        // With the order words the application gives it.
+        {"galaxy",
+         [](const std::string&) {
+             auto h = std::make_unique<TGalaxyHighlighter>();
+             h->SetKeyWords(GalaxyOrderWords());
+             return h;
+         }},
+        {"gwscript", WithDefaults<TGWScriptHighlighter>},
+        {"hc11", WithDefaults<THC11Highlighter>},
+        {"ini", WithDefaults<TIniHighlighter>},
+        {"inno", WithDefaults<TInnoHighlighter>},
+        {"javascript", WithDefaults<TJScriptHighlighter>},
+        {"kix", WithDefaults<TKixHighlighter>},
+        {"msg", WithDefaults<TMsgHighlighter>},
+        {"tcl", WithDefaults<TTclTkHighlighter>},
+        {"vbscript", WithDefaults<TVBScriptHighlighter>},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.folder);
+        CheckLanguage(language.folder, language.make);
+    }
 }
 
 TEST(ReferenceTokens, DumpLinesAreReadableAscii)

@@ -1,0 +1,192 @@
+#include "highlight/lang/gwscript.h"
+
+#include "highlight/keywords.h"
+#include "highlight/tokenshapes.h"
+
+namespace vor {
+
+namespace {
+
+using enum TGWScriptTokenKind;
+using enum TGWScriptRange;
+
+constexpr THighlighterInfo kInfo{
+    .LanguageName = "GW-TEL script",
+    .DefaultFilter = "GW-TEL Script Files (*.gws)|*.gws",
+    .SampleSource = "// Dials until the line answers\n"
+                    "int tries = 0;\n"
+                    "bool done = false;\n"
+                    "/* at most ten tries,\n"
+                    "   two seconds apart */\n"
+                    "while (!done && tries < 10) {\n"
+                    "    tries++;\n"
+                    "    done = dial(\"0123 456789\");\n"
+                    "    if (!done) wait(2000);\n"
+                    "}\n"
+                    "return done;\n",
+    .Capabilities = {THighlighterCapability::capUserSettings, THighlighterCapability::capRegistry},
+};
+
+// A lower-case letter is worth one more than its upper-case form; the comparison is exact.
+constexpr const TLetterValues& kValues = kExactCaseLetterValues;
+constexpr int kKeywordHashes = 103;
+
+struct TKeyword {
+    int hash;
+    std::string_view word;
+};
+
+// Class "Reserved word", by hash.
+constexpr TKeyword kKeywords[] = {
+    {17, "if"}, {21, "do"}, {34, "char"}, {42, "for"}, {42, "break"}, {45, "else"}, {46, "int"},
+    {48, "false"}, {48, "bool"}, {62, "while"}, {68, "true"}, {93, "string"}, {102, "return"},
+};
+
+static_assert(std::size(kKeywords) == 13);
+static_assert(KeywordsHashedBy(kKeywords, kValues), "a keyword is listed under the wrong hash");
+
+constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+
+}  // namespace
+
+constexpr TGWScriptHighlighter::TDispatchTable TGWScriptHighlighter::kDispatch = [] {
+    TDispatchTable table = FamilyDispatch(&TGWScriptHighlighter::IdentProc, &TGWScriptHighlighter::InvalidProc);
+    auto& r = table.routines;
+    for (const unsigned char c : std::string_view("(),.;?[]{}~"))
+        r[c] = &TGWScriptHighlighter::SymbolProc;
+    for (const unsigned char c : std::string_view("!%*=^"))
+        r[c] = &TGWScriptHighlighter::AssignOperatorProc;
+    r['&'] = &TGWScriptHighlighter::AmpersandProc;
+    r['+'] = &TGWScriptHighlighter::PlusProc;
+    r['-'] = &TGWScriptHighlighter::MinusProc;
+    r[':'] = &TGWScriptHighlighter::ColonProc;
+    r['|'] = &TGWScriptHighlighter::BarProc;
+    r['<'] = &TGWScriptHighlighter::ShiftProc;
+    r['>'] = &TGWScriptHighlighter::ShiftProc;
+    r['"'] = &TGWScriptHighlighter::StringProc;
+    r['\''] = &TGWScriptHighlighter::StringProc;
+    r['/'] = &TGWScriptHighlighter::SlashProc;
+    for (int c = '0'; c <= '9'; ++c)
+        r[c] = &TGWScriptHighlighter::NumberProc;
+    return table;
+}();
+
+TGWScriptHighlighter::TGWScriptHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngNormal)
+{
+    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
+    identifierAttri_ = AddAttribute("Identifier");
+    invalidAttri_ = AddAttribute("Illegal char");
+    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
+    numberAttri_ = AddAttribute("Number");
+    spaceAttri_ = AddAttribute("Space", {}, clWindow);
+    stringAttri_ = AddAttribute("String");
+    symbolAttri_ = AddAttribute("Symbol");
+    BindAttributeChanges();
+
+    PaintKinds<TGWScriptTokenKind>({{tokComment, commentAttri_},
+                                    {tokIdentifier, identifierAttri_},
+                                    {tokInvalid, invalidAttri_},
+                                    {tokKey, keyAttri_},
+                                    {tokNumber, numberAttri_},
+                                    {tokSpace, spaceAttri_},
+                                    {tokString, stringAttri_},
+                                    {tokSymbol, symbolAttri_}});
+    SetRoleAttributes({.Comment = commentAttri_,
+                       .Identifier = identifierAttri_,
+                       .Keyword = keyAttri_,
+                       .String = stringAttri_,
+                       .Whitespace = spaceAttri_,
+                       .Symbol = symbolAttri_});
+}
+
+void TGWScriptHighlighter::NextToken()
+{
+    tokenPos_ = run_;
+    if (range_ != rngComment) {
+        Dispatch();
+    } else if (!LineBreakProc()) {
+        tokenKind_ = tokComment;
+        BlockCommentRest();
+    }
+}
+
+// --- Scanner routines -------------------------------------------------------------------------------
+
+// As C strings and characters: a backslash escapes the next character; a string ends with its line.
+void TGWScriptHighlighter::StringProc()
+{
+    tokenKind_ = tokString;
+    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeBackslash).end;
+}
+
+// "//" comments to the end of the line, "/*" up to "*/" over lines, "/=" and '/' are symbols.
+void TGWScriptHighlighter::SlashProc()
+{
+    switch (line_[run_ + 1]) {
+    case '/':
+        tokenKind_ = tokComment;
+        SkipToLineBreak();
+        break;
+    case '*':
+        tokenKind_ = tokComment;
+        range_ = rngComment;
+        run_ += 2;
+        BlockCommentRest();
+        break;
+    default:
+        AssignOperatorProc();
+    }
+}
+
+void TGWScriptHighlighter::BlockCommentRest()
+{
+    if (SkipDelimited(line_, lineLength_, run_, "*/"))
+        range_ = rngNormal;
+}
+
+// Decimal, floating and 0x hexadecimal numbers.
+void TGWScriptHighlighter::NumberProc()
+{
+    tokenKind_ = tokNumber;
+    run_ = CNumberEnd(line_, run_);
+}
+
+void TGWScriptHighlighter::IdentProc()
+{
+    std::int32_t length = 0;
+    const int hash = HashRun(line_ + run_, kIdentChars, kValues, kKeywordHashes, length);
+    tokenKind_ = kKeywordTable.Find(hash, line_ + run_, length, SameChars) ? tokKey : tokIdentifier;
+    run_ += length;
+}
+
+// The at sign and every character no other routine takes.
+void TGWScriptHighlighter::InvalidProc() { CharTokenProc(tokInvalid); }
+
+void TGWScriptHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
+
+// The operators of C, longest first.
+void TGWScriptHighlighter::OperatorProc(std::string_view followers)
+{
+    tokenKind_ = tokSymbol;
+    run_ = OperatorEnd(line_, lineLength_, run_, followers);
+}
+
+void TGWScriptHighlighter::AssignOperatorProc() { OperatorProc("="); }
+void TGWScriptHighlighter::AmpersandProc() { OperatorProc("&="); }
+void TGWScriptHighlighter::PlusProc() { OperatorProc("+="); }
+void TGWScriptHighlighter::MinusProc() { OperatorProc("-=>"); }
+void TGWScriptHighlighter::ColonProc() { OperatorProc(":"); }
+void TGWScriptHighlighter::BarProc() { OperatorProc("|="); }
+
+// <<=, <<, <= and <; >>=, >>, >= and >.
+void TGWScriptHighlighter::ShiftProc()
+{
+    tokenKind_ = tokSymbol;
+    const char c = line_[run_];
+    if (line_[run_ + 1] == c)
+        run_ = OperatorEnd(line_, lineLength_, run_ + 1, "=");
+    else
+        run_ = OperatorEnd(line_, lineLength_, run_, "=");
+}
+
+}  // namespace vor
