@@ -166,19 +166,6 @@ TEST(ReferenceTokens, General)
     });
 }
 
-TEST(ReferenceTokens, Cache)
-{
-    CheckLanguage("cache", [](const std::string&) { return std::make_unique<TCacheHighlighter>(); });
-}
-
-TEST(ReferenceTokens, Python)
-{
-    CheckLanguage("python", [](const std::string&) { return std::make_unique<TPythonHighlighter>(); });
-}
-
-TEST(ReferenceTokens, PHP)
-{
-    CheckLanguage("php", [](const std::string&) { return std::make_unique<TPHPHighlighter>(); });
 template <class T>
 std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
 {
@@ -195,6 +182,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"asm", WithDefaults<TAsmHighlighter>},
         {"awk", WithDefaults<TAWKHighlighter>},
         {"batch", WithDefaults<TBatHighlighter>},
+        {"cache", WithDefaults<TCacheHighlighter>},
         {"css", WithDefaults<TCssHighlighter>},
         {"dfm", WithDefaults<TDfmHighlighter>},
         // With the order words the application gives it.
@@ -211,6 +199,8 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"javascript", WithDefaults<TJScriptHighlighter>},
         {"kix", WithDefaults<TKixHighlighter>},
         {"msg", WithDefaults<TMsgHighlighter>},
+        {"php", WithDefaults<TPHPHighlighter>},
+        {"python", WithDefaults<TPythonHighlighter>},
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
     };
