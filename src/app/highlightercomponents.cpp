@@ -16,8 +16,10 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/tcltk.h"
@@ -92,6 +94,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
     static const std::vector<THighlighterComponent> components = {
         {"PasHighlighter1", &CreatePasHighlighter},
         {"RadUvieralHighlighter1", &CreateRadUvieralHighlighter},
+        {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"PHPHighlighter", &CreatePHPHighlighter},
@@ -100,6 +103,8 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"BatHighlighter1",
          [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
         {"KixHighlighter1", &Create<TKixHighlighter>},
+        {"PerlHighlighter1",
+         [] { return CreateWithFilter<TPerlHighlighter>("Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi"); }},
         {"PythonHighlighter1", [] { return CreateWithFilter<TPythonHighlighter>("Python Files (*.py)|*.py"); }},
         {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
         {"GWScriptHighlighter1",

@@ -17,8 +17,10 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/tcltk.h"
@@ -40,6 +42,7 @@ THighlighterList RegisterBuiltInClasses()
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
+    list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TRadUvieralHighlighter", &Make<TRadUvieralHighlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
@@ -53,6 +56,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TGWScriptHighlighter", &Make<TGWScriptHighlighter>});
     list.Register({"TTclTkHighlighter", &Make<TTclTkHighlighter>});
     list.Register({"TPythonHighlighter", &Make<TPythonHighlighter>});
+    list.Register({"TPerlHighlighter", &Make<TPerlHighlighter>});
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});

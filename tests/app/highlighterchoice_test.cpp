@@ -49,11 +49,15 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"words.msg", "RadUvi Msg files"},   {"turn.gtv", "Galaxy"},
         {"main.dfm", "Borland Form definition"}, {"main.xfm", "Borland Form definition"},
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
+        {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
+        {"form.cgi", "Perl"},                {"script.plx", "none"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"/lib/os.py", "Python"},            {"INDEX.PHP", "PHP"},
         {"page.phtml", "PHP"},               {"old.php3", "PHP"},
         {"routine.mac", "Cache Object script"}, {"routine.INT", "Cache Object script"},
         {"script.pyw", "none"},              {"notes.php4", "none"},
+        {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
+        {"List.i3", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -80,9 +84,11 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Javascript Files (*.js)|*.js|"
               "KiXtart scripts (*.kix)|*.kix|"
+              "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
+              "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
               "PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc|"
               "Python Files (*.py)|*.py|"
               "Msg files (*.msg)|*.msg|"

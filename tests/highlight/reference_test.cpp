@@ -26,8 +26,10 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
+#include "highlight/lang/m3.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
+#include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/tcltk.h"
@@ -164,6 +166,16 @@ TEST(ReferenceTokens, General)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, Modula3)
+{
+    CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
+}
+
+TEST(ReferenceTokens, Perl)
+{
+    CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
 template <class T>
