@@ -33,6 +33,8 @@ languages=(
   "adsp21xx|ADSP21xx|-|dsp|10"
   "gwscript|GW-TEL script|-|gws|10"
   "kix|KiXtart script|-|kix|10"
+  "perl|Perl|Perl|pl|10"
+  "hp48|HP48|-|s|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -74,6 +76,8 @@ corpus_galaxy() { cat tests/data/highlight/galaxy/*.gtv; }
 corpus_hc11() { cat tests/data/highlight/hc11/*.asm; }
 corpus_adsp21xx() { cat tests/data/highlight/adsp21xx/*.dsp; }
 corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
+corpus_perl() { real_files /usr/share/perl /usr/share/perl5 -name '*.pm' | xargs -r cat; cat tests/data/highlight/perl/*.pl; }
+corpus_hp48() { cat tests/data/highlight/hp48/*.s; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
 
 build=build/rel

@@ -1,6 +1,7 @@
 #include "app/highlightercomponents.h"
 
 #include "base/color.h"
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -87,6 +88,14 @@ std::unique_ptr<TCustomHighlighter> CreateGalaxyHighlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateHP48Highlighter()
+{
+    auto highlighter = std::make_unique<THP48Highlighter>();
+    highlighter->SetDefaultFilter("HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp");
+    highlighter->SetBaseRange(TRangeState::rsRpl);
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
@@ -119,6 +128,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
              return CreateWithFilter<THC11Highlighter>(
                  "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC");
          }},
+        {"HP48Highlighter1", &CreateHP48Highlighter},
         {"DfmHighlighter1",
          [] { return CreateWithFilter<TDfmHighlighter>("Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"); }},
         {"IniHighlighter1", [] { return CreateWithFilter<TIniHighlighter>("INI Files (*.ini)|*.ini"); }},

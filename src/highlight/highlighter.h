@@ -85,7 +85,7 @@ public:
 
     // Attributes of equal name take the source's look; a source of this class also gives its
     // sample; word delimiters, filter and Enabled are copied.
-    void Assign(const TCustomHighlighter& source);
+    virtual void Assign(const TCustomHighlighter& source);
 
     [[nodiscard]] bool Enabled() const noexcept { return enabled_; }
     void SetEnabled(bool value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -49,6 +50,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
     list.Register({"TIniHighlighter", &Make<TIniHighlighter>});
     list.Register({"TDfmHighlighter", &Make<TDfmHighlighter>});
+    list.Register({"THP48Highlighter", &Make<THP48Highlighter>});
     list.Register({"THC11Highlighter", &Make<THC11Highlighter>});
     list.Register({"TAsmHighlighter", &Make<TAsmHighlighter>});
     list.Register({"TADSP21xxHighlighter", &Make<TADSP21xxHighlighter>});

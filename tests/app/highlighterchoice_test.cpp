@@ -51,6 +51,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
         {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
         {"form.cgi", "Perl"},                {"script.plx", "none"},
+        {"/calc/prog.s", "HP48"},            {"lib.SOU", "HP48"},
+        {"x.hp", "HP48"},                    {"x.a", "HP48"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"/lib/os.py", "Python"},            {"INDEX.PHP", "PHP"},
         {"page.phtml", "PHP"},               {"old.php3", "PHP"},
@@ -80,6 +82,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Cascading Stylesheets (*.css)|*.css|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GW-TEL Script Files (*.gws)|*.gws|"
+              "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
               "INI Files (*.ini)|*.ini|"
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Javascript Files (*.js)|*.js|"

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -166,6 +167,11 @@ TEST(ReferenceTokens, General)
         }
         return h;
     });
+}
+
+TEST(ReferenceTokens, HP48)
+{
+    CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
 }
 
 TEST(ReferenceTokens, Modula3)
