@@ -17,6 +17,8 @@ languages=(
   "php|PHP|PHP/PHP|php|10"
   "cache|Cache Object script|-|mac|10"
   "general|General|-|txt|10"
+  "cpp|C++|C++|cpp|10"
+  "xml|XML document|XML|xml|10"
   "javascript|Javascript|JavaScript|js|10"
   "css|Cascading style sheets|CSS|css|10"
   "ini|INI file|-|ini|10"
@@ -35,6 +37,8 @@ languages=(
   "kix|KiXtart script|-|kix|10"
   "perl|Perl|Perl|pl|10"
   "hp48|HP48|-|s|10"
+  "m3|Modula 3|-|m3|10"
+  "progress|Progress|-|p|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -45,6 +49,16 @@ corpus_pascal() {
   cat "$inputs"/keywords.pas "$inputs"/contexts.pas "$inputs"/comments.pas "$inputs"/literals.pas \
       "$inputs"/program.dpr "$inputs"/library.dpr "$inputs"/asm.pas
   printf '}\nend;\n'
+}
+
+corpus_cpp() {
+  # C and C++ headers of the installed development packages.
+  find /usr/include -name '*.h' -type f -print0 | sort -z | xargs -0 cat
+}
+
+corpus_xml() {
+  # XML shipped with the installed packages (catalogs, schemas, descriptions, documentation).
+  find /usr/share -name '*.xml' -type f -size -4M -print0 2>/dev/null | sort -z | xargs -0 cat
 }
 
 # Real files of the language found on this machine, sorted so that every run makes the same text;
@@ -79,6 +93,8 @@ corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
 corpus_perl() { real_files /usr/share/perl /usr/share/perl5 -name '*.pm' | xargs -r cat; cat tests/data/highlight/perl/*.pl; }
 corpus_hp48() { cat tests/data/highlight/hp48/*.s; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
+corpus_m3() { cat tests/data/highlight/m3/*.m3; }
+corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null
@@ -101,8 +117,13 @@ make_file() {
   local key=$1 ext=$2 mb=$3
   local file="$data/$key-${mb}MB.$ext" bytes=$((mb * 1000000))
   if [ ! -s "$file" ]; then
-    : >"$file.tmp"
-    while [ "$(stat -c %s "$file.tmp")" -lt "$bytes" ]; do "corpus_$key" >>"$file.tmp"; done
+    # The corpus is made once (finding the real files is slow) and doubled until it is large enough.
+    "corpus_$key" >"$file.tmp"
+    [ -s "$file.tmp" ] || { echo "corpus_$key gave no text" >&2; exit 1; }
+    while [ "$(stat -c %s "$file.tmp")" -lt "$bytes" ]; do
+      cat "$file.tmp" "$file.tmp" >"$file.tmp2"
+      mv "$file.tmp2" "$file.tmp"
+    done
     head -c "$bytes" "$file.tmp" | sed '$d' >"$file"
     rm -f "$file.tmp"
   fi

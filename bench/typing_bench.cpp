@@ -2,11 +2,13 @@
 // of a Pascal file of 2.5 M lines, against the same on a file of 1 000 lines, with the Pascal
 // highlighter attached (its range rescans included) and no window (no painting). Target: the large
 // file within 2x of the small one. The files are made on first use in the system's temp folder.
+// Also typing on a single line of 5 MB, in its middle and at its end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -137,6 +139,38 @@ void Enter(benchmark::State& state, int lines, TWhere where, TVorEditorOptions o
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+// One line of 5 MB, with the column limit following the longest line as the application sets it.
+struct TLongLine {
+    TLongLine()
+    {
+        edit.SetMaxLeftCharCeiling(std::numeric_limits<std::int32_t>::max() - 2);
+        edit.SetOptions(TVorEditorOptions(VOR_DEFAULT_OPTIONS).Include(TVorEditorOption::eoAutoSizeMaxLeftChar));
+        edit.Lines().SetText(std::string(std::size_t{5} << 20, 'x'));
+    }
+    TCellMetrics metrics;
+    TVorEdit edit{metrics};
+};
+
+// Characters typed at a share of the long line's length; taken away again untimed.
+void TypingLongLine(benchmark::State& state, double share)
+{
+    static TLongLine document;
+    TVorEdit& edit = document.edit;
+    const auto length = static_cast<std::int32_t>(edit.Lines().LineView(0).size());
+    edit.SetCaretXY(TPoint{static_cast<std::int32_t>(length * share) + 1, 1});
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i)
+            edit.ProcessCommand(ecChar, 'y');
+        state.PauseTiming();
+        for (int i = 0; i < kBatch; ++i)
+            edit.ProcessCommand(ecDeleteLastChar, '\0');
+        state.ResumeTiming();
+    }
+    if (static_cast<std::int32_t>(edit.Lines().LineView(0).size()) != length)
+        state.SkipWithError("the line did not come back");
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
 }  // namespace
 }  // namespace vor
 
@@ -166,6 +200,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("EnterNoPastEol" + suffix).c_str(), Enter, lines, TWhere::Middle, noPastEol)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("TypingLongLine/5MB/middle", TypingLongLine, 0.5)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("TypingLongLine/5MB/end", TypingLongLine, 1.0)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

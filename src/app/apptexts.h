@@ -14,6 +14,7 @@ inline constexpr const char* ReadOnly = "Read Only";
 inline constexpr const char* AllFilesFilter = "All files|*.*|";
 inline constexpr const char* SavePrompt =
     "The text in the \"%s\" file has changed.\r\n\r\nDo you want to save the modifications?";
+inline constexpr const char* OverwritePrompt = "The file \"%s\" already exists.\r\n\r\nDo you want to replace it?";
 inline constexpr const char* ConfirmReplace = "Replace this occurence of \"%s\"?";
 // " %6d:%3d " of line and column.
 inline constexpr const char* CaretPanel = " %6d:%3d ";

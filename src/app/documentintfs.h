@@ -27,7 +27,7 @@ public:
     [[nodiscard]] virtual std::string GetFileName() const = 0;
     [[nodiscard]] virtual std::string GetDisplayTitle() = 0;
     [[nodiscard]] virtual bool GetModified() const = 0;
-    // Raises EFileError when an existing file cannot be read.
+    // Raises EFileError when an existing file cannot be read; the document is then empty and untitled.
     virtual void LoadFile(const std::string& fileName) = 0;
 };
 

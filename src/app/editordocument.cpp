@@ -89,8 +89,10 @@ void TEditor::LoadFile(const std::string& fileName)
         else
             lines.Clear();
     } catch (...) {
-        // Half a file must not look like the file: the page stays open, and empty.
+        // Half a file must not look like the file, and a page that could not read the file must
+        // not write over it: the page is left empty and untitled.
         lines.Clear();
+        fileName_.clear();
         refresh();
         throw;
     }

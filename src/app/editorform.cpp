@@ -2,10 +2,15 @@
 
 #include <cassert>
 #include <exception>
+#include <filesystem>
+#include <limits>
+#include <system_error>
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -73,7 +78,11 @@ void TEditorForm::CreateEditor()
     setFocusProxy(VorEditorWidget_);
     VorEditorWidget_->installEventFilter(this);
     TVorEdit& editor = VorEditor();
-    editor.SetMaxLeftChar(256);
+    // The column limit follows the longest line, whatever its length, as the text is loaded and
+    // edited, so every character can be reached and the scroll range is the text's own width.
+    editor.SetMaxLeftCharCeiling(std::numeric_limits<std::int32_t>::max() - 2);
+    editor.SetOptions(editor.Options().Include(TVorEditorOption::eoAutoSizeMaxLeftChar));
+    editor.SetMaxLeftChar(1);
     SetEditorKeystrokes(editor.Keystrokes());
     // The platform's line break: new documents and files without any are saved with LF.
     editor.Lines().SetPlatformLineBreak(TLineBreakStyle::lbsLf);
@@ -195,6 +204,8 @@ bool TEditorForm::SaveDocumentAs()
     std::string name = document_->FileName();
     if (!CommandsModule->AskSaveFileName(name, VorEditor().Highlighter()))
         return false;
+    if (!AgreeToReplace(name))
+        return false;
     if (name != document_->fileName_) {
         document_->fileName_ = name;
         if (document_->untitledNumber_ != -1) {
@@ -205,6 +216,19 @@ bool TEditorForm::SaveDocumentAs()
     RefreshCaption();
     RefreshHighlighter();
     return WriteDocumentFile();
+}
+
+bool TEditorForm::AgreeToReplace(const std::string& name)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(name, ec))
+        return true;
+    const std::string& current = document_->FileName();
+    if (!current.empty() && (current == name || std::filesystem::equivalent(current, name, ec)))
+        return true;
+    return dialogs_.MessageBox(Format(apptext::OverwritePrompt, ExtractFileName(name).c_str()), apptext::ApplicationTitle,
+                               TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                               TMsgDlgBtn::mbNo) == TModalResult::mrYes;
 }
 
 void TEditorForm::RefreshCaption()
@@ -263,9 +287,13 @@ bool TEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         SetActiveDocument(true);
     } else if (event->type() == QEvent::FocusOut) {
-        // A menu or another window taking the focus for a while leaves the document active.
+        // A menu, the menu bar (Alt pressed) or another window taking the focus for a while leaves
+        // the document active: the menus act on it.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        const QWidget* next = QApplication::focusWidget();
+        const bool menu = qobject_cast<const QMenuBar*>(next) != nullptr || qobject_cast<const QMenu*>(next) != nullptr;
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::MenuBarFocusReason && !menu)
             SetActiveDocument(false);
     }
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -56,6 +57,9 @@ public:
     bool SaveDocument();
     bool WriteDocumentFile();
     bool SaveDocumentAs();
+    // Whether the document may be written to name: yes unless another existing file would be
+    // replaced and the user says no.
+    [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
     void RefreshHighlighter();
 
@@ -80,6 +84,9 @@ private:
     TVorEditWidget* VorEditorWidget_ = nullptr;
     QMenu* pmnuEditor_ = nullptr;
     bool searchFromCaret_ = false;
+    // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
+    // stay inside it until the next dialog search.
+    std::optional<TVorSearchRange> searchRange_;
     bool destroying_ = false;
     bool closed_ = false;
 };

@@ -52,7 +52,12 @@ void TEditorForm::ShowSearchDialog(bool replace)
     }
     dialog.reset();
 
-    searchFromCaret_ = state.LastFromCaret;
+    const TVorEdit& editor = VorEditor();
+    searchRange_.reset();
+    if (state.LastSelectionOnly && editor.HasSelection())
+        searchRange_ = editor.SelectionSearchRange();
+    // A selection-only search covers all of the selection, wherever the caret is.
+    searchFromCaret_ = state.LastFromCaret && !searchRange_;
     if (state.LastSearchText.empty())
         return;
     RunSearch(replace, state.LastBackwards);
@@ -74,15 +79,19 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
         options.Include(TVorSearchReplaceOption::sroMatchCase);
     if (!searchFromCaret_)
         options.Include(TVorSearchReplaceOption::sroEntireScope);
-    if (state.LastSelectionOnly)
-        options.Include(TVorSearchReplaceOption::sroSelectedOnly);
     if (state.LastWholeWords)
         options.Include(TVorSearchReplaceOption::sroWholeWord);
 
     // The confirmation dialog lives for one run, however the run ends.
     const auto dropConfirmation = qScopeGuard([] { delete ConfirmReplaceDialog; });
     TVorEdit& editor = VorEditor();
-    if (editor.SearchReplaceText(state.LastSearchText, state.LastReplaceText, options) != 0)
+    // Selection-only searches keep to the range remembered from the dialog, not to the selection,
+    // which is the last match by now.
+    const std::int32_t found =
+        state.LastSelectionOnly && searchRange_
+            ? editor.SearchReplaceText(state.LastSearchText, state.LastReplaceText, options, *searchRange_)
+            : editor.SearchReplaceText(state.LastSearchText, state.LastReplaceText, options);
+    if (found != 0)
         return;
     dialogs_.MessageBeep(TBeepKind::bkInformation);
     const TPoint collapse = backwards ? editor.SelFirst() : editor.SelLast();

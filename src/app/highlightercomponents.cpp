@@ -7,6 +7,7 @@
 #include "highlight/lang/awk.h"
 #include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/galaxy.h"
@@ -22,13 +23,28 @@
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 
 namespace vor {
 
 namespace {
+
+std::unique_ptr<TCustomHighlighter> CreateCppHighlighter()
+{
+    auto highlighter = std::make_unique<TCppHighlighter>();
+    highlighter->SetDefaultFilter("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp");
+    highlighter->CommentAttri()->SetForeground(clGreen);
+    highlighter->DirecAttri()->SetForeground(clMaroon);
+    highlighter->IdentifierAttri()->SetForeground(clNavy);
+    highlighter->InvalidAttri()->SetForeground(clRed);
+    highlighter->NumberAttri()->SetForeground(clBlue);
+    highlighter->StringAttri()->SetForeground(clBlue);
+    return highlighter;
+}
 
 std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
 {
@@ -96,11 +112,19 @@ std::unique_ptr<TCustomHighlighter> CreateHP48Highlighter()
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateXMLHighlighter()
+{
+    auto highlighter = std::make_unique<TXMLHighlighter>();
+    highlighter->SetWantBracesParsed(false);
+    return highlighter;
+}
+
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
+        {"CppHighlighter1", &CreateCppHighlighter},
         {"PasHighlighter1", &CreatePasHighlighter},
         {"RadUvieralHighlighter1", &CreateRadUvieralHighlighter},
         {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
@@ -108,6 +132,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"PHPHighlighter", &CreatePHPHighlighter},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
+        {"XMLHighlighter1", &CreateXMLHighlighter},
         {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},
         {"BatHighlighter1",
          [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
@@ -135,6 +160,8 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"InnoHighlighter1",
          [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
         {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
+        {"ProgressHighlighter1",
+         [] { return CreateWithFilter<TProgressHighlighter>("Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i"); }},
         {"MsgHighlighter1", &Create<TMsgHighlighter>},
     };
     return components;

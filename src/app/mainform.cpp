@@ -72,8 +72,16 @@ void TMainFormEditor::OpenDocumentFile(const std::string& name)
             }
         }
     }
-    if (const std::shared_ptr<IEditorDocument> document = CreateDocument(fileName))
+    const std::shared_ptr<IEditorDocument> document = CreateDocument(fileName);
+    if (!document)
+        return;
+    try {
         document->LoadFile(fileName);
+    } catch (...) {
+        // The page of a file that could not be read goes again; the caller shows the error.
+        document->CloseDocument();
+        throw;
+    }
 }
 
 bool TMainFormEditor::OpenCommandLineFiles(bool all)

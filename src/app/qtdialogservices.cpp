@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 
 #include "app/apptexts.h"
@@ -41,6 +42,18 @@ constexpr TButtonMap kButtons[] = {
     {TMsgDlgBtn::mbCancel, QMessageBox::Cancel, TModalResult::mrCancel},
 };
 
+// The window a box belongs to, so that it stands over it: the active window, or while none is
+// active (a dialog just closed, the program starting) the main window once it shows.
+QWidget* DialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
 QString InitialPath(const TFileDialogRequest& request)
 {
     if (request.FileName.empty())
@@ -52,7 +65,7 @@ QString InitialPath(const TFileDialogRequest& request)
 
 bool RunFileDialog(TFileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(DialogParent());
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -71,13 +84,17 @@ bool RunFileDialog(TFileDialogRequest& request, QFileDialog::AcceptMode mode)
 }  // namespace
 
 TModalResult TQtDialogServices::MessageBox(const std::string& text, const std::string& caption, TMsgDlgType type,
-                                           TMsgDlgButtons buttons)
+                                           TMsgDlgButtons buttons, TMsgDlgBtn defaultButton)
 {
     QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
-    for (const TButtonMap& map : kButtons)
-        if (buttons.Contains(map.button))
-            box.addButton(map.qt);
+                    QMessageBox::NoButton, DialogParent());
+    for (const TButtonMap& map : kButtons) {
+        if (!buttons.Contains(map.button))
+            continue;
+        box.addButton(map.qt);
+        if (map.button == defaultButton)
+            box.setDefaultButton(map.qt);
+    }
     const int pressed = box.exec();
     for (const TButtonMap& map : kButtons)
         if (pressed == map.qt)
@@ -97,7 +114,7 @@ bool TQtDialogServices::SaveFile(TFileDialogRequest& request)
 
 void TQtDialogServices::ShowError(const std::string& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QString::fromLatin1(apptext::ApplicationTitle),
+    QMessageBox::critical(DialogParent(), QString::fromLatin1(apptext::ApplicationTitle),
                           QString::fromStdString(message));
 }
 

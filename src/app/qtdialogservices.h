@@ -10,7 +10,7 @@ namespace vor {
 class TQtDialogServices final : public IAppDialogs {
 public:
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgDlgType type,
-                            TMsgDlgButtons buttons) override;
+                            TMsgDlgButtons buttons, TMsgDlgBtn defaultButton) override;
     bool OpenFile(TFileDialogRequest& request) override;
     bool SaveFile(TFileDialogRequest& request) override;
     void ShowError(const std::string& message) override;

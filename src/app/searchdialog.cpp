@@ -32,6 +32,9 @@ QComboBox* CreateHistoryCombo(QWidget* parent, const QRect& place)
     combo->setEditable(true);
     // The history is kept on OK, not whenever Enter is pressed.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is what is searched: no completion from the history, which would take
+    // over an entry's letter case, and no matching of the typed text against the entries.
+    combo->setCompleter(nullptr);
     combo->setGeometry(place);
     return combo;
 }

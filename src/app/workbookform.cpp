@@ -27,7 +27,8 @@ TWorkbookMainForm::TWorkbookMainForm(IAppDialogs& dialogs, std::string settingsF
     pctrlMain_->setDocumentMode(true);
     setCentralWidget(pctrlMain_);
     connect(pctrlMain_, &QTabWidget::currentChanged, this, &TWorkbookMainForm::PageChanged);
-    OpenCommandLineFiles(true);
+    // Once the message loop runs, so the window is up and an error over a file stands over it.
+    QMetaObject::invokeMethod(this, [this] { OpenCommandLineFiles(true); }, Qt::QueuedConnection);
 }
 
 TWorkbookMainForm::~TWorkbookMainForm()
@@ -59,8 +60,11 @@ void TWorkbookMainForm::PageChanged(int index)
     if (TEditorForm* previous = FormOfPage(activePage_))
         previous->FormDeactivate();
     activePage_ = pctrlMain_->widget(index);
-    if (TEditorForm* current = FormOfPage(activePage_))
+    // The page shown takes the keyboard, also when the page that had it was closed.
+    if (TEditorForm* current = FormOfPage(activePage_)) {
         current->FormActivate();
+        current->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace vor

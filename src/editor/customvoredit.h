@@ -172,6 +172,14 @@ public:
     // Returns the number of occurrences accepted inside the range, skipped ones included.
     std::int32_t SearchReplaceText(const std::string& search, const std::string& replace,
                                    TVorSearchReplaceOptions options);
+    // The same within a range kept by the caller instead of the selection; without sroEntireScope
+    // the caret, where it lies inside the range, is where the search starts (forwards) or ends
+    // (backwards). The range's end follows the replacements made on its last line.
+    std::int32_t SearchReplaceText(const std::string& search, const std::string& replace,
+                                   TVorSearchReplaceOptions options, TVorSearchRange& range);
+    // The range a selection-only search takes from the selection: whole lines in line mode, the
+    // columns in order in column mode.
+    [[nodiscard]] TVorSearchRange SelectionSearchRange() const;
     TVorReplaceAction AskReplaceAction(const std::string& search, const std::string& replace, std::int32_t line,
                                        std::int32_t column);
     // The engine of the last search: ours, or one an override handler put in its place.
@@ -197,6 +205,10 @@ public:
     void SetModified(bool value);
     [[nodiscard]] std::int32_t MaxLeftChar() const noexcept { return maxLeftChar_; }
     void SetMaxLeftChar(std::int32_t value);
+    // The greatest MaxLeftChar may become (32767 unless raised): an application that lets the
+    // column limit follow long lines raises it.
+    [[nodiscard]] std::int32_t MaxLeftCharCeiling() const noexcept { return maxLeftCharCeiling_; }
+    void SetMaxLeftCharCeiling(std::int32_t value);
     [[nodiscard]] std::int32_t TabWidth() const noexcept { return tabWidth_; }
     void SetTabWidth(std::int32_t value);
     [[nodiscard]] std::int32_t MaxUndo() const noexcept { return undoList_->MaxUndo(); }
@@ -313,6 +325,7 @@ protected:
     void LinesInserted(std::int32_t index, std::string_view text, bool singleLine);
     void LinesDeleted(std::int32_t index);
     void LineReplaced(std::int32_t index, std::string_view text);
+    [[nodiscard]] std::int32_t DisplayLength(std::string_view text) const noexcept;
     // Rescans range states from line index; returns the last line whose state was recomputed.
     std::int32_t ScanFrom(std::int32_t index);
     void RescanBefore(std::int32_t index);
@@ -421,6 +434,8 @@ private:
     // ---- search and replace (editor_search.cpp) ----
     // One call of SearchReplaceText: its range, its walk over the lines and the occurrences.
     class TSearchWalk;
+    std::int32_t SearchIn(const std::string& search, const std::string& replace, TVorSearchReplaceOptions options,
+                          TVorSearchRange* keptRange);
     TVorEditSearch* searchEngine_ = nullptr;
     std::unique_ptr<TVorEditSearch> ownSearchEngine_;
 
@@ -435,6 +450,7 @@ private:
     std::int32_t visibleLines_ = 0;
     std::int32_t visibleColumns_ = 0;
     std::int32_t maxLeftChar_ = 1024;
+    std::int32_t maxLeftCharCeiling_ = 32767;
     std::int32_t tabWidth_ = 8;
     bool insertMode_ = true;
     bool readOnly_ = false;

@@ -111,9 +111,15 @@ void TCustomVorEdit::SetModified(bool value)
 
 void TCustomVorEdit::SetMaxLeftChar(std::int32_t value)
 {
-    value = std::clamp(value, 1, 32767);
+    value = std::clamp(value, 1, maxLeftCharCeiling_);
     if (AssignChanged(maxLeftChar_, value))
         Invalidate();
+}
+
+void TCustomVorEdit::SetMaxLeftCharCeiling(std::int32_t value)
+{
+    maxLeftCharCeiling_ = std::max(value, 1);
+    SetMaxLeftChar(maxLeftChar_);
 }
 
 void TCustomVorEdit::SetTabWidth(std::int32_t value)

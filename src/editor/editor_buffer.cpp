@@ -1,8 +1,10 @@
 // Keeping the editor in step with its line buffer: repaints, selection, highlighter range states.
 #include <algorithm>
+#include <limits>
 
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
+#include "text/tabexpand.h"
 
 namespace vor {
 
@@ -46,9 +48,8 @@ void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bo
     // Everything below the change moved: repaint from there to the window's end.
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
     InvalidateTextLines(index + 1, topLine_ + visibleLines_);
-    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) &&
-        maxLeftChar_ < static_cast<std::int32_t>(text.size()) + 1)
-        SetMaxLeftChar(static_cast<std::int32_t>(text.size()) + 1);
+    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) && maxLeftChar_ < DisplayLength(text) + 1)
+        SetMaxLeftChar(DisplayLength(text) + 1);
 }
 
 void TCustomVorEdit::LinesDeleted(std::int32_t index)
@@ -67,9 +68,15 @@ void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
         last = ScanFrom(index);
     }
     InvalidateTextLines(index + 1, last + 1);
-    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) &&
-        static_cast<std::int32_t>(text.size()) + 1 >= maxLeftChar_)
-        SetMaxLeftChar(static_cast<std::int32_t>(text.size()) + 2);
+    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) && DisplayLength(text) + 1 >= maxLeftChar_)
+        SetMaxLeftChar(DisplayLength(text) + 2);
+}
+
+// Auto-sizing counts display columns, so that the end of a line with tabs can be scrolled to.
+std::int32_t TCustomVorEdit::DisplayLength(std::string_view text) const noexcept
+{
+    bool hasTabs = false;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(ExpandedLength(text, tabWidth_, hasTabs), std::numeric_limits<std::int32_t>::max() - 2));
 }
 
 // Rescanning starts at the line before the change, whose stored start state is still right.

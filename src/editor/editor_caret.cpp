@@ -4,6 +4,7 @@
 
 #include "editor/customvoredit.h"
 #include "text/miscprocs.h"
+#include "text/tabexpand.h"
 
 namespace vor {
 
@@ -238,14 +239,13 @@ TPoint TCustomVorEdit::LogicalToDisplay(TPoint p) const
 {
     if (p.Y - 1 >= lines_->Count() || p.Y < 1)
         return p;
+    // The characters before the column, expanded, and one column for each missing character.
     const std::string_view text = lines_->LineView(p.Y - 1);
-    std::int64_t count = 0;
-    for (std::int32_t i = 1; i < p.X; ++i) {
-        if (static_cast<std::size_t>(i) <= text.size() && text[static_cast<std::size_t>(i - 1)] == '\t')
-            count += tabWidth_ - (count % tabWidth_);
-        else
-            ++count;
-    }
+    const std::int64_t before = std::max(p.X - 1, 0);
+    const auto present = static_cast<std::size_t>(std::min<std::int64_t>(before, static_cast<std::int64_t>(text.size())));
+    bool hasTabs = false;
+    const std::int64_t count = ExpandedLength(text.substr(0, present), tabWidth_, hasTabs) +
+                               (before - static_cast<std::int64_t>(present));
     return TPoint{static_cast<std::int32_t>(count + 1), p.Y};
 }
 
@@ -253,17 +253,30 @@ TPoint TCustomVorEdit::DisplayToLogical(TPoint p) const
 {
     if (p.Y > lines_->Count() || p.Y < 1)
         return p;
+    // Runs without a tab are skipped whole: a long line costs no more than finding its tabs.
     const std::string_view text = lines_->LineView(p.Y - 1);
+    const std::int64_t target = p.X;
     std::int64_t sum = 0;
-    std::int32_t index = 0;
-    while (sum < p.X) {
-        if (static_cast<std::size_t>(index) < text.size() && text[static_cast<std::size_t>(index)] == '\t')
+    std::size_t index = 0;
+    while (sum < target) {
+        if (index >= text.size()) {
+            index += static_cast<std::size_t>(target - sum);
+            break;
+        }
+        const std::size_t tab = std::min(text.find('\t', index), text.size());
+        const auto run = static_cast<std::int64_t>(tab - index);
+        if (sum + run >= target) {
+            index += static_cast<std::size_t>(target - sum);
+            break;
+        }
+        sum += run;
+        index = tab;
+        if (index < text.size()) {
             sum += tabWidth_ - (sum % tabWidth_);
-        else
-            ++sum;
-        ++index;
+            ++index;
+        }
     }
-    return TPoint{index, p.Y};
+    return TPoint{static_cast<std::int32_t>(index), p.Y};
 }
 
 TPoint TCustomVorEdit::PixelToPosition(std::int32_t x, std::int32_t y) const

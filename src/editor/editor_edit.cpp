@@ -142,6 +142,8 @@ void TCustomVorEdit::TypeText(std::string_view text)
 void TCustomVorEdit::LineBreak(bool moveCaret)
 {
     TLinesUpdate bracket(*lines_);
+    // The selection it replaces goes with the break in one undo step.
+    TUndoBlock block(*undoList_);
     if (HasSelection())
         DeleteSelectionAsReplaced();
     const TPoint caret = CaretXY();

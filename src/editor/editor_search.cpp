@@ -4,6 +4,7 @@
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 #include "search/editsearch.h"
+#include "text/miscprocs.h"
 
 namespace vor {
 
@@ -16,8 +17,9 @@ using O = TVorSearchReplaceOption;
 // line again.
 class TCustomVorEdit::TSearchWalk {
 public:
+    // A kept range replaces the selection or the whole text, and hears where its end went.
     TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& engine, const std::string& search, const std::string& replace,
-                TVorSearchReplaceOptions options);
+                TVorSearchReplaceOptions options, TVorSearchRange* keptRange);
 
     std::int32_t Run();
 
@@ -28,6 +30,7 @@ private:
     // the walk ends there.
     bool HandleOccurrence(std::int32_t p);
     void Replace(std::int32_t p);
+    void SeparateUndoGroup();
     void Finish();
 
     TCustomVorEdit& edit_;
@@ -41,6 +44,7 @@ private:
     const bool replaceOne_;
     bool replaceAll_;
     bool undoBlockOpen_ = false;
+    TVorSearchRange* keptRange_;
     TPoint start_;
     TPoint end_;
     std::int32_t line_ = 0;
@@ -48,7 +52,8 @@ private:
 };
 
 TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& engine, const std::string& search,
-                                         const std::string& replace, TVorSearchReplaceOptions options)
+                                         const std::string& replace, TVorSearchReplaceOptions options,
+                                         TVorSearchRange* keptRange)
     : edit_(edit),
       engine_(engine),
       search_(search),
@@ -59,17 +64,24 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
       prompt_(options.Contains(O::sroPrompt)),
       // Read-only text is searched but never changed.
       replaceOne_(options.Contains(O::sroReplace) && !edit.readOnly_),
-      replaceAll_(options.Contains(O::sroReplaceAll) && !edit.readOnly_)
+      replaceAll_(options.Contains(O::sroReplaceAll) && !edit.readOnly_),
+      keptRange_(keptRange)
 {
-    if (options.Contains(O::sroSelectedOnly) && edit.HasSelection()) {
-        start_ = edit.SelFirst();
-        end_ = edit.SelLast();
-        if (edit.selectionMode_ == TVorSelectionMode::smLine) {
-            start_.X = 1;
-            end_.X = edit.LineLength(end_.Y) + 1;
-        } else if (edit.selectionMode_ == TVorSelectionMode::smColumn && end_.X < start_.X) {
-            std::swap(start_.X, end_.X);
+    if (keptRange_ != nullptr) {
+        start_ = keptRange_->Start;
+        end_ = keptRange_->End;
+        const TPoint caret = edit.CaretXY();
+        const bool inside = EarlierPoint(start_, caret) == start_ && LaterPoint(caret, end_) == end_;
+        if (!options.Contains(O::sroEntireScope) && inside) {
+            if (backwards_)
+                end_ = caret;
+            else
+                start_ = caret;
         }
+    } else if (options.Contains(O::sroSelectedOnly) && edit.HasSelection()) {
+        const TVorSearchRange range = edit.SelectionSearchRange();
+        start_ = range.Start;
+        end_ = range.End;
     } else {
         start_ = TPoint{1, 1};
         end_.Y = edit.lines_->Count();
@@ -90,6 +102,9 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
 
 std::int32_t TCustomVorEdit::TSearchWalk::Run()
 {
+    // A replacing run is an undo step of its own, apart from the typing before and after it.
+    if (replaceOne_ || replaceAll_)
+        SeparateUndoGroup();
     // One update for the whole run, and without prompts one undo step.
     if (replaceAll_) {
         edit_.BeginUpdateLock();
@@ -124,7 +139,9 @@ bool TCustomVorEdit::TSearchWalk::InSearchRange(std::int32_t first, std::int32_t
     case TVorSelectionMode::smNormal:
         return !((line_ == start_.Y && first < start_.X) || (line_ == end_.Y && last > end_.X));
     case TVorSelectionMode::smLine:
-        return true;
+        // A kept range holds whole lines already, and may begin at the caret.
+        return keptRange_ != nullptr ? !((line_ == start_.Y && first < start_.X) || (line_ == end_.Y && last > end_.X))
+                                     : true;
     case TVorSelectionMode::smColumn:
         // An empty column range limits nothing.
         return (first >= start_.X && last <= end_.X) || end_.X <= start_.X;
@@ -187,10 +204,16 @@ void TCustomVorEdit::TSearchWalk::Replace(std::int32_t p)
     edit_.PlaceCaret(TPoint{p + replaceLength_, edit_.caretY_}, true);
     if (searchLength_ != replaceLength_)
         engine_.ShiftMatches(p, searchLength_ - replaceLength_);
-    if (edit_.selectionMode_ != TVorSelectionMode::smColumn && edit_.caretY_ == end_.Y) {
+    // The range end follows the changed line. The caret stays behind the replacement with
+    // nothing selected: a selection up to the range end would be lost to the next keystroke.
+    if (edit_.selectionMode_ != TVorSelectionMode::smColumn && edit_.caretY_ == end_.Y)
         end_.X += replaceLength_ - searchLength_;
-        edit_.SetSelHead(end_);
-    }
+}
+
+void TCustomVorEdit::TSearchWalk::SeparateUndoGroup()
+{
+    if (edit_.HasOption(TVorEditorOption::eoGroupUndo))
+        edit_.undoList_->AddGroupBreak();
 }
 
 void TCustomVorEdit::TSearchWalk::Finish()
@@ -198,12 +221,28 @@ void TCustomVorEdit::TSearchWalk::Finish()
     // The block first: ending the lock reports the status, and a handler may raise.
     if (undoBlockOpen_)
         edit_.undoList_->EndBlock();
+    if (replaceOne_ || replaceAll_)
+        SeparateUndoGroup();
+    if (keptRange_ != nullptr)
+        keptRange_->End = end_;
     if (replaceAll_)
         edit_.EndUpdateLock();
 }
 
 std::int32_t TCustomVorEdit::SearchReplaceText(const std::string& search, const std::string& replace,
                                               TVorSearchReplaceOptions options)
+{
+    return SearchIn(search, replace, options, nullptr);
+}
+
+std::int32_t TCustomVorEdit::SearchReplaceText(const std::string& search, const std::string& replace,
+                                              TVorSearchReplaceOptions options, TVorSearchRange& range)
+{
+    return SearchIn(search, replace, options, &range);
+}
+
+std::int32_t TCustomVorEdit::SearchIn(const std::string& search, const std::string& replace,
+                                      TVorSearchReplaceOptions options, TVorSearchRange* keptRange)
 {
     if (OnSearchEngineOverride)
         OnSearchEngineOverride(searchEngine_);
@@ -214,8 +253,20 @@ std::int32_t TCustomVorEdit::SearchReplaceText(const std::string& search, const 
     }
     if (search.empty())
         return 0;
-    TSearchWalk walk(*this, *searchEngine_, search, replace, options);
+    TSearchWalk walk(*this, *searchEngine_, search, replace, options, keptRange);
     return walk.Run();
+}
+
+TVorSearchRange TCustomVorEdit::SelectionSearchRange() const
+{
+    TVorSearchRange range{SelFirst(), SelLast()};
+    if (selectionMode_ == TVorSelectionMode::smLine) {
+        range.Start.X = 1;
+        range.End.X = LineLength(range.End.Y) + 1;
+    } else if (selectionMode_ == TVorSelectionMode::smColumn && range.End.X < range.Start.X) {
+        std::swap(range.Start.X, range.End.X);
+    }
+    return range;
 }
 
 TVorReplaceAction TCustomVorEdit::AskReplaceAction(const std::string& search, const std::string& replace,

@@ -218,15 +218,22 @@ void TCustomVorEdit::BackTabKey()
             break;
         }
     }
+    const std::string_view line = lines_->LineView(y - 1);
+    const auto beyond = [&line](std::int32_t column) { return column > static_cast<std::int32_t>(line.size()); };
+    const auto at = [&line](std::int32_t column) { return line[static_cast<std::size_t>(column - 1)]; };
     if (target == x) {
-        const std::string_view line = lines_->LineView(y - 1);
         const std::int32_t stop = (x - 2) / tabWidth_ * tabWidth_ + 1;
-        const auto blankOrBeyond = [&line](std::int32_t column) {
-            return column > static_cast<std::int32_t>(line.size()) || line[static_cast<std::size_t>(column - 1)] == ' ';
-        };
-        while (target > stop && blankOrBeyond(target - 1))
+        while (target > stop && (beyond(target - 1) || at(target - 1) == ' '))
+            --target;
+        // A tab left of the caret is one step back by itself.
+        if (target == x && x > 1 && !beyond(x - 1) && at(x - 1) == '\t')
             --target;
     }
+    // Back-tab takes back white space only: the word start found above may lie left of text.
+    std::int32_t white = x;
+    while (white > target && (beyond(white - 1) || at(white - 1) == ' ' || at(white - 1) == '\t'))
+        --white;
+    target = white;
     if (target == x)
         return;
     DeleteSpanRecorded(TChangeKind::ckDeleteCaretAtStart, TPoint{target, y}, caret);

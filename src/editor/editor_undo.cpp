@@ -2,8 +2,8 @@
 // with the lists.
 //
 // One step takes the newest item and every item below it with the same change number; under
-// eoGroupUndo it goes on through older items of the same kind (a run of typing), stopping at a
-// group break, which movements leave between runs. Every item replayed pushes its inverse onto the
+// eoGroupUndo it goes on through older changes whose newest item is of the same kind (a run of
+// typing), each taken whole, stopping at a group break, which movements leave between runs. Every item replayed pushes its inverse onto the
 // other list, numbered with the first item's number, so the step comes back as one step.
 //
 // An insertion's inverse remembers where the restored text ends: after overwrite typing, undo puts
@@ -112,15 +112,19 @@ void TCustomVorEdit::ReplayStep(bool undo)
     const bool grouping = HasOption(TVorEditorOption::eoGroupUndo) && kind != TChangeKind::ckIndent &&
                           kind != TChangeKind::ckUnindent;
     TStepNumbering numbering(to, number);
+    // A change is always replayed whole: grouping may go on into an older change, but then takes
+    // all of it, or the step would end on a text that never existed.
+    std::uint32_t current = number;
     for (;;) {
         ReplayItem(undo);
         const TVorEditUndoItem* next = from.PeekItem();
         if (next == nullptr)
             break;
         const bool more = bracket ? next->Kind != BracketPartner(kind)
-                                  : next->ChangeNumber == number || (grouping && next->Kind == kind);
+                                  : next->ChangeNumber == current || (grouping && next->Kind == kind);
         if (!more)
             break;
+        current = next->ChangeNumber;
     }
     MoveGroupBreaks(from, to);
     if (bracket && from.LastChangeKind() == BracketPartner(kind))

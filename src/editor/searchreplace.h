@@ -7,6 +7,7 @@
 
 #include "base/enumset.h"
 #include "base/object.h"
+#include "base/types.h"
 
 namespace vor {
 
@@ -27,6 +28,13 @@ enum class TVorSearchReplaceOption : std::uint8_t {
     sroPrompt = 7,
 };
 using TVorSearchReplaceOptions = TEnumSet<TVorSearchReplaceOption>;
+
+// A search range the caller keeps between searches, both ends inclusive positions as the
+// selection's ends are: the selection a selection-only search was started on.
+struct TVorSearchRange {
+    TPoint Start;
+    TPoint End;
+};
 
 enum class TVorReplaceAction : std::uint8_t { raCancel = 0, raSkip = 1, raReplace = 2, raReplaceAll = 3 };
 

@@ -8,6 +8,7 @@
 #include "highlight/lang/awk.h"
 #include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/galaxy.h"
@@ -23,9 +24,11 @@
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 
 namespace vor {
 
@@ -42,10 +45,12 @@ THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
+    list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TRadUvieralHighlighter", &Make<TRadUvieralHighlighter>});
     list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
+    list.Register({"TProgressHighlighter", &Make<TProgressHighlighter>});
     list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
     list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
     list.Register({"TIniHighlighter", &Make<TIniHighlighter>});
@@ -62,6 +67,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});
+    list.Register({"TXMLHighlighter", &Make<TXMLHighlighter>});
     list.Register({"TVBScriptHighlighter", &Make<TVBScriptHighlighter>});
     list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
     list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});

@@ -37,9 +37,9 @@ class IDialogServices {
 public:
     virtual ~IDialogServices() = default;
 
-    // The button pressed; mrCancel when the box was closed without one.
+    // The button pressed; mrCancel when the box was closed without one. Enter presses the default.
     virtual TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgDlgType type,
-                                    TMsgDlgButtons buttons) = 0;
+                                    TMsgDlgButtons buttons, TMsgDlgBtn defaultButton = TMsgDlgBtn::mbYes) = 0;
     // Both return false when cancelled; an existing file must be chosen to open one.
     virtual bool OpenFile(TFileDialogRequest& request) = 0;
     virtual bool SaveFile(TFileDialogRequest& request) = 0;

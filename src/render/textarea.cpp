@@ -221,6 +221,9 @@ void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_
     std::int32_t length = 0;
     while (!highlighter.AtLineEnd()) {
         start = highlighter.TokenStart();
+        // Right of the window only the end-of-line mark still needs the last token.
+        if (start > lastColumn_ && !showSpecialChars_)
+            break;
         const std::string_view token = highlighter.TokenText();
         length = static_cast<std::int32_t>(token.size());
         if (start + length >= firstColumn_ && start <= lastColumn_) {

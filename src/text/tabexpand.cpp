@@ -40,6 +40,11 @@ std::string ExpandTabs(std::string_view line, std::int32_t tabWidth, bool& hasTa
 
 std::int64_t ExpandedLength(std::string_view line, std::int32_t tabWidth, bool& hasTabs) noexcept
 {
+    // An empty view may have no data at all, which memchr must not be given.
+    if (line.empty()) {
+        hasTabs = false;
+        return 0;
+    }
     const char* data = line.data();
     const char* end = data + line.size();
     const char* tab = static_cast<const char*>(std::memchr(data, '\t', line.size()));

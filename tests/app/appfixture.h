@@ -52,9 +52,11 @@ protected:
         ClearSearchState();
     }
 
+    // The command line opens once the message loop runs.
     void OpenWindow(std::vector<std::string> parameters = {})
     {
         window = std::make_unique<TWorkbookMainForm>(dialogs, settingsFile, std::move(parameters));
+        Flush();
     }
     // Destroys the window as the program's end does: documents closed, settings written.
     void CloseWindow()

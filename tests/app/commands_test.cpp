@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 #include "qt/voreditwidget.h"
 
@@ -129,6 +131,58 @@ TEST_F(CommandsTest, TheFocusedEditorsDocumentIsActiveAndAMenuDoesNotTakeThat)
     EXPECT_EQ(ActiveDocument, nullptr);
     EXPECT_EQ(ActiveEditTarget, nullptr);
     EXPECT_EQ(EnabledModuleActions(), "");
+}
+
+// The window on the screen, active, with the keyboard in the last document's editor.
+class ShownWindowTest : public CommandsTest {
+protected:
+    bool ShowWithDocuments(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            window->OpenDocumentFile({});
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+        Editor(count - 1).Form()->VorEditorWidget().setFocus();
+        Flush();
+        return QApplication::focusWidget() == &Editor(count - 1).Form()->VorEditorWidget();
+    }
+};
+
+TEST_F(ShownWindowTest, TheMenuBarTakingTheKeyboardLeavesTheDocumentActive)
+{
+    ASSERT_TRUE(ShowWithDocuments(1));
+    QTest::keyClicks(QApplication::focusWidget(), "text");
+    Idle();
+    // Alt pressed and released: the menu bar takes the keyboard to open a menu from it.
+    window->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    Flush();
+    ASSERT_NE(QApplication::focusWidget(), &Editor(0).Form()->VorEditorWidget());
+    EXPECT_EQ(ActiveDocument, Doc(0));
+    for (const char* action : {"actFileSave", "actFileSaveAs", "actFileClose", "actEditUndo", "actEditSelectAll",
+                               "actSearchFind", "actSearchReplace"})
+        EXPECT_TRUE(Enabled(action)) << action;
+    EXPECT_EQ(window->PanelText(1), "Modified");
+    dialogs.fileAnswers.push_back(Path("saved.txt"));
+    window->Action("actFileSave")->trigger();
+    EXPECT_EQ(testing::ReadFile(Path("saved.txt")).substr(0, 4), "text");
+}
+
+TEST_F(ShownWindowTest, KeysGoToTheNextDocumentAfterClosingOne)
+{
+    ASSERT_TRUE(ShowWithDocuments(2));
+    Idle();
+    window->Action("actFileClose")->trigger();  // Ctrl+F4
+    Flush();
+    ASSERT_EQ(Count(), 1);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, &Editor(0).Form()->VorEditorWidget());
+    QTest::keyClicks(focus, "ab");
+    QTest::keyClick(focus, Qt::Key_Left);
+    QTest::keyClicks(focus, "x");
+    EXPECT_EQ(Edit(0).Lines().Get(0), "axb");
+    EXPECT_EQ(ActiveDocument, Doc(0));
 }
 
 TEST_F(CommandsTest, StatusBarPanels)

@@ -2,9 +2,14 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "app/qtdialogservices.h"
 
 #include "app/appfixture.h"
 #include "app/highlightercomponents.h"
@@ -22,6 +27,14 @@ using testing::WriteFile;
 constexpr auto kYes = TModalResult::mrYes;
 constexpr auto kNo = TModalResult::mrNo;
 constexpr auto kCancel = TModalResult::mrCancel;
+
+// A saved file's text with its line breaks as LF.
+std::string Text(const std::string& path)
+{
+    std::string content = ReadFile(path);
+    std::erase(content, '\r');
+    return content;
+}
 
 // The filters of the module's highlighters, in the order of their language names.
 std::string ModuleFilter()
@@ -65,7 +78,7 @@ TEST_F(DocumentTest, TheFormsEditorHasItsFontKeysAndPopupMenu)
     TVorEdit& edit = Edit(0);
     EXPECT_EQ(edit.Font().Name, "Courier New");
     EXPECT_EQ(edit.Font().Height, -13);
-    EXPECT_EQ(edit.MaxLeftChar(), 256);
+    EXPECT_EQ(edit.MaxLeftChar(), 1) << "the column limit follows the longest line";
     const TVorEditKeyStrokes& keys = edit.Keystrokes();
     EXPECT_EQ(keys.Count(), 79);
     EXPECT_EQ(keys.IndexOfKey(VK_BACK, ssShift), -1);
@@ -111,6 +124,38 @@ TEST_F(DocumentTest, SavingAnUntitledDocumentReleasesItsNumberAndNamesTheTab)
     EXPECT_EQ(TabText(2), "Untitled1");
 }
 
+TEST_F(DocumentTest, SaveAsOntoAnotherExistingFileAsksFirstAndNoKeepsIt)
+{
+    WriteFile(Path("other.txt"), "other\n");
+    New();
+    Modify(0, "mine");
+    dialogs.fileAnswers.push_back(Path("other.txt"));
+    dialogs.messageAnswers.push_back(kNo);
+    Editor(0).RunSaveAs();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              "Vormelin: The file \"other.txt\" already exists.\r\n\r\nDo you want to replace it?");
+    EXPECT_EQ(dialogs.messageDefaults[0], TMsgDlgBtn::mbNo);
+    EXPECT_EQ(ReadFile(Path("other.txt")), "other\n");
+    EXPECT_EQ(TabText(0), "Untitled1");
+    EXPECT_TRUE(Edit(0).Modified());
+
+    dialogs.fileAnswers.push_back(Path("other.txt"));
+    dialogs.messageAnswers.push_back(kYes);
+    Editor(0).RunSaveAs();
+    EXPECT_EQ(Text(Path("other.txt")), "mine\n");
+    EXPECT_EQ(TabText(0), "other.txt");
+
+    // Its own file again, and a new name, are written without a question.
+    Modify(0, "again");
+    dialogs.fileAnswers = {Path("other.txt"), Path("new.txt")};
+    Editor(0).RunSaveAs();
+    Editor(0).RunSaveAs();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(Text(Path("other.txt")), "again\n");
+    EXPECT_EQ(Text(Path("new.txt")), "again\n");
+}
+
 TEST_F(DocumentTest, SaveAsOffersOnlyTheDocumentsOwnFilter)
 {
     WriteFile(Path("unit.pas"), "unit u;\n");
@@ -138,7 +183,8 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_NE(dialogs.errors[0].find("folder"), std::string::npos) << dialogs.errors[0];
-    EXPECT_EQ(Count(), 2);
+    Flush();
+    EXPECT_EQ(Count(), 1);
 }
 
 struct ClosePath {
@@ -230,14 +276,69 @@ TEST_F(AppTest, BadCommandLineFilesAreReportedAndTheOthersOpen)
     std::filesystem::create_directories(Path("folder"));
     WriteFile(Path("good.txt"), "one\ntwo\n");
     OpenWindow({Path("folder"), Path("gone.txt"), Path("good.txt")});
-    ASSERT_EQ(Count(), 3);
+    Flush();
+    ASSERT_EQ(Count(), 2) << "the folder's page went with its error";
     EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(TabText(0), "gone.txt");
     EXPECT_EQ(Edit(0).Lines().Count(), 0);
-    EXPECT_EQ(TabText(1), "gone.txt");
-    EXPECT_EQ(Edit(1).Lines().Count(), 0);
-    EXPECT_EQ(Doc(1)->GetFileName(), Path("gone.txt"));
-    EXPECT_EQ(Edit(2).Lines().Count(), 2);
-    EXPECT_FALSE(Doc(2)->GetModified());
+    EXPECT_EQ(Doc(0)->GetFileName(), Path("gone.txt"));
+    EXPECT_EQ(Edit(1).Lines().Count(), 2);
+    EXPECT_FALSE(Doc(1)->GetModified());
+}
+
+TEST_F(AppTest, StartUpErrorsAreShownOnceTheWindowIsUp)
+{
+    std::filesystem::create_directories(Path("folder"));
+    window = std::make_unique<TWorkbookMainForm>(dialogs, settingsFile, std::vector<std::string>{Path("folder")});
+    bool shownAtError = false;
+    dialogs.onError = [&] { shownAtError = window->isVisible(); };
+    EXPECT_TRUE(dialogs.errors.empty());
+    window->show();
+    Flush();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(shownAtError);
+}
+
+// With no window active (a file dialog just closed), an error box still belongs to the main window.
+TEST_F(AppTest, ErrorBoxesStandOverTheMainWindow)
+{
+    OpenWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(nullptr);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            owner = box->parentWidget();
+            box->close();
+        }
+    });
+    TQtDialogServices().ShowError("Cannot create file");
+    EXPECT_EQ(owner, window.get());
+}
+
+TEST_F(DocumentTest, AFileThatCannotBeReadLeavesNoPageThatCouldOverwriteIt)
+{
+    std::vector<std::string> unreadable = {Path("folder")};
+    std::filesystem::create_directories(Path("folder"));
+    // The superuser reads a write-only file all the same.
+    if (::geteuid() != 0) {
+        WriteFile(Path("write-only.txt"), "precious\n");
+        std::filesystem::permissions(Path("write-only.txt"), std::filesystem::perms::owner_write);
+        unreadable.push_back(Path("write-only.txt"));
+    }
+    for (const std::string& name : unreadable) {
+        dialogs.fileAnswers.push_back(name);
+        window->Action("actFileOpen")->trigger();
+        Flush();
+        EXPECT_EQ(Count(), 0) << name;
+        EXPECT_EQ(CommandsModule->RecentFileCount(), 0) << name;
+    }
+    EXPECT_EQ(dialogs.errors.size(), unreadable.size());
+    if (unreadable.size() > 1) {
+        std::filesystem::permissions(Path("write-only.txt"), std::filesystem::perms::owner_all);
+        EXPECT_EQ(ReadFile(Path("write-only.txt")), "precious\n");
+    }
 }
 
 TEST_F(AppTest, CommandLineNamesAreTheFileSystemsBytes)

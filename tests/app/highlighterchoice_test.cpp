@@ -59,7 +59,11 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"routine.mac", "Cache Object script"}, {"routine.INT", "Cache Object script"},
         {"script.pyw", "none"},              {"notes.php4", "none"},
         {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
-        {"List.i3", "none"},
+        {"List.i3", "none"},                 {"/src/order.p", "Progress"},
+        {"Window.W", "Progress"},            {"defs.i", "Progress"},
+        {"x.cpp", "C++"},                    {"x.H", "C++"},
+        {"x.hpp", "C++"},                    {"x.xml", "XML document"},
+        {"schema.XSD", "XML document"},      {"x.dtd", "XML document"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOf(HighlighterForExtension(list, ExtractFileExt(c.file))), c.language) << c.file;
@@ -78,6 +82,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "DSP Files (*.dsp,*.inc)|*.DSP;*.INC|"
               "AWK Script (*.awk)|*.awk|"
               "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
+              "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
               "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
               "Cascading Stylesheets (*.css)|*.css|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
@@ -93,10 +98,12 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
               "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
               "PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc|"
+              "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Python Files (*.py)|*.py|"
               "Msg files (*.msg)|*.msg|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
-              "x86 Assembly Files (*.asm)|*.ASM|");
+              "x86 Assembly Files (*.asm)|*.ASM|"
+              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
 }
 
 TEST(HighlighterChoice, ModuleComponentsCarryTheirSettings)

@@ -25,15 +25,18 @@ public:
     std::deque<std::function<int(QDialog&)>> modalAnswers;
 
     std::vector<std::string> messages;
+    std::vector<TMsgDlgBtn> messageDefaults;
     std::vector<std::string> errors;
     std::vector<TFileDialogRequest> fileRequests;
+    std::function<void()> onError;
     int beeps = 0;
     int modalCount = 0;
 
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgDlgType,
-                            TMsgDlgButtons) override
+                            TMsgDlgButtons, TMsgDlgBtn defaultButton) override
     {
         messages.push_back(caption + ": " + text);
+        messageDefaults.push_back(defaultButton);
         if (messageAnswers.empty()) {
             ADD_FAILURE() << "unexpected message box: " << text;
             return TModalResult::mrCancel;
@@ -44,7 +47,12 @@ public:
     }
     bool OpenFile(TFileDialogRequest& request) override { return AnswerFile(request); }
     bool SaveFile(TFileDialogRequest& request) override { return AnswerFile(request); }
-    void ShowError(const std::string& message) override { errors.push_back(message); }
+    void ShowError(const std::string& message) override
+    {
+        errors.push_back(message);
+        if (onError)
+            onError();
+    }
     void MessageBeep(TBeepKind) override { ++beeps; }
     int ExecModal(QDialog& dialog) override
     {

@@ -1,8 +1,14 @@
 // Searching and replacing through the dialogs, with scripted answers to each confirmation.
 #include "app/appfixture.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
 #include "app/confirmreplacedialog.h"
 #include "app/replacedialog.h"
+#include "qt/voreditwidget.h"
 
 namespace vor {
 namespace {
@@ -15,6 +21,7 @@ struct TDialogInput {
     bool backwards = false;
     bool caseSensitive = false;
     bool fromCaret = false;
+    bool selectionOnly = false;
 };
 
 // Fills the Search or Replace dialog and presses OK.
@@ -26,6 +33,7 @@ std::function<int(QDialog&)> PressOk(TDialogInput input)
         search.SetBackwards(input.backwards);
         search.SetCaseSensitive(input.caseSensitive);
         search.SetFromCaret(input.fromCaret);
+        search.SetSelectionOnly(input.selectionOnly);
         if (auto* replace = dynamic_cast<TTextReplaceDialog*>(&dialog))
             replace->SetReplaceWith(input.replace);
         dialog.accept();
@@ -81,6 +89,31 @@ TEST_F(SearchTest, FindThenFindNextAndNothingMoreBeeps)
     EXPECT_EQ(Selection(edit), "2:6-2:6");
     Trigger("actSearchFindPrev");
     EXPECT_EQ(Selection(edit), "2:1-2:6");
+}
+
+TEST_F(SearchTest, FindNextKeepsToTheSelectionTheDialogWasConfirmedOn)
+{
+    TVorEdit& edit = NewDocument("a x\nx a a x\nx a");
+    edit.SetCaretAndSelection(TPoint{8, 2}, TPoint{1, 2}, TPoint{8, 2});
+    dialogs.modalAnswers.push_back(PressOk({.search = "a", .fromCaret = true, .selectionOnly = true}));
+    Trigger("actSearchFind");
+    EXPECT_EQ(Selection(edit), "2:3-2:4");
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(edit), "2:5-2:6");
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(dialogs.beeps, 1) << "nothing more in the range";
+    Trigger("actSearchFindPrev");
+    EXPECT_EQ(Selection(edit), "2:5-2:6");
+    Trigger("actSearchFindPrev");
+    EXPECT_EQ(Selection(edit), "2:3-2:4");
+
+    // The next dialog search without a selection covers the whole text again.
+    edit.SetCaretAndSelection(TPoint{1, 1}, TPoint{1, 1}, TPoint{1, 1});
+    dialogs.modalAnswers.push_back(PressOk({.search = "a", .selectionOnly = true}));
+    Trigger("actSearchFind");
+    EXPECT_EQ(Selection(edit), "1:1-1:2");
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(edit), "2:3-2:4");
 }
 
 TEST_F(SearchTest, OkWithAnEmptyTextSearchesNothing)
@@ -150,6 +183,60 @@ TEST_F(SearchTest, ReplacingByTheSameTextSkipsWithoutAskingOrBeeping)
     EXPECT_EQ(edit.Lines().Text(), "a a\r\n");
     EXPECT_EQ(dialogs.modalCount, 1);
     EXPECT_EQ(dialogs.beeps, 0);
+}
+
+// Typed into the combo boxes over history entries that differ only in letter case, then Enter.
+TEST_F(SearchTest, WhatIsTypedIsWhatIsSearchedWhateverTheHistory)
+{
+    TVorEdit& edit = NewDocument("greet define DEFINE");
+    SearchState().SearchHistory = "define";
+    SearchState().ReplaceHistory = "greet";
+    dialogs.modalAnswers.push_back([](QDialog& dialog) {
+        dialog.show();
+        const QList<QComboBox*> combos = dialog.findChildren<QComboBox*>();
+        const char* const typed[] = {"DEFINE", "Greet"};
+        for (int i = 0; i < combos.size(); ++i) {
+            combos[i]->lineEdit()->clear();
+            QTest::keyClicks(combos[i]->lineEdit(), typed[i]);
+        }
+        dynamic_cast<TTextSearchDialog&>(dialog).SetCaseSensitive(true);
+        QTest::keyClick(combos[0]->lineEdit(), Qt::Key_Return);
+        return dialog.result();
+    });
+    Confirm({TModalResult::mrYes});
+    Trigger("actSearchReplace");
+    EXPECT_EQ(SearchState().LastSearchText, "DEFINE");
+    EXPECT_EQ(SearchState().LastReplaceText, "Greet");
+    EXPECT_EQ(SearchState().SearchHistory, "DEFINE");
+    EXPECT_EQ(SearchState().ReplaceHistory, "Greet");
+    EXPECT_EQ(edit.Lines().Get(0), "greet define Greet");
+}
+
+TEST_F(SearchTest, EveryColumnOfALongLoadedLineIsReachable)
+{
+    std::string line(40000, 'x');
+    line.replace(39990 - 1, 6, "needle");
+    testing::WriteFile(Path("long.txt"), "short\n" + line + "\n");
+    window->OpenDocumentFile(Path("long.txt"));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TVorEdit& edit = Edit(0);
+    TVorEditWidget& widget = Editor(0).Form()->VorEditorWidget();
+    const auto shows = [&edit](std::int32_t column) {
+        return edit.LeftChar() <= column && column <= edit.LeftChar() + edit.VisibleColumns();
+    };
+
+    dialogs.modalAnswers.push_back(PressOk({.search = "needle"}));
+    Trigger("actSearchFind");
+    EXPECT_EQ(Selection(edit), "2:39990-2:39996");
+    EXPECT_TRUE(shows(39990)) << edit.LeftChar();
+
+    edit.SetCaretXY(TPoint{1, 2});
+    QTest::keyClick(&widget, Qt::Key_End);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{40001, 2}));
+    EXPECT_TRUE(shows(40001)) << edit.LeftChar();
+    EXPECT_EQ(widget.horizontalScrollBar()->value(), edit.LeftChar());
+    EXPECT_EQ(widget.horizontalScrollBar()->maximum(), edit.LeftChar()) << "scrolled to the end of the range";
 }
 
 TEST_F(SearchTest, FindNextInAnUnsearchedDocumentSearchesTheWholeText)

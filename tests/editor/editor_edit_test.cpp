@@ -143,6 +143,15 @@ TEST_F(EditCommands, TabsAndIndentation)
         {"block unindent of nothing", "<ab\ncd|>", {{ecBlockUnindent}}, "<ab\ncd|>"},
         {"back-tab to the previous stop", "      |x", {{ecShiftTab}}, "    |x", kNoSmartTabs, 4},
         {"back-tab to the word above", "ab  cd\n      |x", {{ecShiftTab}}, "ab  cd\n    |x"},
+        // Back-tab removes blanks and tabs only: the word above may start left of text.
+        {"back-tab after text removes nothing", "  procedure Run(const S: string);\n  i, Count: Integer;|",
+         {{ecShiftTab}}, "  procedure Run(const S: string);\n  i, Count: Integer;|"},
+        {"back-tab stops at text", "var x: Integer;\n  i, Count:   |Integer;", {{ecShiftTab}},
+         "var x: Integer;\n  i, Count:|Integer;"},
+        {"back-tab without smart tabs after text", "abcdefg|", {{ecShiftTab}}, "abcdefg|", kNoSmartTabs, 4},
+        {"back-tab removes a tab", "\t\t|x", {{ecShiftTab}}, "\t|x", kNoSmartTabs, 4},
+        {"back-tab right of the line's end", "ab\nabcdef    gh\nab|", {{ecGotoXY, '\0', TPoint{9, 3}}, {ecShiftTab}},
+         "ab\nabcdef    gh\nab|"},
         {"back-tab unindents a selection of lines", "<  ab\n  cd|>", {{ecShiftTab}}, "<ab\ncd|>", kTabIndent, 2},
     };
     for (const auto& c : cases)

@@ -101,6 +101,51 @@ TEST_F(EditorMovement, PagesMoveByTheWindowHeight)
     EXPECT_EQ(edit.CaretY(), 2);  // pulled back into the window
 }
 
+// An editor whose column limit follows its longest line, beyond the default ceiling: every column
+// of a 40 000-character line (and of one whose tabs make it wider) can be reached by the caret,
+// a selection, a search and the scroll bar.
+TEST_F(EditorMovement, ALimitFollowingTheLongestLineReachesEveryColumn)
+{
+    edit.SetMaxLeftCharCeiling(1 << 30);
+    edit.SetOptions(Defaults().Include(Opt::eoAutoSizeMaxLeftChar));
+    edit.SetMaxLeftChar(1);
+    std::string line(40000, 'x');
+    line.replace(39990 - 1, 6, "needle");
+    const std::string tabs(5000, '\t');
+    struct Case {
+        const char* name;
+        std::string before;
+        TVorEditorCommand command;
+        std::string after;
+    } cases[] = {
+        {"end", "ab\n|" + line, ecLineEnd, "ab\n" + line + "|"},
+        {"select to the end", "ab\n" + line.substr(0, 39999) + "|x", ecSelLineEnd,
+         "ab\n" + line.substr(0, 39999) + "<x|>"},
+        {"end of a line of tabs", "|" + tabs, ecLineEnd, tabs + "|"},
+    };
+    for (const auto& c : cases) {
+        SetState(edit, c.before);
+        edit.ProcessCommand(c.command, '\0');
+        EXPECT_EQ(State(edit), c.after) << c.name;
+        const std::int32_t column = edit.LogicalToDisplay(edit.CaretXY()).X;
+        EXPECT_LE(edit.LeftChar(), column) << c.name;
+        EXPECT_LE(column, edit.LeftChar() + edit.VisibleColumns()) << c.name;
+        EXPECT_GE(host.bars[TScrollBarKind::sbHorizontal].Max, column) << c.name;
+    }
+
+    SetState(edit, "|ab\n" + line);
+    ASSERT_EQ(edit.SearchReplaceText("needle", "", {TVorSearchReplaceOption::sroMatchCase}), 1);
+    EXPECT_EQ(State(edit), "ab\n" + line.substr(0, 39989) + "<needle|>" + line.substr(39995));
+    EXPECT_LE(edit.LeftChar(), 39990);
+
+    // Typing at the end of the longest line takes the limit along.
+    SetState(edit, line + "|");
+    edit.ProcessCommand(ecChar, 'y');
+    edit.ProcessCommand(ecChar, 'z');
+    EXPECT_EQ(edit.CaretXY(), (TPoint{40003, 1}));
+    EXPECT_GT(edit.MaxLeftChar(), 40002);
+}
+
 TEST_F(EditorMovement, SelectAllOnAnEmptyBufferSelectsNothing)
 {
     edit.ProcessCommand(ecSelectAll, '\0');

@@ -64,9 +64,11 @@ TEST_F(EditorSearch, FindsAndReplacesInTheRange)
         {"empty buffer", "", "a", "", kWhole, "|", 0},
         {"case and whole word", "|Foo food foo", "foo", "", TVorSearchReplaceOptions{O::sroMatchCase, O::sroWholeWord},
          "Foo food <foo|>", 1},
-        {"replace once: the rest of the range's end line stays selected", "|a a", "a", "bb", {O::sroReplace},
-         "bb<| a>", 1},
+        {"replace once leaves the caret behind it and nothing selected", "|a a", "a", "bb", {O::sroReplace},
+         "bb| a", 1},
         {"replace all shifts the later matches", "|a a", "a", "bb", kAll, "bb bb|", 2},
+        {"replace all ending inside the last line selects nothing", "|a b a c", "a", "x", kAll + kWhole,
+         "x b x| c", 2},
         {"replacement holding the pattern", "|aa aa\naa", "a", "aXa", kAll, "aXaaXa aXaaXa\naXaaXa|", 6},
         {"shorter replacement", "|foo foo foo", "foo", "x", kAll, "x x x|", 3},
         {"longer replacement", "|foo foo foo", "foo", "longer", kAll, "longer longer longer|", 3},
@@ -96,12 +98,40 @@ TEST_F(EditorSearch, ReplaceAllWithoutPromptIsOneUndoStep)
     EXPECT_EQ(edit.Lines().Text(), "barbaz x barbaz\r\nbarbaz\r\n");
     std::set<std::uint32_t> numbers;
     for (std::int32_t i = 0; i < edit.UndoList().ItemCount(); ++i)
-        numbers.insert(edit.UndoList().Item(i).ChangeNumber);
+        if (edit.UndoList().Item(i).Kind != TChangeKind::ckGroupBreak)
+            numbers.insert(edit.UndoList().Item(i).ChangeNumber);
     EXPECT_EQ(numbers.size(), 1U);
     EXPECT_EQ(edit.UndoList().BlockCount(), 0);
     EXPECT_EQ(edit.UpdateLock(), 0);
     edit.Undo();
     EXPECT_EQ(edit.Lines().Text(), "foo x foo\r\nfoo\r\n");
+}
+
+// What each undo gives back is a text the user saw: typing before a replacing run and another run
+// after it are steps of their own, with prompts or without.
+TEST_F(EditorSearch, EachReplacingRunIsAnUndoStepOfItsOwn)
+{
+    for (const bool prompt : {false, true}) {
+        SetState(edit, "procedure |Foo(const S: string);");
+        asked.clear();
+        Answer({RA::raReplace, RA::raReplace, RA::raReplace});
+        const TVorSearchReplaceOptions options = kAll + kWhole + (prompt ? TVorSearchReplaceOptions{O::sroPrompt}
+                                                                         : TVorSearchReplaceOptions{});
+        edit.ProcessCommand(ecChar, 'X');
+        edit.ProcessCommand(ecChar, 'Y');
+        ASSERT_EQ(edit.SearchReplaceText("XYFoo", "Bar", options), 1);
+        ASSERT_EQ(edit.SearchReplaceText("string", "AnsiString", options), 1);
+        ASSERT_EQ(edit.Lines().Get(0), "procedure Bar(const S: AnsiString);");
+        const char* const steps[] = {"procedure Bar(const S: string);", "procedure XYFoo(const S: string);",
+                                     "procedure Foo(const S: string);"};
+        for (const char* expected : steps) {
+            edit.Undo();
+            EXPECT_EQ(edit.Lines().Get(0), expected) << (prompt ? "prompted" : "unprompted");
+        }
+        edit.Redo();
+        edit.Redo();
+        EXPECT_EQ(edit.Lines().Get(0), "procedure Bar(const S: string);") << (prompt ? "prompted" : "unprompted");
+    }
 }
 
 TEST_F(EditorSearch, YesToAllAtTheSecondOfFiveReplacesTheRestWithoutAsking)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ public:
             edit.ProcessCommand(ecImeStr, '\0', TCommandData{text});
             return "ecImeStr " + text;
         }
+        if (pick < 8 && Chance(4)) {
+            const std::string search = Chance(2) ? "X" : "b";
+            edit.SearchReplaceText(search, Chance(2) ? "" : "ab", {TVorSearchReplaceOption::sroReplaceAll});
+            return "replace all " + search;
+        }
         if (pick < 8) {
             const TPoint to{Below(14) + 1, Below(7) + 1};
             const TVorEditorCommand command = Chance(2) ? ecGotoXY : ecSelGotoXY;
@@ -105,6 +111,7 @@ private:
 
 class UndoRandom : public EditorTest {};
 
+// Each undo step ends on a text that was there after some command: never on half a change.
 TEST_F(UndoRandom, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd)
 {
     for (unsigned seed = 1; seed <= 400; ++seed) {
@@ -118,15 +125,25 @@ TEST_F(UndoRandom, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd)
         const bool trim = options.Contains(Opt::eoTrimTrailingSpaces);
         edit.Lines().SetText(run.DrawText(trim));
         const std::string start = Text(edit);
+        std::set<std::string> seen{start};
         std::string log;
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 60; ++i) {
             log += run.Step(edit) + "\n";
+            seen.insert(Text(edit));
+        }
         // Changes undone along the way come back first, so that redoing everything ends here too.
-        for (int i = 0; i < 1000 && edit.CanRedo(); ++i)
+        for (int i = 0; i < 1000 && edit.CanRedo(); ++i) {
             edit.Redo();
+            seen.insert(Text(edit));
+        }
         const std::string end = Text(edit);
-        for (int i = 0; i < 1000 && edit.CanUndo(); ++i)
+        for (int i = 0; i < 1000 && edit.CanUndo(); ++i) {
             edit.Undo();
+            ASSERT_TRUE(seen.contains(Text(edit)))
+                << "seed " << seed << " options " << options.Bits() << " undo " << i << " gave\n"
+                << Text(edit) << "\n"
+                << log;
+        }
         ASSERT_EQ(Text(edit), start) << "seed " << seed << " options " << options.Bits() << "\n" << log;
         EXPECT_FALSE(edit.Modified()) << "seed " << seed;
         for (int i = 0; i < 1000 && edit.CanRedo(); ++i)

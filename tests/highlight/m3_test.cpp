@@ -2,42 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "scan.h"
+#include "describe.h"
 
 namespace vor {
 namespace {
 
-using testing::ScanLine;
+using testing::CheckLines;
+using testing::Describe;
+using testing::LineCase;
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 
+// Unknown characters are painted like identifiers, so the tests tell the kinds apart.
 constexpr const char* kKindNames[] = {"Comment", "Identifier", "Keyword", "Null",   "Number",  "Pragma",
                                       "Reserved", "Space",     "String",  "Symbol", "Unknown", "SyntaxError"};
 
-// "Kind[text] Kind[text] ..." for the line scanned from `state`, and the state it ends in.
-std::string Describe(std::string_view line, std::int32_t state, std::int32_t* endState = nullptr)
-{
-    TM3Highlighter h;
-    const auto scanned = ScanLine(h, line, state);
-    std::string out;
-    for (const auto& t : scanned.tokens)
-        out.append(out.empty() ? "" : " ").append(kKindNames[t.kind]).append("[").append(t.text).append("]");
-    if (endState)
-        *endState = scanned.endState;
-    return out;
-}
-
 TEST(M3Highlighter, TokensOfOneLine)
 {
-    const struct {
-        std::string_view line;
-        const char* tokens;
-    } cases[] = {
+    const LineCase cases[] = {
         {"BEGIN begin TRUE Begin_2", "Keyword[BEGIN] Space[ ] Identifier[begin] Space[ ] Reserved[TRUE] Space[ ] "
                                      "Identifier[Begin_2]"},
         {"x := 1;", "Identifier[x] Space[ ] Symbol[:] Symbol[=] Space[ ] Number[1] Symbol[;]"},
-        {"(. (x) <= <*>", "Symbol[(.] Space[ ] Symbol[(] Identifier[x] Symbol[)] Space[ ] Symbol[<] Symbol[=] Space[ ] "
-                          "Pragma[<*>]"},
+        {"(. (x) <= <**>", "Symbol[(.] Space[ ] Symbol[(] Identifier[x] Symbol[)] Space[ ] Symbol[<] Symbol[=] Space[ ] "
+                           "Pragma[<**>]"},
         {"16_FF 2_1010 8_777 16_ff 02_1",
          "Number[16_FF] Space[ ] Number[2_1010] Space[ ] Number[8_777] Space[ ] Number[16_ff] Space[ ] Number[02_1]"},
         {"2_102 16_ 16_FG 17_1", "SyntaxError[2_102] Space[ ] SyntaxError[16_] Space[ ] SyntaxError[16_FG] Space[ ] "
@@ -52,37 +39,30 @@ TEST(M3Highlighter, TokensOfOneLine)
         {R"("a\"b\\" x "open)", R"(String["a\"b\\"] Space[ ] Identifier[x] Space[ ] String["open])"},
         {"`~\x7F\xE9!", "Unknown[`] Unknown[~] Unknown[\x7F] Unknown[\xE9] Symbol[!]"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Describe(c.line, 0), c.tokens) << c.line;
+    TM3Highlighter h;
+    CheckLines(h, cases, kKindNames);
 }
 
-// Comments and pragmas nest, each with its own brackets, and carry their depth in the range value.
+// Comments and pragmas nest, each with its own brackets; beyond one level the range value carries
+// the depth.
 TEST(M3Highlighter, NestedCommentsAndPragmas)
 {
-    const struct {
-        std::string_view line;
-        std::int32_t start;
-        const char* tokens;
-        std::int32_t end;
-    } cases[] = {
-        {"(* a (* b *) c *) x", 0, "Comment[(* a (* b *) c *)] Space[ ] Identifier[x]", 0},
-        {"(* outer (* inner *)", 0, "Comment[(* outer (* inner *)]", 1},
-        {"still *) x", 1, "Comment[still *)] Space[ ] Identifier[x]", 0},
-        {"(*", 0, "Comment[(*]", 1},
-        {"(* (* (*", 0, "Comment[(* (* (*]", 2 * 65536 + 1},
-        {"*) *) y", 65536 + 1, "Comment[*) *)] Space[ ] Identifier[y]", 0},
-        {"*) y", 2 * 65536 + 1, "Comment[*) y]", 65536 + 1},
-        {"", 65536 + 1, "", 65536 + 1},
-        {"<* INLINE *> p", 0, "Pragma[<* INLINE *>] Space[ ] Identifier[p]", 0},
-        {"(* <* *) z", 0, "Comment[(* <* *)] Space[ ] Identifier[z]", 0},
-        {"<* (* *) <* *>", 0, "Pragma[<* (* *) <* *>]", 2},
-        {"*> q", 2, "Pragma[*>] Space[ ] Identifier[q]", 0},
+    const LineCase cases[] = {
+        {"(* a (* b *) c *) x", "Comment[(* a (* b *) c *)] Space[ ] Identifier[x]", 0, 0},
+        {"(* outer (* inner *)", "Comment[(* outer (* inner *)]", 0, 1},
+        {"still *) x", "Comment[still *)] Space[ ] Identifier[x]", 1, 0},
+        {"(*", "Comment[(*]", 0, 1},
+        {"(* (* (*", "Comment[(* (* (*]", 0, 2 * 65536 + 1},
+        {"*) *) y", "Comment[*) *)] Space[ ] Identifier[y]", 65536 + 1, 0},
+        {"*) y", "Comment[*) y]", 2 * 65536 + 1, 65536 + 1},
+        {"", "", 65536 + 1, 65536 + 1},
+        {"<* INLINE *> p", "Pragma[<* INLINE *>] Space[ ] Identifier[p]", 0, 0},
+        {"(* <* *) z", "Comment[(* <* *)] Space[ ] Identifier[z]", 0, 0},
+        {"<* (* *) <* *>", "Pragma[<* (* *) <* *>]", 0, 2},
+        {"*> q", "Pragma[*>] Space[ ] Identifier[q]", 2, 0},
     };
-    for (const auto& c : cases) {
-        std::int32_t end = -1;
-        EXPECT_EQ(Describe(c.line, c.start, &end), c.tokens) << c.line;
-        EXPECT_EQ(end, c.end) << c.line;
-    }
+    TM3Highlighter h;
+    CheckLines(h, cases, kKindNames);
 }
 
 // A depth that would not fit the range value stops counting instead of turning into another state.
@@ -91,17 +71,19 @@ TEST(M3Highlighter, DeepNestingStopsCountingAtTheLimit)
     std::string openers;
     for (int i = 0; i < 40000; ++i)
         openers += "(*";
+    TM3Highlighter h;
     std::int32_t end = 0;
-    Describe(openers, 0, &end);
+    Describe(h, openers, 0, &end);
     EXPECT_EQ(end, 0x7FFE * 65536 + 1);
-    Describe("*)", end, &end);
+    Describe(h, "*)", end, &end);
     EXPECT_EQ(end, 0x7FFD * 65536 + 1);
 }
 
 TEST(M3Highlighter, InnerNulIsOrdinary)
 {
-    EXPECT_EQ(Describe("\"a\0b\" (* c\0d *)"sv, 0), "String[\"a\0b\"] Space[ ] Comment[(* c\0d *)]"s);
-    EXPECT_EQ(Describe("a\0b"sv, 0), "Identifier[a] Unknown[\0] Identifier[b]"s);
+    TM3Highlighter h;
+    EXPECT_EQ(Describe(h, "\"a\0b\" (* c\0d *)"sv, 0, nullptr, kKindNames), "String[\"a\0b\"] Space[ ] Comment[(* c\0d *)]"s);
+    EXPECT_EQ(Describe(h, "a\0b"sv, 0, nullptr, kKindNames), "Identifier[a] Unknown[\0] Identifier[b]"s);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "highlight/lang/awk.h"
 #include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/galaxy.h"
@@ -32,9 +33,11 @@
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
+#include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
+#include "highlight/lang/xml.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -184,13 +187,18 @@ TEST(ReferenceTokens, Perl)
     CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
 }
 
+TEST(ReferenceTokens, Progress)
+{
+    CheckLanguage("progress", [](const std::string&) { return std::make_unique<TProgressHighlighter>(); });
+}
+
 template <class T>
 std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
 {
     return std::make_unique<T>();
 }
 
-TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
+TEST(ReferenceTokens, LanguagesWithDefaults)
 {
     const struct {
         const char* folder;
@@ -201,6 +209,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"awk", WithDefaults<TAWKHighlighter>},
         {"batch", WithDefaults<TBatHighlighter>},
         {"cache", WithDefaults<TCacheHighlighter>},
+        {"cpp", WithDefaults<TCppHighlighter>},
         {"css", WithDefaults<TCssHighlighter>},
         {"dfm", WithDefaults<TDfmHighlighter>},
         // With the order words the application gives it.
@@ -221,6 +230,7 @@ TEST(ReferenceTokens, ScriptingConfigurationAndAssemblyLanguages)
         {"python", WithDefaults<TPythonHighlighter>},
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
+        {"xml", WithDefaults<TXMLHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);

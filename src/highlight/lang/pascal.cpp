@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "highlight/ideimport.h"
 #include "highlight/keywords.h"
 
 namespace vor {
@@ -175,17 +176,9 @@ bool ContextHolds(TContext context, TPasRange range) noexcept
 constexpr std::string_view kIdeVersionsKey = "\\SOFTWARE\\Borland\\Delphi";
 constexpr std::string_view kIdeUserKey = "\\Software\\Borland\\Delphi\\";
 
-struct TLook {
-    TColor background;
-    TColor foreground;
-    TFontStyles style;
-};
-
-TLook LookOf(const THighlighterAttributes& a) { return {a.Background(), a.Foreground(), a.Style()}; }
-
-void SetLook(THighlighterAttributes& a, const TLook& look)
+void CopyLook(THighlighterAttributes& to, const THighlighterAttributes& from)
 {
-    a.SetColorsAndStyle(look.background, look.foreground, look.style);
+    to.SetColorsAndStyle(from.Background(), from.Foreground(), from.Style());
 }
 
 constexpr THighlighterInfo kInfo{
@@ -529,14 +522,7 @@ void TPasHighlighter::SetPackageSource(bool value)
 
 void TPasHighlighter::ListUserSettings(std::vector<std::string>& settings)
 {
-    try {
-        TRegistry registry;
-        registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        if (registry.OpenKeyReadOnly(kIdeVersionsKey))
-            registry.GetKeyNames(settings);
-    } catch (const std::exception&) {
-        // An unreadable store lists nothing new.
-    }
+    ListIdeVersions(kIdeVersionsKey, settings);
 }
 
 bool TPasHighlighter::ImportUserSettings(int index)
@@ -549,30 +535,19 @@ bool TPasHighlighter::ImportUserSettings(int index)
     const bool oldFormat = version.starts_with('2') || version.starts_with('3');
     const std::string key = std::string(kIdeUserKey) + version + (oldFormat ? "\\Highlight" : "\\Editor\\Highlight");
 
-    const std::pair<THighlighterAttributes*, std::string_view> settings[] = {
+    const TIdeSetting settings[] = {
         {asmAttri_, "Assembler"}, {commentAttri_, "Comment"},    {identifierAttri_, "Identifier"},
         {keyAttri_, "Reserved word"}, {numberAttri_, "Number"}, {spaceAttri_, "Whitespace"},
         {stringAttri_, "string"},   {symbolAttri_, "Symbol"},
     };
-    std::vector<TLook> saved;
-    for (const auto& [attribute, name] : settings)
-        saved.push_back(LookOf(*attribute));
-
-    for (const auto& [attribute, name] : settings) {
-        std::string valueName(name);
-        if (oldFormat)
-            std::replace(valueName.begin(), valueName.end(), ' ', '_');
-        if (attribute->LoadFromIdeRegistry(HKEY_CURRENT_USER, key, valueName, oldFormat))
-            continue;
-        for (std::size_t i = 0; i < saved.size(); ++i)
-            SetLook(*settings[i].first, saved[i]);
-        SetLook(*charAttri_, LookOf(*stringAttri_));
-        SetLook(*floatAttri_, LookOf(*numberAttri_));
-        SetLook(*hexAttri_, LookOf(*numberAttri_));
-        SetLook(*directiveAttri_, LookOf(*commentAttri_));
-        return false;
-    }
-    return true;
+    if (ImportIdeSettings(settings, key, oldFormat))
+        return true;
+    // The attributes the IDE has no colours for take those of their kin.
+    CopyLook(*charAttri_, *stringAttri_);
+    CopyLook(*floatAttri_, *numberAttri_);
+    CopyLook(*hexAttri_, *numberAttri_);
+    CopyLook(*directiveAttri_, *commentAttri_);
+    return false;
 }
 
 }  // namespace vor

@@ -1,0 +1,351 @@
+#include "highlight/lang/xml.h"
+
+#include <string_view>
+
+namespace vor {
+
+namespace {
+
+using enum TXmlTokenKind;
+using enum TXmlRange;
+
+// Element and attribute names.
+constexpr TCharTable kNameChars = kIdentChars | CharsOf("-.:");
+// What continues white space here: blanks and control characters but the tab and the line breaks.
+constexpr TCharTable kBlankRun = CharRange(1, 32) - CharsOf("\t\n\r");
+
+constexpr THighlighterInfo kInfo{
+    .LanguageName = "XML document",
+    .DefaultFilter = "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd",
+    .SampleSource = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                    "<!DOCTYPE root [\r\n"
+                    "  ]>\r\n"
+                    "<!-- Comment -->\r\n"
+                    "<root version=\"&test;\">\r\n"
+                    "  <![CDATA[ **CDATA section** ]]>\r\n"
+                    "</root>\r\n",
+    .IdentifierChars = kFamilyIdentifierChars | CharsOf("-."),
+};
+
+}  // namespace
+
+constexpr TXMLHighlighter::TDispatchTable TXMLHighlighter::kDispatch = [] {
+    TDispatchTable table = FamilyDispatch(&TXMLHighlighter::ByRangeProc, &TXMLHighlighter::ByRangeProc);
+    auto& r = table.routines;
+    for (int c = 1; c <= 32; ++c)
+        if (c != '\n' && c != '\r')
+            r[c] = &TXMLHighlighter::BlankProc;
+    r['<'] = &TXMLHighlighter::OpenProc;
+    r['>'] = &TXMLHighlighter::CloseProc;
+    // A NUL inside the line is a control character like the others.
+    table.innerNul = &TXMLHighlighter::BlankProc;
+    return table;
+}();
+
+TXMLHighlighter::TXMLHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngXmlText)
+{
+    const TFontStyles bold{TFontStyle::fsBold};
+    const TFontStyles italic{TFontStyle::fsItalic};
+    elementAttri_ = AddAttribute("Element Name", bold, clMaroon);
+    textAttri_ = AddAttribute("Text", bold, clBlack);
+    spaceAttri_ = AddAttribute("Whitespace");
+    entityRefAttri_ = AddAttribute("Entity Reference", bold, clBlue);
+    processingInstructionAttri_ = AddAttribute("Processing Instruction", {}, clBlue);
+    cdataAttri_ = AddAttribute("CDATA Section", italic, clOlive);
+    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsBold, TFontStyle::fsItalic}, clGray, clSilver);
+    docTypeAttri_ = AddAttribute("DOCTYPE Section", italic, clBlue);
+    attributeAttri_ = AddAttribute("Attribute Name", {}, clMaroon);
+    namespaceAttributeAttri_ = AddAttribute("Namespace Attribute Name", {}, clRed);
+    attributeValueAttri_ = AddAttribute("Attribute Value", bold, clNavy);
+    namespaceAttributeValueAttri_ = AddAttribute("Namespace Attribute Value", bold, clRed);
+    symbolAttri_ = AddAttribute("Symbol", {}, clBlue);
+    BindAttributeChanges();
+
+    PaintKinds<TXmlTokenKind>({{tokAposValue, attributeValueAttri_},
+                               {tokAposEntityRef, entityRefAttri_},
+                               {tokAttribute, attributeAttri_},
+                               {tokCData, cdataAttri_},
+                               {tokComment, commentAttri_},
+                               {tokElement, elementAttri_},
+                               {tokEntityRef, entityRefAttri_},
+                               {tokEqual, symbolAttri_},
+                               {tokProcessingInstruction, processingInstructionAttri_},
+                               {tokQuotValue, attributeValueAttri_},
+                               {tokQuotEntityRef, entityRefAttri_},
+                               {tokSpace, spaceAttri_},
+                               {tokSymbol, symbolAttri_},
+                               {tokText, textAttri_},
+                               {tokNsAposValue, namespaceAttributeValueAttri_},
+                               {tokNsAposEntityRef, entityRefAttri_},
+                               {tokNsAttribute, namespaceAttributeAttri_},
+                               {tokNsEqual, symbolAttri_},
+                               {tokNsQuotValue, namespaceAttributeValueAttri_},
+                               {tokNsQuotEntityRef, entityRefAttri_},
+                               {tokDocType, docTypeAttri_}});
+    SetRoleAttributes({.Comment = commentAttri_,
+                       .Identifier = attributeAttri_,
+                       .Keyword = elementAttri_,
+                       .Whitespace = spaceAttri_,
+                       .Symbol = symbolAttri_});
+}
+
+void TXMLHighlighter::NextToken()
+{
+    tokenPos_ = run_;
+    switch (range_) {
+    case rngXmlText:
+        TextProc();
+        break;
+    case rngXmlComment:
+        CommentProc();
+        break;
+    case rngXmlProcessingInstruction:
+        ClosedSectionProc(tokProcessingInstruction, '?');
+        break;
+    case rngXmlCData:
+        ClosedSectionProc(tokCData, ']');
+        break;
+    case rngXmlDocType:
+    case rngXmlDocTypeSubset:
+        DocTypeProc();
+        break;
+    default:
+        Dispatch();
+    }
+}
+
+// --- Routines of the dispatch table -------------------------------------------------------------------
+
+void TXMLHighlighter::BlankProc()
+{
+    tokenKind_ = tokSpace;
+    ++run_;
+    SkipChars(kBlankRun);
+}
+
+void TXMLHighlighter::OpenProc()
+{
+    ++run_;
+    if (line_[run_] == '/')
+        ++run_;
+    if (LooksAt("!--")) {
+        tokenKind_ = tokSymbol;
+        range_ = rngXmlComment;
+        run_ += 3;
+    } else if (LooksAt("!DOCTYPE")) {
+        tokenKind_ = tokDocType;
+        range_ = rngXmlDocType;
+        run_ += 8;
+    } else if (LooksAt("![CDATA[")) {
+        tokenKind_ = tokCData;
+        range_ = rngXmlCData;
+        run_ += 8;
+    } else if (line_[run_] == '!') {
+        tokenKind_ = tokSymbol;
+        range_ = rngXmlElement;
+        ++run_;
+    } else if (line_[run_] == '?') {
+        tokenKind_ = tokProcessingInstruction;
+        range_ = rngXmlProcessingInstruction;
+        ++run_;
+    } else {
+        tokenKind_ = tokSymbol;
+        range_ = rngXmlElement;
+    }
+}
+
+void TXMLHighlighter::CloseProc()
+{
+    tokenKind_ = tokSymbol;
+    ++run_;
+    range_ = rngXmlText;
+}
+
+void TXMLHighlighter::ByRangeProc()
+{
+    switch (range_) {
+    case rngXmlElement:
+        ElementNameProc();
+        break;
+    case rngXmlAttribute:
+        AttributeNameProc();
+        break;
+    case rngXmlQuotValue:
+    case rngXmlNsQuotValue:
+        ValueProc('"');
+        break;
+    case rngXmlAposValue:
+    case rngXmlNsAposValue:
+        ValueProc('\'');
+        break;
+    case rngXmlQuotEntityRef:
+        EntityRefProc(tokQuotEntityRef, rngXmlQuotValue);
+        break;
+    case rngXmlNsQuotEntityRef:
+        EntityRefProc(tokNsQuotEntityRef, rngXmlNsQuotValue);
+        break;
+    case rngXmlAposEntityRef:
+        EntityRefProc(tokAposEntityRef, rngXmlAposValue);
+        break;
+    case rngXmlNsAposEntityRef:
+        EntityRefProc(tokNsAposEntityRef, rngXmlNsAposValue);
+        break;
+    case rngXmlEntityRef:
+        EntityRefProc(tokEntityRef, rngXmlText);
+        break;
+    default:  // the two equal ranges; the others never dispatch here
+        EqualProc();
+    }
+}
+
+// --- Inside tags ------------------------------------------------------------------------------------------
+
+void TXMLHighlighter::ElementNameProc()
+{
+    if (line_[run_] == '/')
+        ++run_;
+    SkipChars(kNameChars);
+    tokenKind_ = tokElement;
+    range_ = rngXmlAttribute;
+}
+
+void TXMLHighlighter::AttributeNameProc()
+{
+    if (line_[run_] == '"' || line_[run_] == '\'') {
+        tokenKind_ = tokSymbol;
+        ++run_;
+        return;
+    }
+    SkipChars(kNameChars);
+    const bool namespaceDeclaration = TokenText().find("xmlns") != std::string_view::npos;
+    tokenKind_ = namespaceDeclaration ? tokNsAttribute : tokAttribute;
+    range_ = namespaceDeclaration ? rngXmlNsEqual : rngXmlEqual;
+}
+
+void TXMLHighlighter::EqualProc()
+{
+    const bool ns = range_ == rngXmlNsEqual;
+    tokenKind_ = ns ? tokNsEqual : tokEqual;
+    for (; !IsLineBreakOrEnd(run_); ++run_) {
+        switch (line_[run_]) {
+        case '"':
+            ++run_;
+            range_ = ns ? rngXmlNsQuotValue : rngXmlQuotValue;
+            return;
+        case '\'':
+            ++run_;
+            range_ = ns ? rngXmlNsAposValue : rngXmlAposValue;
+            return;
+        case '/':
+            ++run_;
+            tokenKind_ = tokSymbol;
+            range_ = rngXmlElement;
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+void TXMLHighlighter::ValueProc(char quote)
+{
+    const bool ns = range_ == rngXmlNsQuotValue || range_ == rngXmlNsAposValue;
+    if (quote == '"')
+        tokenKind_ = ns ? tokNsQuotValue : tokQuotValue;
+    else
+        tokenKind_ = ns ? tokNsAposValue : tokAposValue;
+    for (; !IsLineBreakOrEnd(run_); ++run_) {
+        if (line_[run_] == '&') {
+            if (quote == '"')
+                range_ = ns ? rngXmlNsQuotEntityRef : rngXmlQuotEntityRef;
+            else
+                range_ = ns ? rngXmlNsAposEntityRef : rngXmlAposEntityRef;
+            return;
+        }
+        if (line_[run_] == quote) {
+            // The quote is the next token, a symbol of the attribute range.
+            range_ = rngXmlAttribute;
+            return;
+        }
+    }
+}
+
+void TXMLHighlighter::EntityRefProc(TXmlTokenKind kind, TXmlRange after)
+{
+    tokenKind_ = kind;
+    while (Current() > 32 && line_[run_] != ';')
+        ++run_;
+    if (line_[run_] == ';')
+        ++run_;
+    range_ = after;
+}
+
+// --- Ranges that do not dispatch ----------------------------------------------------------------------
+
+void TXMLHighlighter::TextProc()
+{
+    if (Current() < 32 || line_[run_] == '<') {
+        Dispatch();
+        return;
+    }
+    tokenKind_ = tokText;
+    while (Current() >= 32 && line_[run_] != '&' && line_[run_] != '<')
+        ++run_;
+    if (line_[run_] == '&')
+        range_ = rngXmlEntityRef;
+}
+
+void TXMLHighlighter::CommentProc()
+{
+    if (LineBreakProc())
+        return;
+    if (LooksAt("-->")) {
+        tokenKind_ = tokSymbol;
+        run_ += 3;
+        range_ = rngXmlText;
+        return;
+    }
+    tokenKind_ = tokComment;
+    while (!IsLineBreakOrEnd(run_) && !LooksAt("-->"))
+        ++run_;
+}
+
+void TXMLHighlighter::ClosedSectionProc(TXmlTokenKind kind, char closer)
+{
+    if (LineBreakProc())
+        return;
+    tokenKind_ = kind;
+    for (; !IsLineBreakOrEnd(run_); ++run_) {
+        if (line_[run_] == '>' && run_ > 0 && line_[run_ - 1] == closer) {
+            ++run_;
+            range_ = rngXmlText;
+            return;
+        }
+    }
+}
+
+void TXMLHighlighter::DocTypeProc()
+{
+    if (LineBreakProc())
+        return;
+    tokenKind_ = tokDocType;
+    for (; !IsLineBreakOrEnd(run_); ++run_) {
+        const char c = line_[run_];
+        if (range_ == rngXmlDocTypeSubset) {
+            if (c == ']') {
+                ++run_;
+                range_ = rngXmlDocType;
+                return;
+            }
+        } else if (c == '>') {
+            ++run_;
+            range_ = rngXmlAttribute;
+            return;
+        } else if (c == '[') {
+            // The bracketed part ends the token where it closes, or goes on over lines.
+            range_ = rngXmlDocTypeSubset;
+        }
+    }
+}
+
+}  // namespace vor

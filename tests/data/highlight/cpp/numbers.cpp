@@ -1,0 +1,4 @@
+0 123 0x1F 0X1f 023 08 0128 1.0 .5 1e10 1e+5 1E-5 1.5f 10UL 10ul 10LL 10uU
+0x 0xg 0xZ 0x1.5 0x1FUL 123abc 1..2 a ... b 1.e5 1e 1e+ 1e+x 1ee5 1.5ff
+1.5lf 1.5fl 1.5u 1f 0.5L 7_ 1.2.3 0x1e+5 1e5e6 0xAbCdEf 09.5 017f
+x.y x->y 3.14159265358979323846L 0x7FFFFFFFFFFFFFFFull

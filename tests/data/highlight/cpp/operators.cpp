@@ -1,0 +1,6 @@
+x->y += a << 2;
+a != b % c %= d && e &= f & g * h *= i ++ j += k + l -- m -= n -> o - p
+q :: r : s <<= t << u <= v < w == x = y >>= z >> a >= b > c ^= d ^ e
+f || g |= h | i ( ) [ ] , ? ~ ; { }
+@ $ \ ` Ã©  done
+x€yÿz end
