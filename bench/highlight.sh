@@ -17,6 +17,8 @@ languages=(
   "php|PHP|PHP/PHP|php|10"
   "cache|Cache Object script|-|mac|10"
   "general|General|-|txt|10"
+  "sql|SQL|SQL|sql|10"
+  "html|HTML document|HTML|html|10"
   "cpp|C++|C++|cpp|10"
   "xml|XML document|XML|xml|10"
   "javascript|Javascript|JavaScript|js|10"
@@ -93,6 +95,12 @@ corpus_gwscript() { cat tests/data/highlight/gwscript/*.gws; printf '*/\n'; }
 corpus_perl() { real_files /usr/share/perl /usr/share/perl5 -name '*.pm' | xargs -r cat; cat tests/data/highlight/perl/*.pl; }
 corpus_hp48() { cat tests/data/highlight/hp48/*.s; }
 corpus_kix() { cat tests/data/highlight/kix/*.kix; }
+corpus_sql() {
+  # The scripts of the PostgreSQL packages, then the reference inputs written for the app's dialect.
+  real_files /usr/share/postgresql /usr/share/postgresql-common -name '*.sql' | xargs -r cat
+  cat tests/data/highlight/sql/sybase-*.sql
+}
+corpus_html() { real_files /usr/share/doc \( -name '*.html' -o -name '*.htm' \) | xargs -r cat; cat tests/data/highlight/html/*.html; printf -- '-->\n'; }
 corpus_m3() { cat tests/data/highlight/m3/*.m3; }
 corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
 

@@ -14,6 +14,7 @@
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
@@ -25,6 +26,7 @@
 #include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
@@ -53,6 +55,18 @@ std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
     highlighter->IdentifierAttri()->SetForeground(clNavy);
     highlighter->NumberAttri()->SetForeground(clBlue);
     highlighter->StringAttri()->SetForeground(clBlue);
+    return highlighter;
+}
+
+std::unique_ptr<TCustomHighlighter> CreateSQLHighlighter()
+{
+    auto highlighter = std::make_unique<TSQLHighlighter>();
+    highlighter->SetDefaultFilter("SQL files (*.sql)|*.sql");
+    highlighter->CommentAttri()->SetForeground(clGreen);
+    highlighter->IdentifierAttri()->SetForeground(clNavy);
+    highlighter->NumberAttri()->SetForeground(clBlue);
+    highlighter->StringAttri()->SetForeground(clBlue);
+    highlighter->SetSQLDialect(TSQLDialect::sqlSybase);
     return highlighter;
 }
 
@@ -126,9 +140,12 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
     static const std::vector<THighlighterComponent> components = {
         {"CppHighlighter1", &CreateCppHighlighter},
         {"PasHighlighter1", &CreatePasHighlighter},
+        {"SQLHighlighter1", &CreateSQLHighlighter},
         {"RadUvieralHighlighter1", &CreateRadUvieralHighlighter},
         {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
+        {"HTMLHighlighter1",
+         [] { return CreateWithFilter<THTMLHighlighter>("HTML Document (*.htm,*.html)|*.htm;*.html"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
         {"PHPHighlighter", &CreatePHPHighlighter},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},

@@ -15,6 +15,7 @@
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
@@ -26,6 +27,7 @@
 #include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
@@ -44,8 +46,10 @@ std::unique_ptr<TCustomHighlighter> Make()
 THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
+    list.Register({"TSQLHighlighter", &Make<TSQLHighlighter>});
     list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
     list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
+    list.Register({"THTMLHighlighter", &Make<THTMLHighlighter>});
     list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
     list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TRadUvieralHighlighter", &Make<TRadUvieralHighlighter>});

@@ -170,6 +170,28 @@ TEST_F(DocumentTest, SaveAsOffersOnlyTheDocumentsOwnFilter)
     EXPECT_TRUE(openFilter.ends_with("|All files|*.*|")) << openFilter;
 }
 
+TEST_F(DocumentTest, OpenedFilesGetTheirLanguagesHighlighterAndSaveAsFilter)
+{
+    const struct {
+        const char* file;
+        const char* language;
+        const char* filter;
+    } cases[] = {
+        {"q.sql", "SQL", "SQL files (*.sql)|*.sql"},
+        {"x.html", "HTML document", "HTML Document (*.htm,*.html)|*.htm;*.html"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Path(c.file), "select 1 -- x\n");
+        Open(Path(c.file));
+        const int last = Count() - 1;
+        ASSERT_NE(Edit(last).Highlighter(), nullptr) << c.file;
+        EXPECT_EQ(Edit(last).Highlighter()->LanguageName(), c.language);
+        dialogs.fileAnswers.push_back(std::nullopt);
+        Editor(last).RunSaveAs();
+        EXPECT_EQ(dialogs.fileRequests.back().Filter, c.filter);
+    }
+}
+
 TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
 {
     WriteFile(Path("u.pas"), "unit u;\n");

@@ -58,6 +58,10 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"page.phtml", "PHP"},               {"old.php3", "PHP"},
         {"routine.mac", "Cache Object script"}, {"routine.INT", "Cache Object script"},
         {"script.pyw", "none"},              {"notes.php4", "none"},
+        {"/db/x.sql", "SQL"},                {"SCHEMA.SQL", "SQL"},
+        {"/db/x.sqlite", "none"},
+        {"index.html", "HTML document"},     {"OLD.HTM", "HTML document"},
+        {"x.shtml", "none"},
         {"/src/Main.m3", "Modula 3"},        {"LIST.M3", "Modula 3"},
         {"List.i3", "none"},                 {"/src/order.p", "Progress"},
         {"Window.W", "Progress"},            {"defs.i", "Progress"},
@@ -88,6 +92,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GW-TEL Script Files (*.gws)|*.gws|"
               "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
+              "HTML Document (*.htm,*.html)|*.htm;*.html|"
               "INI Files (*.ini)|*.ini|"
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Javascript Files (*.js)|*.js|"
@@ -101,6 +106,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Python Files (*.py)|*.py|"
               "Msg files (*.msg)|*.msg|"
+              "SQL files (*.sql)|*.sql|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
               "x86 Assembly Files (*.asm)|*.ASM|"
               "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");

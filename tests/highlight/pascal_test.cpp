@@ -12,22 +12,14 @@ namespace {
 
 using enum TPasRange;
 using enum TDelphiVersion;
-using testing::ScanLine;
 
 constexpr const char* kKindNames[] = {"Asm",    "Comment", "Identifier", "Keyword", "Null",
                                       "Number", "Space",   "String",     "Symbol",  "Unknown",
                                       "Float",  "Hex",     "Directive",  "Char"};
 
-// "Kind[text] Kind[text] ..." for the line scanned from `range`, which ends in `end`.
 std::string Describe(TPasHighlighter& h, std::string_view line, TPasRange range, TPasRange* end = nullptr)
 {
-    const auto scanned = ScanLine(h, line, static_cast<std::int32_t>(range));
-    std::string out;
-    for (const auto& t : scanned.tokens)
-        out.append(out.empty() ? "" : " ").append(kKindNames[t.kind]).append("[").append(t.text).append("]");
-    if (end)
-        *end = static_cast<TPasRange>(scanned.endState);
-    return out;
+    return testing::Describe(h, kKindNames, line, range, end);
 }
 
 struct LineCase {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
@@ -24,6 +23,8 @@
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/hp48.h"
+#include "highlight/lang/html.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
 #include "highlight/lang/javascript.h"
@@ -35,6 +36,7 @@
 #include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
@@ -150,6 +152,34 @@ TEST(ReferenceTokens, Pascal)
     });
 }
 
+TEST(ReferenceTokens, SQL)
+{
+    // The name up to its first '-' is the dialect; names with "tables" in them get table names.
+    static constexpr std::pair<std::string_view, TSQLDialect> kDialects[] = {
+        {"standard", TSQLDialect::sqlStandard}, {"interbase6", TSQLDialect::sqlInterbase6},
+        {"mssql7", TSQLDialect::sqlMSSQL7},     {"mysql", TSQLDialect::sqlMySQL},
+        {"oracle", TSQLDialect::sqlOracle},     {"sybase", TSQLDialect::sqlSybase},
+        {"ingres", TSQLDialect::sqlIngres},     {"mssql2k", TSQLDialect::sqlMSSQL2K},
+    };
+    CheckLanguage("sql", [](const std::string& name) {
+        auto h = std::make_unique<TSQLHighlighter>();
+        const std::string_view dialect = std::string_view(name).substr(0, name.find('-'));
+        const auto* known = std::find_if(std::begin(kDialects), std::end(kDialects),
+                                         [&](const auto& d) { return d.first == dialect; });
+        EXPECT_NE(known, std::end(kDialects)) << name << " names no dialect";
+        if (known != std::end(kDialects))
+            h->SetSQLDialect(known->second);
+        if (name.find("tables") != std::string::npos)
+            h->SetTableNames({"customers", "Orders", "order_lines", "select"});
+        return h;
+    });
+}
+
+TEST(ReferenceTokens, HP48)
+{
+    CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
+}
+
 TEST(ReferenceTokens, General)
 {
     // Inputs named comments.* are scanned with every comment style and a few keywords,
@@ -170,11 +200,6 @@ TEST(ReferenceTokens, General)
         }
         return h;
     });
-}
-
-TEST(ReferenceTokens, HP48)
-{
-    CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
 }
 
 TEST(ReferenceTokens, Modula3)
@@ -221,6 +246,7 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
          }},
         {"gwscript", WithDefaults<TGWScriptHighlighter>},
         {"hc11", WithDefaults<THC11Highlighter>},
+        {"html", WithDefaults<THTMLHighlighter>},
         {"ini", WithDefaults<TIniHighlighter>},
         {"inno", WithDefaults<TInnoHighlighter>},
         {"javascript", WithDefaults<TJScriptHighlighter>},

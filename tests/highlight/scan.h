@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,39 @@ inline std::string Dump(const std::vector<ScannedLine>& lines, std::int32_t firs
         for (const ScannedToken& t : lines[i].tokens)
             dump += FormatToken(firstLine + static_cast<std::int32_t>(i), t.start, t.text, t.kind, t.attribute) + "\n";
     return dump;
+}
+
+// "Kind[text] Kind[text] ..." for the line scanned from `range`, with the kinds named by
+// `kindNames`; `end`, when given, receives the state the line ends in.
+template <class Range>
+std::string Describe(TCustomHighlighter& h, std::span<const char* const> kindNames, std::string_view line, Range range,
+                     Range* end = nullptr)
+{
+    const ScannedLine scanned = ScanLine(h, line, static_cast<std::int32_t>(range));
+    std::string out;
+    for (const ScannedToken& t : scanned.tokens)
+        out.append(out.empty() ? "" : " ")
+            .append(kindNames[static_cast<std::size_t>(t.kind)])
+            .append("[")
+            .append(t.text)
+            .append("]");
+    if (end)
+        *end = static_cast<Range>(scanned.endState);
+    return out;
+}
+
+// An empty line, from each of the ranges, is the end-of-line token at once and ends where it began.
+template <class Range>
+void ExpectEmptyLinesKeep(TCustomHighlighter& h, std::initializer_list<Range> ranges)
+{
+    for (const Range range : ranges) {
+        h.SetRangeState(static_cast<std::int32_t>(range));
+        h.StartLine("", 0);
+        EXPECT_TRUE(h.AtLineEnd());
+        EXPECT_EQ(h.TokenStart(), 0);
+        EXPECT_EQ(h.TokenAttribute(), nullptr);
+        EXPECT_EQ(h.RangeState(), static_cast<std::int32_t>(range));
+    }
 }
 
 inline void PrintTo(const ScannedLine& line, std::ostream* out)
