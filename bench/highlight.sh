@@ -37,6 +37,19 @@ languages=(
   "adsp21xx|ADSP21xx|-|dsp|10"
   "gwscript|GW-TEL script|-|gws|10"
   "kix|KiXtart script|-|kix|10"
+  "vb|Visual Basic|-|bas|10"
+  "java|Java|-|java|10"
+  "fortran|Fortran|-|for|10"
+  "cpm|COAS Product Manager report|-|rdf|10"
+  "unreal|Unreal|-|uc|10"
+  "idl|CORBA IDL|-|idl|10"
+  "baan|Baan 4GL|-|cln|10"
+  "sml|Standard ML|-|sml|10"
+  "modelica|Modelica|-|mo|10"
+  "gembase|Gembase|-|dml|10"
+  "sdd|Semanta data dictionary|-|sdd|10"
+  "foxpro|Foxpro|-|prg|10"
+  "clipper|CA-Clipper|-|prg|10"
   "perl|Perl|Perl|pl|10"
   "hp48|HP48|-|s|10"
   "m3|Modula 3|-|m3|10"
@@ -103,6 +116,23 @@ corpus_sql() {
 corpus_html() { real_files /usr/share/doc \( -name '*.html' -o -name '*.htm' \) | xargs -r cat; cat tests/data/highlight/html/*.html; printf -- '-->\n'; }
 corpus_m3() { cat tests/data/highlight/m3/*.m3; }
 corpus_progress() { cat tests/data/highlight/progress/*.p tests/data/highlight/progress/*.i; }
+corpus_vb() { cat tests/data/highlight/vb/*.bas; }
+corpus_java() { cat tests/data/highlight/java/*.java; printf '*/\n'; }
+corpus_cpm() { cat tests/data/highlight/cpm/*.rdf; }
+corpus_unreal() { cat tests/data/highlight/unreal/*.uc; printf '*/\n'; }
+corpus_idl() { cat tests/data/highlight/idl/*.idl; printf '*/\n'; }
+corpus_baan() { cat tests/data/highlight/baan/*.cln; }
+corpus_sml() { cat tests/data/highlight/sml/*.sml; }
+corpus_modelica() { cat tests/data/highlight/modelica/*.mo; printf '"\n'; }
+corpus_gembase() { cat tests/data/highlight/gembase/*.dml; }
+corpus_sdd() { cat tests/data/highlight/sdd/*.sdd; printf '}\n'; }
+corpus_foxpro() { cat tests/data/highlight/foxpro/*.prg; }
+corpus_clipper() { cat tests/data/highlight/clipper/*.prg; printf '*/\n'; }
+# The Fortran sources of this machine's compiler and build tools.
+corpus_fortran() {
+  real_files /usr/lib/gcc /usr/share \( -name '*.f' -o -name '*.f90' -o -name 'omp_lib.h' -o -name 'openacc_lib.h' \) | xargs -r cat
+  cat tests/data/highlight/fortran/*.for tests/data/highlight/fortran/*.f90
+}
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

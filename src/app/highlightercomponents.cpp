@@ -5,29 +5,42 @@
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
+#include "highlight/lang/baan.h"
 #include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/clipper.h"
+#include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
+#include "highlight/lang/dml.h"
+#include "highlight/lang/fortran.h"
+#include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
 #include "highlight/lang/html.h"
+#include "highlight/lang/idl.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
+#include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/sdd.h"
+#include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
+#include "highlight/lang/unreal.h"
+#include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
 
@@ -141,8 +154,11 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"CppHighlighter1", &CreateCppHighlighter},
         {"PasHighlighter1", &CreatePasHighlighter},
         {"SQLHighlighter1", &CreateSQLHighlighter},
+        {"FortranHighlighter1", [] { return CreateWithFilter<TFortranHighlighter>("Fortran Files (*.for)|*.for"); }},
         {"RadUvieralHighlighter1", &CreateRadUvieralHighlighter},
+        {"JavaHighlighter1", [] { return CreateWithFilter<TJavaHighlighter>("Java Files (*.java)|*.java"); }},
         {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
+        {"VBHighlighter1", [] { return CreateWithFilter<TVBHighlighter>("Visual Basic Files (*.bas)|*.bas"); }},
         {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
         {"HTMLHighlighter1",
          [] { return CreateWithFilter<THTMLHighlighter>("HTML Document (*.htm,*.html)|*.htm;*.html"); }},
@@ -160,6 +176,10 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
         {"GWScriptHighlighter1",
          [] { return CreateWithFilter<TGWScriptHighlighter>("GW-TEL Script Files (*.gws)|*.gws"); }},
+        {"CACHighlighter1",
+         [] { return CreateWithFilter<TCACHighlighter>("CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc"); }},
+        {"FoxproHighlighter1", [] { return CreateWithFilter<TFoxproHighlighter>("Foxpro Files (*.prg)|*.prg"); }},
+        {"SDDHighlighter1", &Create<TSDDHighlighter>},
         {"CacheHighlighter1",
          [] { return CreateWithFilter<TCacheHighlighter>("Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int"); }},
         {"ADSP21xxHighlighter1",
@@ -171,15 +191,24 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
                  "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC");
          }},
         {"HP48Highlighter1", &CreateHP48Highlighter},
+        {"DmlHighlighter1",
+         [] { return CreateWithFilter<TDmlHighlighter>("GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM"); }},
+        {"ModelicaHighlighter1", [] { return CreateWithFilter<TModelicaHighlighter>("Modelica Files (*.mo)|*.mo"); }},
+        {"SMLHighlighter1",
+         [] { return CreateWithFilter<TSMLHighlighter>("Standard ML Files (*.sml)|*.sml"); }},
         {"DfmHighlighter1",
          [] { return CreateWithFilter<TDfmHighlighter>("Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"); }},
         {"IniHighlighter1", [] { return CreateWithFilter<TIniHighlighter>("INI Files (*.ini)|*.ini"); }},
         {"InnoHighlighter1",
          [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
+        {"BaanHighlighter1", [] { return CreateWithFilter<TBaanHighlighter>("Baan 4GL Files (*.cln)|*.cln"); }},
         {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
         {"ProgressHighlighter1",
          [] { return CreateWithFilter<TProgressHighlighter>("Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i"); }},
         {"MsgHighlighter1", &Create<TMsgHighlighter>},
+        {"IdlHighlighter1", &Create<TIdlHighlighter>},
+        {"UnrealHighlighter1", &Create<TUnrealHighlighter>},
+        {"CPMHighlighter1", &Create<TCPMHighlighter>},
     };
     return components;
 }

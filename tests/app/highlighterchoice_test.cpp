@@ -54,6 +54,15 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"/calc/prog.s", "HP48"},            {"lib.SOU", "HP48"},
         {"x.hp", "HP48"},                    {"x.a", "HP48"},
         {"x.jsx", "none"},                   {"x.in", "none"},
+        {"main.prg", "CA-Clipper"},          {"std.ch", "CA-Clipper"},
+        {"Shapes.java", "Java"},             {"solver.FOR", "Fortran"},
+        {"module.bas", "Visual Basic"},      {"report.rxf", "COAS Product Manager report"},
+        {"bank.idl", "CORBA IDL"},           {"session.cln", "Baan 4GL"},
+        {"list.sml", "Standard ML"},         {"Circuit.mo", "Modelica"},
+        {"menu.gem", "Gembase"},             {"MENU.DML", "Gembase"},
+        {"dict.sdd", "Semanta data dictionary"},
+        // The Unreal class keeps the C++ filter that lists .c.
+        {"main.c", "Unreal"},
         {"/lib/os.py", "Python"},            {"INDEX.PHP", "PHP"},
         {"page.phtml", "PHP"},               {"old.php3", "PHP"},
         {"routine.mac", "Cache Object script"}, {"routine.INT", "Cache Object script"},
@@ -85,18 +94,27 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC|"
               "DSP Files (*.dsp,*.inc)|*.DSP;*.INC|"
               "AWK Script (*.awk)|*.awk|"
+              "Baan 4GL Files (*.cln)|*.cln|"
               "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
               "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
+              "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
               "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
               "Cascading Stylesheets (*.css)|*.css|"
+              "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
+              "CORBA IDL files (*.idl)|*.idl|"
+              "Fortran Files (*.for)|*.for|"
+              "Foxpro Files (*.prg)|*.prg|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
+              "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM|"
               "GW-TEL Script Files (*.gws)|*.gws|"
               "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
               "HTML Document (*.htm,*.html)|*.htm;*.html|"
               "INI Files (*.ini)|*.ini|"
               "Inno Setup Script Files (*.iss)|*.iss|"
+              "Java Files (*.java)|*.java|"
               "Javascript Files (*.js)|*.js|"
               "KiXtart scripts (*.kix)|*.kix|"
+              "Modelica Files (*.mo)|*.mo|"
               "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
@@ -106,8 +124,12 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
               "Python Files (*.py)|*.py|"
               "Msg files (*.msg)|*.msg|"
+              "Semanta DD files (*.sdd)|*.sdd|"
               "SQL files (*.sql)|*.sql|"
+              "Standard ML Files (*.sml)|*.sml|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
+              "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
+              "Visual Basic Files (*.bas)|*.bas|"
               "x86 Assembly Files (*.asm)|*.ASM|"
               "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
 }

@@ -14,30 +14,43 @@
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
+#include "highlight/lang/baan.h"
 #include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
+#include "highlight/lang/clipper.h"
+#include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
 #include "highlight/lang/dfm.h"
+#include "highlight/lang/dml.h"
+#include "highlight/lang/fortran.h"
+#include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
 #include "highlight/lang/hp48.h"
 #include "highlight/lang/html.h"
+#include "highlight/lang/idl.h"
 #include "highlight/lang/ini.h"
 #include "highlight/lang/inno.h"
+#include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
+#include "highlight/lang/sdd.h"
+#include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
+#include "highlight/lang/unreal.h"
+#include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
 #include "scan.h"
@@ -257,6 +270,38 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
         {"xml", WithDefaults<TXMLHighlighter>},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.folder);
+        CheckLanguage(language.folder, language.make);
+    }
+}
+
+TEST(ReferenceTokens, CompiledDatabaseAndReportLanguages)
+{
+    const struct {
+        const char* folder;
+        MakeHighlighter make;
+    } languages[] = {
+        {"baan", WithDefaults<TBaanHighlighter>},
+        {"clipper", WithDefaults<TCACHighlighter>},
+        {"cpm", WithDefaults<TCPMHighlighter>},
+        {"fortran", WithDefaults<TFortranHighlighter>},
+        {"foxpro", WithDefaults<TFoxproHighlighter>},
+        {"gembase", WithDefaults<TDmlHighlighter>},
+        {"idl", WithDefaults<TIdlHighlighter>},
+        {"java", WithDefaults<TJavaHighlighter>},
+        {"modelica", WithDefaults<TModelicaHighlighter>},
+        {"sdd", WithDefaults<TSDDHighlighter>},
+        // Inputs named basis-off.* are scanned with the basis operators off.
+        {"sml",
+         [](const std::string& name) {
+             auto h = std::make_unique<TSMLHighlighter>();
+             h->SetBasis(!name.starts_with("basis-off."));
+             return h;
+         }},
+        {"unreal", WithDefaults<TUnrealHighlighter>},
+        {"vb", WithDefaults<TVBHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);

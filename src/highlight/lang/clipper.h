@@ -1,0 +1,50 @@
+// The CA-Clipper highlighter: line, star and block comments, strings, preprocessor lines, numbers
+// and operators.
+#pragma once
+
+#include <cstdint>
+
+#include "highlight/catalogue.h"
+
+namespace vor {
+
+enum class TCACTokenKind : std::uint8_t {
+    tokComment,
+    tokDirective,
+    tokIdentifier,
+    tokKey,
+    tokNull,
+    tokNumber,
+    tokOperator,
+    tokSpace,
+    tokString,
+};
+
+// The state a line begins in.
+enum class TCACRange : std::int32_t {
+    rngComment = 1,
+    rngNormal = 2,
+};
+
+class TCACHighlighter : public TCatalogueScanner<TCACHighlighter, TCACTokenKind, TCACRange> {
+public:
+    TCACHighlighter();
+
+    void NextToken() override;
+
+private:
+    static const TDispatchTable kDispatch;
+
+    void SlashProc();
+    // The rest of a block comment.
+    void CommentProc();
+    void StarProc();
+    void StringProc();
+    void DirectiveProc();
+    void NumberProc();
+    void IdentProc();
+    void OperatorProc();
+    void UnknownProc();
+};
+
+}  // namespace vor

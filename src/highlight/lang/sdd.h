@@ -1,0 +1,46 @@
+// The highlighter of Semanta data dictionaries: brace comments over several lines, numbers,
+// reserved words and data types.
+#pragma once
+
+#include <cstdint>
+
+#include "highlight/catalogue.h"
+
+namespace vor {
+
+enum class TSDDTokenKind : std::uint8_t {
+    tokComment,
+    tokDatatype,
+    tokIdentifier,
+    tokKey,
+    tokNull,
+    tokNumber,
+    tokSpace,
+    tokSymbol,
+};
+
+// The state a line begins in.
+enum class TSDDRange : std::int32_t {
+    rngComment = 0,
+    rngNormal = 1,
+};
+
+class TSDDHighlighter : public TCatalogueScanner<TSDDHighlighter, TSDDTokenKind, TSDDRange> {
+public:
+    TSDDHighlighter();
+
+    void NextToken() override;
+
+private:
+    static const TDispatchTable kDispatch;
+
+    void BraceOpenProc();
+    // The rest of a brace comment.
+    void BraceCommentProc();
+    void NumberProc();
+    void IdentProc();
+    void SymbolProc();
+    void UnknownProc();
+};
+
+}  // namespace vor

@@ -1,0 +1,51 @@
+// The Standard ML highlighter: comments in round brackets with stars (ending with their line),
+// strings, character literals, type variables, numbers, operators and symbols.
+#pragma once
+
+#include <cstdint>
+
+#include "highlight/catalogue.h"
+
+namespace vor {
+
+enum class TSMLTokenKind : std::uint8_t {
+    tokCharacter,
+    tokComment,
+    tokIdentifier,
+    tokKey,
+    tokNull,
+    tokNumber,
+    tokOperator,
+    tokSpace,
+    tokString,
+    tokSymbol,
+    tokSyntaxError,
+};
+
+class TSMLHighlighter : public TCatalogueScanner<TSMLHighlighter, TSMLTokenKind> {
+public:
+    TSMLHighlighter();
+
+    // Whether @ and ^, the list and string operators of the basis library, count as operators.
+    [[nodiscard]] bool Basis() const noexcept { return basis_; }
+    void SetBasis(bool value) noexcept { basis_ = value; }
+
+private:
+    static const TDispatchTable kDispatch;
+
+    void StringProc();
+    void CharacterProc();
+    void TypeVariableProc();
+    void RoundOpenProc();
+    void OperatorProc();
+    void ColonProc();
+    void BasisProc();
+    void NumberProc();
+    void IdentProc();
+    void SymbolProc();
+    void UnknownProc();
+
+    bool basis_ = true;
+};
+
+}  // namespace vor
