@@ -13,6 +13,10 @@ cd "$(dirname "$0")/.."
 # key | language name (ours) | the peer's syntax name ("-": not compared) | file extension | sizes in MB
 languages=(
   "pascal|ObjectPascal|Pascal|pas|10 100"
+  "python|Python|Python|py|10"
+  "php|PHP|PHP/PHP|php|10"
+  "cache|Cache Object script|-|mac|10"
+  "general|General|-|txt|10"
   "sql|SQL|SQL|sql|10"
   "html|HTML document|HTML|html|10"
   "cpp|C++|C++|cpp|10"
@@ -85,7 +89,14 @@ corpus_batch() { real_files /usr/share /usr/lib "$HOME" \( -name '*.bat' -o -nam
 corpus_awk() { real_files /usr/share -name '*.awk' | xargs -r cat; cat tests/data/highlight/awk/*.awk; }
 corpus_tcl() { real_files /usr/share -name '*.tcl' | xargs -r cat; cat tests/data/highlight/tcl/*.tcl; printf '"\n'; }
 corpus_dfm() { real_files /usr/lib -name '*.dfm' | xargs -r cat; cat tests/data/highlight/dfm/*.dfm; }
+# The standard library without its tests (about 11 MB).
+corpus_python() { real_files /usr/lib/python3* -name '*.py' -not -path '*/dist-packages/*' -not -path '*/test/*' | xargs -r cat; cat tests/data/highlight/python/*.py; printf '"""\n'; }
+# The PHP sources of the php-getid3 package (installed below when missing).
+corpus_php() { real_files /usr/share/php -name '*.php' | xargs -r cat; cat tests/data/highlight/php/*.php; printf '*/\n'; }
+# Any text does for the general highlighter: the C library's headers.
+corpus_general() { real_files /usr/include -maxdepth 1 -name '*.h' | xargs -r cat; cat tests/data/highlight/general/*.txt; }
 # No real files of these on the machine: the reference inputs.
+corpus_cache() { cat tests/data/highlight/cache/*.mac; }
 corpus_vbscript() { cat tests/data/highlight/vbscript/*.vbs; }
 corpus_asm() { cat tests/data/highlight/asm/*.asm; }
 corpus_inno() { cat tests/data/highlight/inno/*.iss; }
@@ -128,11 +139,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -D
 cmake --build "$build" -j2 --target bench_highlight vormelin-tokens >/dev/null
 
 peer=kate-syntax-highlighter
-if ! command -v "$peer" >/dev/null; then
+# The peer, and the PHP sources the PHP corpus is made of.
+if ! command -v "$peer" >/dev/null || [ ! -d /usr/share/php/getid3 ]; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libkf5syntaxhighlighting-tools >/dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libkf5syntaxhighlighting-tools php-getid3 >/dev/null
 fi
 
 data=bench/data

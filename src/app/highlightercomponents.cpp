@@ -7,6 +7,7 @@
 #include "highlight/lang/awk.h"
 #include "highlight/lang/baan.h"
 #include "highlight/lang/batch.h"
+#include "highlight/lang/cache.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
@@ -16,6 +17,7 @@
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
+#include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
 #include "highlight/lang/html.h"
@@ -30,7 +32,9 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
+#include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
@@ -95,6 +99,30 @@ std::unique_ptr<TCustomHighlighter> CreateWithFilter(std::string_view filter)
     return highlighter;
 }
 
+std::unique_ptr<TCustomHighlighter> CreateRadUvieralHighlighter()
+{
+    auto highlighter = std::make_unique<TRadUvieralHighlighter>();
+    highlighter->SetComments({});
+    highlighter->SetDetectPreprocessor(false);
+    std::string everyCharacterFromExclamationMark;
+    for (int c = '!'; c <= 255; ++c)
+        everyCharacterFromExclamationMark += static_cast<char>(c);
+    highlighter->SetIdentifierChars(everyCharacterFromExclamationMark);
+    return highlighter;
+}
+
+std::unique_ptr<TCustomHighlighter> CreatePHPHighlighter()
+{
+    auto highlighter = std::make_unique<TPHPHighlighter>();
+    highlighter->SetDefaultFilter("PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc");
+    highlighter->CommentAttri()->SetForeground(clInactiveCaption);
+    highlighter->NumberAttri()->SetForeground(clHotLight);
+    highlighter->StringAttri()->SetForeground(clPurple);
+    highlighter->SymbolAttri()->SetForeground(clBlack);
+    highlighter->VariableAttri()->SetForeground(clNavy);
+    return highlighter;
+}
+
 std::unique_ptr<TCustomHighlighter> CreateGalaxyHighlighter()
 {
     auto highlighter = std::make_unique<TGalaxyHighlighter>();
@@ -127,6 +155,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"PasHighlighter1", &CreatePasHighlighter},
         {"SQLHighlighter1", &CreateSQLHighlighter},
         {"FortranHighlighter1", [] { return CreateWithFilter<TFortranHighlighter>("Fortran Files (*.for)|*.for"); }},
+        {"RadUvieralHighlighter1", &CreateRadUvieralHighlighter},
         {"JavaHighlighter1", [] { return CreateWithFilter<TJavaHighlighter>("Java Files (*.java)|*.java"); }},
         {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
         {"VBHighlighter1", [] { return CreateWithFilter<TVBHighlighter>("Visual Basic Files (*.bas)|*.bas"); }},
@@ -134,6 +163,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"HTMLHighlighter1",
          [] { return CreateWithFilter<THTMLHighlighter>("HTML Document (*.htm,*.html)|*.htm;*.html"); }},
         {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
+        {"PHPHighlighter", &CreatePHPHighlighter},
         {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
         {"XMLHighlighter1", &CreateXMLHighlighter},
         {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},
@@ -142,6 +172,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"KixHighlighter1", &Create<TKixHighlighter>},
         {"PerlHighlighter1",
          [] { return CreateWithFilter<TPerlHighlighter>("Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi"); }},
+        {"PythonHighlighter1", [] { return CreateWithFilter<TPythonHighlighter>("Python Files (*.py)|*.py"); }},
         {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
         {"GWScriptHighlighter1",
          [] { return CreateWithFilter<TGWScriptHighlighter>("GW-TEL Script Files (*.gws)|*.gws"); }},
@@ -149,6 +180,8 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
          [] { return CreateWithFilter<TCACHighlighter>("CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc"); }},
         {"FoxproHighlighter1", [] { return CreateWithFilter<TFoxproHighlighter>("Foxpro Files (*.prg)|*.prg"); }},
         {"SDDHighlighter1", &Create<TSDDHighlighter>},
+        {"CacheHighlighter1",
+         [] { return CreateWithFilter<TCacheHighlighter>("Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int"); }},
         {"ADSP21xxHighlighter1",
          [] { return CreateWithFilter<TADSP21xxHighlighter>("DSP Files (*.dsp,*.inc)|*.DSP;*.INC"); }},
         {"AsmHighlighter1", &Create<TAsmHighlighter>},

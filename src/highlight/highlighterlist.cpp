@@ -8,6 +8,7 @@
 #include "highlight/lang/awk.h"
 #include "highlight/lang/baan.h"
 #include "highlight/lang/batch.h"
+#include "highlight/lang/cache.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
@@ -17,6 +18,7 @@
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
+#include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
 #include "highlight/lang/html.h"
@@ -31,7 +33,9 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
+#include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
@@ -63,6 +67,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TVBHighlighter", &Make<TVBHighlighter>});
     list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
     list.Register({"TJavaHighlighter", &Make<TJavaHighlighter>});
+    list.Register({"TRadUvieralHighlighter", &Make<TRadUvieralHighlighter>});
     list.Register({"TFortranHighlighter", &Make<TFortranHighlighter>});
     list.Register({"TCPMHighlighter", &Make<TCPMHighlighter>});
     list.Register({"TUnrealHighlighter", &Make<TUnrealHighlighter>});
@@ -83,15 +88,18 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TADSP21xxHighlighter", &Make<TADSP21xxHighlighter>});
     list.Register({"TSDDHighlighter", &Make<TSDDHighlighter>});
     list.Register({"TFoxproHighlighter", &Make<TFoxproHighlighter>});
+    list.Register({"TCacheHighlighter", &Make<TCacheHighlighter>});
     list.Register({"TCACHighlighter", &Make<TCACHighlighter>});
     list.Register({"TGWScriptHighlighter", &Make<TGWScriptHighlighter>});
     list.Register({"TTclTkHighlighter", &Make<TTclTkHighlighter>});
+    list.Register({"TPythonHighlighter", &Make<TPythonHighlighter>});
     list.Register({"TPerlHighlighter", &Make<TPerlHighlighter>});
     list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
     list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
     list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});
     list.Register({"TXMLHighlighter", &Make<TXMLHighlighter>});
     list.Register({"TVBScriptHighlighter", &Make<TVBScriptHighlighter>});
+    list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
     list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
     return list;
 }

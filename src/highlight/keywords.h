@@ -103,6 +103,16 @@ public:
         return nullptr;
     }
 
+    // The keyword the run of `chars` at `candidate` spells, characters of equal value matching
+    // (letters of either case with a table of any case), and the run's length; null when none.
+    [[nodiscard]] const Entry* FindRun(const char* candidate, const TCharTable& chars, const TLetterValues& values,
+                                       std::int32_t& length) const
+    {
+        const int hash = HashRun(candidate, chars, values, Hashes, length);
+        return Find(hash, candidate, length,
+                    [&values](std::string_view word, const char* c) { return SameValues(word, c, values); });
+    }
+
 private:
     struct TBucket {
         std::uint16_t first = 0;

@@ -171,6 +171,14 @@ protected:
         const bool pair = codepage::IsLeadByte(Current()) && run_ + 1 < lineLength_;
         run_ += pair ? 2 : 1;
     }
+    // One character of the kind, two when one of `followers` comes next.
+    void PairTokenProc(Kind kind, std::string_view followers) noexcept
+    {
+        tokenKind_ = kind;
+        ++run_;
+        if (!IsEnd(run_) && followers.find(line_[run_]) != std::string_view::npos)
+            ++run_;
+    }
 
     const char* line_ = nullptr;
     std::int32_t lineLength_ = 0;

@@ -1,11 +1,16 @@
 // Gathering highlighters by language, the open dialog's filter and the choice by file extension.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/filenames.h"
 #include "app/highlightercomponents.h"
 #include "app/highlighterprocs.h"
 #include "app/namedhighlighter.h"
+#include "base/color.h"
 #include "highlight/highlighter.h"
+#include "highlight/lang/general.h"
+#include "highlight/lang/php.h"
 
 namespace vor {
 namespace {
@@ -58,6 +63,10 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"dict.sdd", "Semanta data dictionary"},
         // The Unreal class keeps the C++ filter that lists .c.
         {"main.c", "Unreal"},
+        {"/lib/os.py", "Python"},            {"INDEX.PHP", "PHP"},
+        {"page.phtml", "PHP"},               {"old.php3", "PHP"},
+        {"routine.mac", "Cache Object script"}, {"routine.INT", "Cache Object script"},
+        {"script.pyw", "none"},              {"notes.php4", "none"},
         {"/db/x.sql", "SQL"},                {"SCHEMA.SQL", "SQL"},
         {"/db/x.sqlite", "none"},
         {"index.html", "HTML document"},     {"OLD.HTM", "HTML document"},
@@ -79,7 +88,8 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
     THighlighterItems list;
     CollectHighlighters(components, list, false);
     EXPECT_EQ(list.size(), components.size());
-    // In the order of the language names: "MS VBScript" sorts before "MS-DOS batch language".
+    // In the order of the language names: "MS VBScript" sorts before "MS-DOS batch language". The
+    // general highlighter has no filter.
     EXPECT_EQ(HighlighterFilters(list),
               "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC|"
               "DSP Files (*.dsp,*.inc)|*.DSP;*.INC|"
@@ -88,6 +98,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm|"
               "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp|"
               "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
+              "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
               "Cascading Stylesheets (*.css)|*.css|"
               "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
               "CORBA IDL files (*.idl)|*.idl|"
@@ -109,7 +120,9 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd|"
               "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc|"
               "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi|"
+              "PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc|"
               "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i|"
+              "Python Files (*.py)|*.py|"
               "Msg files (*.msg)|*.msg|"
               "Semanta DD files (*.sdd)|*.sdd|"
               "SQL files (*.sql)|*.sql|"
@@ -119,6 +132,35 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Visual Basic Files (*.bas)|*.bas|"
               "x86 Assembly Files (*.asm)|*.ASM|"
               "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
+}
+
+TEST(HighlighterChoice, ModuleComponentsCarryTheirSettings)
+{
+    const auto components = CreateHighlighterComponents();
+    const auto named = [&](std::string_view name) -> TCustomHighlighter& {
+        const auto& rows = HighlighterComponents();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Name == name)
+                return *components[i];
+        throw std::out_of_range(std::string(name));
+    };
+
+    auto& php = dynamic_cast<TPHPHighlighter&>(named("PHPHighlighter"));
+    EXPECT_EQ(php.CommentAttri()->Foreground(), clInactiveCaption);
+    EXPECT_EQ(php.NumberAttri()->Foreground(), clHotLight);
+    EXPECT_EQ(php.StringAttri()->Foreground(), clPurple);
+    EXPECT_EQ(php.SymbolAttri()->Foreground(), clBlack);
+    EXPECT_EQ(php.VariableAttri()->Foreground(), clNavy);
+    EXPECT_EQ(php.KeyAttri()->Foreground(), clNone);
+
+    // Every character from '!' up is a word character of the general highlighter.
+    auto& general = dynamic_cast<TRadUvieralHighlighter&>(named("RadUvieralHighlighter1"));
+    EXPECT_TRUE(general.Comments().Empty());
+    EXPECT_FALSE(general.DetectPreprocessor());
+    const TVorCharSet words = general.IdentifierChars();
+    EXPECT_FALSE(words[' ']);
+    for (int c = '!'; c <= 255; ++c)
+        EXPECT_TRUE(words[static_cast<std::size_t>(c)]) << c;
 }
 
 class HighlighterListTest : public ::testing::Test {

@@ -45,4 +45,17 @@ inline void CheckLines(TCustomHighlighter& h, std::span<const LineCase> cases,
     }
 }
 
+// The same with each token named by its kind.
+inline std::string DescribeKinds(TCustomHighlighter& h, std::span<const char* const> kindNames, std::string_view line,
+                                 std::int32_t state = 0, std::int32_t* end = nullptr)
+{
+    return Describe(h, line, state, end, kindNames);
+}
+
+// Counts the change notifications a highlighter sends.
+struct ChangeCounter {
+    void Changed(TObject*) { ++calls; }
+    int calls = 0;
+};
+
 }  // namespace vor::testing

@@ -11,12 +11,12 @@
 #include <functional>
 #include <memory>
 
-#include "highlight/lang/hp48.h"
 #include "highlight/lang/adsp21xx.h"
 #include "highlight/lang/asm.h"
 #include "highlight/lang/awk.h"
 #include "highlight/lang/baan.h"
 #include "highlight/lang/batch.h"
+#include "highlight/lang/cache.h"
 #include "highlight/lang/clipper.h"
 #include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
@@ -26,8 +26,10 @@
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
+#include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/html.h"
 #include "highlight/lang/idl.h"
 #include "highlight/lang/ini.h"
@@ -40,7 +42,9 @@
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
 #include "highlight/lang/perl.h"
+#include "highlight/lang/php.h"
 #include "highlight/lang/progress.h"
+#include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
@@ -189,6 +193,28 @@ TEST(ReferenceTokens, HP48)
     CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
 }
 
+TEST(ReferenceTokens, General)
+{
+    // Inputs named comments.* are scanned with every comment style and a few keywords,
+    // preprocessor.* with preprocessor lines, block comments and the double quote; all others
+    // with the application's settings.
+    CheckLanguage("general", [](const std::string& name) {
+        auto h = std::make_unique<TRadUvieralHighlighter>();
+        if (name.starts_with("comments.")) {
+            using enum TCommentStyle;
+            h->SetComments({csAnsiStyle, csPasStyle, csCStyle, csAsmStyle, csBasStyle});
+            std::vector<std::string> words{"begin", "END", "if"};
+            h->SetKeyWords(words);
+        }
+        if (name.starts_with("preprocessor.")) {
+            h->SetComments({TCommentStyle::csCStyle});
+            h->SetDetectPreprocessor(true);
+            h->SetStringDelim(TStringDelim::sdDoubleQuote);
+        }
+        return h;
+    });
+}
+
 TEST(ReferenceTokens, Modula3)
 {
     CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
@@ -220,6 +246,7 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
         {"asm", WithDefaults<TAsmHighlighter>},
         {"awk", WithDefaults<TAWKHighlighter>},
         {"batch", WithDefaults<TBatHighlighter>},
+        {"cache", WithDefaults<TCacheHighlighter>},
         {"cpp", WithDefaults<TCppHighlighter>},
         {"css", WithDefaults<TCssHighlighter>},
         {"dfm", WithDefaults<TDfmHighlighter>},
@@ -238,6 +265,8 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
         {"javascript", WithDefaults<TJScriptHighlighter>},
         {"kix", WithDefaults<TKixHighlighter>},
         {"msg", WithDefaults<TMsgHighlighter>},
+        {"php", WithDefaults<TPHPHighlighter>},
+        {"python", WithDefaults<TPythonHighlighter>},
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
         {"xml", WithDefaults<TXMLHighlighter>},

@@ -1,0 +1,123 @@
+// The Cache Object script highlighter: labels, commands by column and by the white space before
+// them, functions, macros, class references, directives, and embedded SQL and HTML sections whose
+// brackets are counted.
+#pragma once
+
+#include <cstdint>
+
+#include "highlight/scanner.h"
+
+namespace vor {
+
+enum class TCacheTokenKind : std::uint8_t {
+    tokClass = 0,
+    tokComment = 1,
+    tokFunction = 2,
+    tokIdentifier = 3,
+    tokKeyword = 4,
+    tokNull = 5,
+    tokNumber = 6,
+    tokDirective = 7,
+    tokSpace = 8,
+    tokString = 9,
+    tokSymbol = 10,
+    tokIndirect = 11,
+    tokLabel = 12,
+    tokMacro = 13,
+    tokUserFunction = 14,
+    tokEmbedded = 15,
+    tokEmbeddedText = 16,
+    tokUnknown = 17,
+};
+
+// The construct a line begins in: the low byte of the state (see RangeState).
+enum class TCacheRange : std::int32_t {
+    rngCacheNormal = 0,
+    rngCacheSql = 1,
+    rngCacheHtml = 2,
+    // Just after a word scanned in command position.
+    rngCacheCommand = 3,
+};
+
+class TCacheHighlighter : public TScanningHighlighter<TCacheHighlighter, TCacheTokenKind, TCacheRange> {
+public:
+    TCacheHighlighter();
+
+    void NextToken() override;
+
+    // The state holds everything a line's tokens depend on, so that any line scans alike on its
+    // own: the range in the low byte, whether a command is expected, and inside an embedded
+    // section its open brackets and whether its opening bracket is still to come.
+    [[nodiscard]] std::int32_t RangeState() const override;
+    void SetRangeState(std::int32_t value) override;
+    void ResetRangeState() override;
+
+    [[nodiscard]] THighlighterAttributes* ClassAttri() const noexcept { return classAttri_; }
+    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
+    [[nodiscard]] THighlighterAttributes* FunctionAttri() const noexcept { return functionAttri_; }
+    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
+    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
+    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
+    [[nodiscard]] THighlighterAttributes* PreprocesorAttri() const noexcept { return preprocesorAttri_; }
+    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
+    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
+    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
+    [[nodiscard]] THighlighterAttributes* IndirectAttri() const noexcept { return indirectAttri_; }
+    [[nodiscard]] THighlighterAttributes* LabelAttri() const noexcept { return labelAttri_; }
+    [[nodiscard]] THighlighterAttributes* MacroAttri() const noexcept { return macroAttri_; }
+    [[nodiscard]] THighlighterAttributes* UserFunctionAttri() const noexcept { return userFunctionAttri_; }
+    [[nodiscard]] THighlighterAttributes* EmbededSQLandHTMLAttri() const noexcept { return embeddedAttri_; }
+    [[nodiscard]] THighlighterAttributes* EmbededTextAttri() const noexcept { return embeddedTextAttri_; }
+
+private:
+    friend class TScanningHighlighter<TCacheHighlighter, TCacheTokenKind, TCacheRange>;
+    static const TDispatchTable kDispatch;
+
+    void BlankProc();
+    void CacheLineFeedProc();
+    void CacheCarriageReturnProc();
+    void StringProc();
+    void HashProc();
+    void DollarProc();
+    // A word or a number at column 0.
+    void LabelProc();
+    void WordProc();
+    void AmpersandProc();
+    void NumberProc();
+    void CommentProc();
+    void IndirectionProc();
+    void UnknownProc();
+    void SymbolProc();
+    // The rest of an embedded section on this line, up to the bracket that closes it.
+    void EmbeddedProc();
+
+    // The keyword test on the run at the position: the kind its word answers and the run's length;
+    // an embedded-section word also gives the range it opens.
+    [[nodiscard]] TCacheTokenKind KeywordKind(std::int32_t& length, TCacheRange& embeds) const;
+    [[nodiscard]] bool InEmbeddedSection() const noexcept;
+    // Whether only blanks and '#' stand before the position in the line.
+    [[nodiscard]] bool OnlyBlanksOrHashesBefore(std::int32_t pos) const noexcept;
+
+    bool commandExpected_ = false;
+    std::int32_t bracketDepth_ = 0;
+    bool firstBracketPending_ = false;
+
+    THighlighterAttributes* classAttri_;
+    THighlighterAttributes* commentAttri_;
+    THighlighterAttributes* functionAttri_;
+    THighlighterAttributes* identifierAttri_;
+    THighlighterAttributes* keyAttri_;
+    THighlighterAttributes* numberAttri_;
+    THighlighterAttributes* preprocesorAttri_;
+    THighlighterAttributes* spaceAttri_;
+    THighlighterAttributes* stringAttri_;
+    THighlighterAttributes* symbolAttri_;
+    THighlighterAttributes* indirectAttri_;
+    THighlighterAttributes* labelAttri_;
+    THighlighterAttributes* macroAttri_;
+    THighlighterAttributes* userFunctionAttri_;
+    THighlighterAttributes* embeddedAttri_;
+    THighlighterAttributes* embeddedTextAttri_;
+};
+
+}  // namespace vor

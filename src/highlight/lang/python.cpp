@@ -1,0 +1,191 @@
+#include "highlight/lang/python.h"
+
+#include "base/color.h"
+#include "highlight/keywords.h"
+
+namespace vor {
+
+namespace {
+
+using enum TPythonTokenKind;
+using enum TPythonRange;
+
+constexpr THighlighterInfo kInfo{
+    .LanguageName = "Python",
+    .DefaultFilter = "Python Files (*.py)|*.py",
+    .SampleSource = "#!/usr/bin/env python\n"
+                    "import sys, os\n"
+                    "# Greets whoever is named on the command line\n"
+                    "if len(sys.argv)==1:\n"
+                    "    print 'Whom shall I greet?'\n"
+                    "    sys.exit(1)\n",
+    .FilterStoredWhenChanged = true,
+};
+
+// Letters of either case alike, '_' 31, digits 0.
+constexpr const TLetterValues& kValues = kAnyCaseUnderscoreLetterValues;
+
+struct TKeyword {
+    int hash;
+    std::string_view word;
+};
+
+// By hash; within a hash in the order they are compared.
+constexpr TKeyword kKeywords[] = {
+    {15, "Def"},     {15, "If"},      {21, "Del"},     {23, "In"},     {31, "Len"},     {32, "Elif"},
+    {33, "Lambda"},  {37, "Break"},   {37, "Exec"},    {39, "For"},    {41, "Else"},    {45, "Range"},
+    {49, "Global"},  {52, "Raise"},   {52, "From"},    {54, "Class"},  {55, "Pass"},    {57, "While"},
+    {63, "Try"},     {73, "Except"},  {77, "Print"},   {79, "Finally"}, {91, "Import"}, {96, "Return"},
+    {101, "Continue"},
+};
+static_assert(std::size(kKeywords) == 25);
+static_assert(KeywordsHashedBy(kKeywords, kValues));
+
+constexpr TKeywordTable<102, TKeyword> kKeywordTable(kKeywords);
+
+constexpr TCharTable kUnknownChars = CharsOf("!%?\\`|~") | CharRange(127, 255);
+
+}  // namespace
+
+constexpr TPythonHighlighter::TDispatchTable TPythonHighlighter::kDispatch = [] {
+    TDispatchTable table = FamilyDispatch(&TPythonHighlighter::IdentProc, &TPythonHighlighter::SymbolProc);
+    auto& r = table.routines;
+    for (std::size_t c = 0; c < 256; ++c)
+        if (kUnknownChars[c])
+            r[c] = &TPythonHighlighter::UnknownProc;
+    r['"'] = &TPythonHighlighter::DoubleQuoteProc;
+    r['#'] = &TPythonHighlighter::CommentProc;
+    r['$'] = &TPythonHighlighter::HexProc;
+    r['\''] = &TPythonHighlighter::ApostropheProc;
+    r['.'] = &TPythonHighlighter::PointProc;
+    for (std::size_t c = '0'; c <= '9'; ++c)
+        r[c] = &TPythonHighlighter::NumberProc;
+    r['<'] = &TPythonHighlighter::LowerProc;
+    r['>'] = &TPythonHighlighter::GreaterProc;
+    // A NUL inside a line is a character Python does not use.
+    table.innerNul = &TPythonHighlighter::UnknownProc;
+    return table;
+}();
+
+TPythonHighlighter::TPythonHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngPythonNormal)
+{
+    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic}, clTeal);
+    identifierAttri_ = AddAttribute("Identifier");
+    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
+    numberAttri_ = AddAttribute("Number", {}, clBlue);
+    spaceAttri_ = AddAttribute("Space");
+    stringAttri_ = AddAttribute("String", {}, clBlue);
+    symbolAttri_ = AddAttribute("Symbol");
+    BindAttributeChanges();
+
+    PaintKinds<TPythonTokenKind>({{tokComment, commentAttri_},
+                                  {tokIdentifier, identifierAttri_},
+                                  {tokKeyword, keyAttri_},
+                                  {tokNumber, numberAttri_},
+                                  {tokSpace, spaceAttri_},
+                                  {tokString, stringAttri_},
+                                  {tokSymbol, symbolAttri_},
+                                  {tokUnknown, symbolAttri_}});
+    // Identifiers and strings are not offered by role.
+    SetRoleAttributes({.Comment = commentAttri_, .Keyword = keyAttri_, .Whitespace = spaceAttri_, .Symbol = symbolAttri_});
+}
+
+void TPythonHighlighter::NextToken()
+{
+    tokenPos_ = run_;
+    switch (range_) {
+    case rngPythonTripleApos:
+        if (!LineBreakProc()) {
+            tokenKind_ = tokString;
+            TripleStringProc('\'');
+        }
+        break;
+    case rngPythonTripleQuote:
+        if (!LineBreakProc()) {
+            tokenKind_ = tokString;
+            TripleStringProc('"');
+        }
+        break;
+    default:
+        Dispatch();
+    }
+}
+
+void TPythonHighlighter::UnknownProc() { PairTokenProc(tokUnknown, {}); }
+
+void TPythonHighlighter::SymbolProc() { PairTokenProc(tokSymbol, {}); }
+
+void TPythonHighlighter::PointProc() { PairTokenProc(tokSymbol, ")."); }  // .) and ..
+
+void TPythonHighlighter::LowerProc() { PairTokenProc(tokSymbol, "=>"); }  // <= and <>
+
+void TPythonHighlighter::GreaterProc() { PairTokenProc(tokSymbol, "="); }  // >=
+
+void TPythonHighlighter::CommentProc()
+{
+    tokenKind_ = tokComment;
+    SkipToLineBreak();
+}
+
+void TPythonHighlighter::HexProc()
+{
+    tokenKind_ = tokNumber;
+    ++run_;
+    SkipChars(kHexDigits);
+}
+
+void TPythonHighlighter::NumberProc()
+{
+    tokenKind_ = tokNumber;
+    ++run_;
+    for (;; ++run_) {
+        const unsigned char c = Current();
+        if (c == '.' && line_[run_ + 1] == '.')  // "1..2" is a number followed by the symbol ..
+            return;
+        if (!kDigits[c] && c != 'E' && c != 'e' && c != '.')
+            return;
+    }
+}
+
+void TPythonHighlighter::IdentProc()
+{
+    std::int32_t length = 0;
+    const bool keyword = kKeywordTable.FindRun(line_ + run_, kIdentChars, kValues, length) != nullptr;
+    tokenKind_ = keyword ? tokKeyword : tokIdentifier;
+    run_ += length;
+}
+
+void TPythonHighlighter::DoubleQuoteProc() { StringProc('"', rngPythonTripleQuote); }
+
+void TPythonHighlighter::ApostropheProc() { StringProc('\'', rngPythonTripleApos); }
+
+void TPythonHighlighter::StringProc(char quote, TPythonRange tripleRange)
+{
+    tokenKind_ = tokString;
+    if (line_[run_ + 1] == quote && line_[run_ + 2] == quote) {
+        run_ += 3;
+        range_ = tripleRange;
+        TripleStringProc(quote);
+        return;
+    }
+    // No escapes: the next quote closes the string. Unclosed, it ends with the line.
+    do
+        ++run_;
+    while (line_[run_] != quote && !IsLineBreakOrEnd(run_));
+    if (!IsEnd(run_))
+        ++run_;
+}
+
+void TPythonHighlighter::TripleStringProc(char quote)
+{
+    while (!IsLineBreakOrEnd(run_)) {
+        if (line_[run_] == quote && line_[run_ + 1] == quote && line_[run_ + 2] == quote) {
+            run_ += 3;
+            range_ = rngPythonNormal;
+            return;
+        }
+        ++run_;
+    }
+}
+
+}  // namespace vor
