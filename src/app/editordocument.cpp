@@ -8,6 +8,7 @@
 #include "app/commandsmodule.h"
 #include "app/editorform.h"
 #include "app/filenames.h"
+#include "app/indentstyle.h"
 #include "app/searchstate.h"
 #include "editor/customvoredit.h"
 
@@ -99,6 +100,7 @@ void TEditor::LoadFile(const std::string& fileName)
         refresh();
         throw;
     }
+    AdoptIndentStyle(form_->VorEditor());
     if (!fileName.empty())
         form_->RememberDiskFile(identity);
     refresh();

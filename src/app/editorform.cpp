@@ -18,6 +18,7 @@
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
 #include "app/editordocument.h"
+#include "app/editorlook.h"
 #include "app/editortabsheet.h"
 #include "app/filenames.h"
 #include "app/menuitems.h"
@@ -84,6 +85,7 @@ void TEditorForm::CreateEditor()
     editor.SetOptions(editor.Options().Include(TVorEditorOption::eoAutoSizeMaxLeftChar));
     editor.SetMaxLeftChar(1);
     SetEditorKeystrokes(editor.Keystrokes());
+    ApplyEditorLook(editor);
     // The platform's line break: new documents and files without any are saved with LF.
     editor.Lines().SetPlatformLineBreak(TLineBreakStyle::lbsLf);
     editor.OnChange = [this](TObject*) { VorEditorChange(); };

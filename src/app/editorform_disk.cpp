@@ -13,6 +13,7 @@
 #include "app/editordocument.h"
 #include "app/editorform.h"
 #include "app/filenames.h"
+#include "app/indentstyle.h"
 #include "base/exceptions.h"
 #include "editor/customvoredit.h"
 
@@ -117,6 +118,7 @@ void TEditorForm::ReloadFromDisk()
         dialogs_.ShowError(e.what());
         return;
     }
+    AdoptIndentStyle(editor);
     editor.SetModified(false);
     const std::int32_t lastLine = std::max(editor.Lines().Count(), 1);
     editor.SetTopLine(std::min(topLine, lastLine));

@@ -4,6 +4,7 @@
 #include "app/diskwatcher.h"
 #include "app/editordocument.h"
 #include "app/editorform.h"
+#include "app/indentstyle.h"
 #include "app/recoveryjournal.h"
 #include "editor/customvoredit.h"
 
@@ -28,6 +29,7 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
 {
     TVorEdit& editor = VorEditor();
     editor.Lines().LoadFromFile(entry.TextPath);
+    AdoptIndentStyle(editor);
     document_->fileName_ = entry.FileName;
     document_->diskIdentity_ = entry.DiskIdentity;
     // Not saved yet, and undoing the next changes does not make it so.

@@ -14,6 +14,7 @@
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
 #include "app/diskwatcher.h"
+#include "app/editorlook.h"
 #include "app/documentintfs.h"
 #include "app/filenames.h"
 #include "app/idleupdate.h"
@@ -125,6 +126,7 @@ void TMainFormEditor::ReadSettings()
     if (settings.Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     statusBar()->setVisible(settings.ShowStatusbar);
+    ShowLineNumbers(settings.ShowLineNumbers);
     for (auto it = settings.RecentFiles.rbegin(); it != settings.RecentFiles.rend(); ++it)
         commands_->AddRecentFile(*it);
     fileSafety_ = settings.Safety;
@@ -140,6 +142,7 @@ void TMainFormEditor::WriteSettings()
     settings.Height = normal.height();
     settings.Maximized = isMaximized();
     settings.ShowStatusbar = StatusbarShown();
+    settings.ShowLineNumbers = LineNumbersShown();
     for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;

@@ -11,6 +11,7 @@
 #include "app/appdialogs.h"
 #include "app/commandsmodule.h"
 #include "app/documentintfs.h"
+#include "app/editorlook.h"
 #include "app/idleupdate.h"
 #include "app/mainform.h"
 #include "app/menuitems.h"
@@ -49,6 +50,12 @@ void TMainFormEditor::CreateActions()
              if (a.isChecked() != StatusbarShown())
                  a.setChecked(StatusbarShown());
          }},
+        {"actViewLineNumbers", "View", "&Line Numbers", "",
+         [](TMainFormEditor&) { ShowLineNumbers(!LineNumbersShown()); },
+         [](QAction& a) {
+             if (a.isChecked() != LineNumbersShown())
+                 a.setChecked(LineNumbersShown());
+         }},
         {"actUpdateStatusBarPanels", "", "actUpdateStatusBarPanels", "", nullptr,
          [this](QAction& a) { actUpdateStatusBarPanelsUpdate(a); }},
     };
@@ -66,6 +73,7 @@ void TMainFormEditor::CreateActions()
     }
     Action("actFileCloseAll")->setEnabled(false);
     Action("actViewStatusbar")->setCheckable(true);
+    Action("actViewLineNumbers")->setCheckable(true);
 }
 
 void TMainFormEditor::CreateMenus()
@@ -93,7 +101,7 @@ void TMainFormEditor::CreateMenus()
                      "actSearchReplace"});
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
-    addItems(mView, {"actViewStatusbar"});
+    addItems(mView, {"actViewStatusbar", "actViewLineNumbers"});
 }
 
 void TMainFormEditor::CreateStatusBar()

@@ -63,6 +63,7 @@ TMainSettings ReadSettings(const std::string& fileName)
         settings.Height = ReadCoordinate(ini, "Height");
         settings.Maximized = ini.ReadInteger(kMain, "Maximized", 0) != 0;
         settings.ShowStatusbar = ini.ReadInteger(kMain, "ShowStatusbar", 1) != 0;
+        settings.ShowLineNumbers = ini.ReadInteger(kMain, "ShowLineNumbers", 0) != 0;
         for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
             settings.RecentFiles[i] = ini.ReadString(kRecent, RecentKey(i), "");
         settings.Safety.WatchFiles = ini.ReadInteger(kFiles, "WatchFiles", 1) != 0;
@@ -85,6 +86,7 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         ini.WriteInteger(kMain, "Height", settings.Height);
         ini.WriteInteger(kMain, "Maximized", settings.Maximized ? 1 : 0);
         ini.WriteInteger(kMain, "ShowStatusbar", settings.ShowStatusbar ? 1 : 0);
+        ini.WriteInteger(kMain, "ShowLineNumbers", settings.ShowLineNumbers ? 1 : 0);
         for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i) {
             const std::string& file = settings.RecentFiles[i];
             // A name with a line break cannot be kept in an INI file; it is dropped like an empty one.

@@ -1,4 +1,4 @@
-// The main window's settings file: placement, status bar and recent files.
+// The main window's settings file: placement, status bar, line numbers and recent files.
 #pragma once
 
 #include <array>
@@ -24,6 +24,7 @@ struct TMainSettings {
     std::int32_t Height = 0;
     bool Maximized = false;
     bool ShowStatusbar = true;
+    bool ShowLineNumbers = false;
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;

@@ -189,7 +189,12 @@ void TCustomVorEdit::TabKey()
         text = SmartTabText(distance, from, reference);
     InsertTextRecorded(TVorSelectionMode::smNormal, text);
     TTemporaryOption pastEol(*this, TVorEditorOption::eoScrollPastEol, true);
-    PlaceCaret(TPoint{start.X + static_cast<std::int32_t>(text.size()), start.Y}, true);
+    const TPoint end{start.X + static_cast<std::int32_t>(text.size()), start.Y};
+    // Blanks trimmed off the line's end still move the caret: a limit that follows the longest
+    // line makes room for it.
+    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) && end.X >= maxLeftChar_)
+        SetMaxLeftChar(end.X + 1);
+    PlaceCaret(end, true);
     EnsureCaretVisible();
 }
 

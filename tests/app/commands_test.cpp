@@ -227,6 +227,46 @@ TEST_F(CommandsTest, StatusBarSettingSurvivesARestart)
     EXPECT_FALSE(window->StatusbarShown());
 }
 
+// The numbers take 16 + 2 + 2 pixels beside the digit places; without them the gutter is 30 wide.
+TEST_F(CommandsTest, LineNumbersFollowTheLineCountInEveryEditorAndSurviveARestart)
+{
+    const auto placesOf = [](const TVorEdit& edit) { return (edit.GutterWidth() - 20) / edit.CharWidth(); };
+    window->OpenDocumentFile({});
+    Idle();
+    EXPECT_FALSE(window->Action("actViewLineNumbers")->isChecked());
+    EXPECT_EQ(Edit(0).GutterWidth(), 30);
+    Edit(0).Lines().SetText(std::string(98, '\n') + "last");
+    ASSERT_EQ(Edit(0).Lines().Count(), 99);
+
+    window->Action("actViewLineNumbers")->trigger();
+    Idle();
+    EXPECT_TRUE(window->Action("actViewLineNumbers")->isChecked());
+    EXPECT_EQ(placesOf(Edit(0)), 2);
+    const std::int32_t narrow = Edit(0).GutterWidth();
+    // Typing the hundredth line widens the gutter by one digit, taking it back narrows it again.
+    Edit(0).SetCaretXY(TPoint{5, 99});
+    Edit(0).ProcessCommand(ecLineBreak, '\0');
+    EXPECT_EQ(placesOf(Edit(0)), 3);
+    EXPECT_EQ(Edit(0).GutterWidth(), narrow + Edit(0).CharWidth());
+    Edit(0).Undo();
+    EXPECT_EQ(Edit(0).GutterWidth(), narrow);
+    Edit(0).Lines().SetText(std::string(1000, '\n'));
+    EXPECT_EQ(placesOf(Edit(0)), 4);
+
+    window->OpenDocumentFile({});  // a new editor shows them as well
+    EXPECT_EQ(placesOf(Edit(1)), 2);
+    CloseWindow();
+    OpenWindow();
+    Idle();
+    EXPECT_TRUE(window->Action("actViewLineNumbers")->isChecked());
+    window->OpenDocumentFile({});
+    EXPECT_EQ(placesOf(Edit(0)), 2);
+    window->Action("actViewLineNumbers")->trigger();  // off again, in the open editor too
+    EXPECT_EQ(Edit(0).GutterWidth(), 30);
+    CloseWindow();
+    EXPECT_NE(testing::ReadFile(settingsFile).find("ShowLineNumbers=0"), std::string::npos);
+}
+
 TEST_F(AppTest, DamagedOrEmptySettingsKeepTheDesignBounds)
 {
     const QRect design(186, 133, 514, 346);
