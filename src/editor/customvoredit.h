@@ -129,6 +129,11 @@ public:
     // Key-down from the window; returns true when the key became a command.
     bool KeyDown(std::uint16_t& key, TShiftState shift);
     void KeyPress(char& ch);
+    // A typed character of several bytes (a UTF-8 sequence), skipped as KeyPress skips characters.
+    void KeyPressSequence(std::string_view sequence);
+    // Typed or composed text in the document's encoding; a character the 8-bit code page cannot
+    // hold is left out with a beep.
+    [[nodiscard]] std::string EncodeInput(std::u32string_view text);
     void EnterFocus();
     void LeaveFocus();
     void ImeComposition(const std::string& text);
@@ -139,6 +144,8 @@ public:
 
     // ---- word queries and movement ----
     [[nodiscard]] TVorCharSet WordChars() const;
+    // Bytes 128..255 in a UTF-8 document, none in an 8-bit one.
+    [[nodiscard]] TVorCharSet NonAsciiChars() const noexcept;
     [[nodiscard]] TPoint NextWordPos() const;
     [[nodiscard]] TPoint PrevWordPos() const;
     [[nodiscard]] TPoint WordStart() const;
@@ -346,6 +353,8 @@ protected:
     // ---- helpers of the selection (editor_caret.cpp) ----
     [[nodiscard]] TPoint LimitSelectionEnd(TPoint position) const noexcept;
     [[nodiscard]] std::int32_t LineLength(std::int32_t line) const noexcept;
+    // The column of the character that holds p: never inside a UTF-8 sequence.
+    [[nodiscard]] std::int32_t SnapToCharStart(TPoint p) const noexcept;
 
     // ---- command execution (editor_commands.cpp) ----
     // The commands that change the text (editor_edit.cpp).
@@ -376,6 +385,9 @@ protected:
     // ---- editing commands (editor_edit.cpp, editor_delete.cpp) ----
     void TypeText(std::string_view text);
     void TypeCharacter(char ch);
+    // One typed character of several bytes (a UTF-8 sequence).
+    void TypeSequence(std::string_view sequence);
+    [[nodiscard]] std::size_t OverwrittenBytes(std::string_view line, std::size_t at, std::string_view text) const noexcept;
     void TypeImeText(const std::string& text);
     void LineBreak(bool moveCaret);
     void ClearAll();
@@ -393,6 +405,8 @@ protected:
     void TabKey();
     void BackTabKey();
     void ChangeCase(TVorEditorCommand command);
+    // The text with each character's case mapped by a code-page mapping, in the document's encoding.
+    [[nodiscard]] std::string MapCase(std::string_view text, unsigned char (*map)(unsigned char)) const;
     void ToggleCase();
     [[nodiscard]] std::string SmartTabText(std::int32_t distance, std::int32_t from, std::int32_t line) const;
     // Removes from each line, starting at firstLine, as many leading characters as its piece has.
