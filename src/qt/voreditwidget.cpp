@@ -89,7 +89,8 @@ void ForEachCharacter(TTextEncoding encoding, std::string_view text, F f)
 }  // namespace
 
 TVorEditWidget::TVorEditWidget(QWidget* parent)
-    : QAbstractScrollArea(parent), edit_(QtFonts()), painter_(QtFonts())
+    : QAbstractScrollArea(parent), edit_(QtFonts()), clipboard_([this] { return edit_.Encoding(); }),
+      painter_(QtFonts())
 {
     LoadSystemColors(palette());
     // Every paint covers its whole area: nothing needs erasing first.
@@ -117,7 +118,7 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
             ScrollBarAction(bar, QAbstractSlider::SliderNoAction);
         });
     }
-    edit_.SetClipboard(&QtClipboard());
+    edit_.SetClipboard(&clipboard_);
     edit_.SetHost(this);
 }
 
