@@ -36,6 +36,14 @@ std::int64_t TabSpan(std::int64_t column, std::int32_t tabWidth) noexcept
     return tabWidth < 2 ? 1 : tabWidth - column % tabWidth;
 }
 
+// The cells of the UTF-8 character at pos, a tab expanded from display cell `cells` on.
+std::int64_t Utf8UnitCells(std::string_view line, std::size_t pos, std::int64_t cells, std::int32_t tabWidth,
+                           int& length) noexcept
+{
+    const int width = Utf8CharCells(line, pos, length);
+    return line[pos] == '\t' ? TabSpan(cells, tabWidth) : width;
+}
+
 }  // namespace
 
 int Utf8CharCells(std::string_view line, std::size_t pos, int& length) noexcept
@@ -93,20 +101,10 @@ std::int64_t CellsBefore(std::string_view line, std::int32_t x, std::int32_t tab
         return ExpandedLength(line.substr(0, present), tabWidth, hasTabs) + missing;
     }
     std::int64_t cells = 0;
-    std::size_t pos = 0;
-    while (pos < present) {
-        const char c = line[pos];
-        if (c == '\t') {
-            cells += TabSpan(cells, tabWidth);
-            ++pos;
-        } else if (static_cast<unsigned char>(c) < 0x80) {
-            ++cells;
-            ++pos;
-        } else {
-            int length = 0;
-            cells += Utf8CharCells(line, pos, length);
-            pos += static_cast<std::size_t>(length);
-        }
+    for (std::size_t pos = 0; pos < present;) {
+        int length = 0;
+        cells += Utf8UnitCells(line, pos, cells, tabWidth, length);
+        pos += static_cast<std::size_t>(length);
     }
     return cells + missing;
 }
@@ -119,13 +117,10 @@ std::int32_t ColumnAtCell(std::string_view line, std::int64_t display, std::int3
     std::int64_t cells = 0;
     std::size_t pos = 0;
     while (pos < line.size()) {
-        const char c = line[pos];
-        std::int64_t width = 1;
         int length = 1;
-        if (c == '\t')
-            width = TabSpan(cells, tabWidth);
-        else if (encoding == TTextEncoding::Utf8 && static_cast<unsigned char>(c) >= 0x80)
-            width = Utf8CharCells(line, pos, length);
+        const std::int64_t width = encoding == TTextEncoding::Utf8 ? Utf8UnitCells(line, pos, cells, tabWidth, length)
+                                   : line[pos] == '\t'             ? TabSpan(cells, tabWidth)
+                                                                   : 1;
         // A character of no cells (a mark at the line's start) is found by its own column.
         if (cells + std::max<std::int64_t>(width, 1) >= display)
             return static_cast<std::int32_t>(pos) + 1;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/charset.h"
@@ -77,7 +78,10 @@ public:
     [[nodiscard]] bool HasSelection() const noexcept;
     [[nodiscard]] bool HasMultiLineSelection() const noexcept;
     [[nodiscard]] bool SelectionCoversLineFromStart() const;
-    [[nodiscard]] bool IsPointInSelection(TPoint position) const noexcept;
+    [[nodiscard]] bool IsPointInSelection(TPoint position) const;
+    // The columns [first, second) a column selection takes of line y. In a UTF-8 document the
+    // block is the display columns of its ends, found again on each line.
+    [[nodiscard]] std::pair<std::int32_t, std::int32_t> ColumnSpanOnLine(std::int32_t y) const;
     [[nodiscard]] std::string SelectedText() const;
     [[nodiscard]] TVorSelectionMode SelectionMode() const noexcept { return selectionMode_; }
     void SetSelectionMode(TVorSelectionMode value);
@@ -367,6 +371,12 @@ protected:
     class TSelectionModeScope;
     // The selection as undo needs it back: column pieces are not padded.
     [[nodiscard]] std::string SelectionText(bool padColumns) const;
+    // The cells a piece of a column takes: its length in an 8-bit document.
+    [[nodiscard]] std::int32_t ColumnCells(std::string_view text) const noexcept;
+    // Records the selection as deleted by a change of `kind` from start to end. A column block of
+    // several lines in a UTF-8 document is recorded line by line, as its pieces need not line up
+    // in bytes, and undo must put each back where it was.
+    void RecordSelectionDeletion(TChangeKind kind, TPoint start, TPoint end);
     // Keeps the smNormal invariant: no selection end right of its line's end + 1.
     void LimitSelectionToMode() noexcept;
 

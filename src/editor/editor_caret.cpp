@@ -164,7 +164,18 @@ bool TCustomVorEdit::SelectionCoversLineFromStart() const
     return SelFirst().X <= 1 && LineLength(caretY_) < SelLast().X && HasSelection();
 }
 
-bool TCustomVorEdit::IsPointInSelection(TPoint p) const noexcept
+std::pair<std::int32_t, std::int32_t> TCustomVorEdit::ColumnSpanOnLine(std::int32_t y) const
+{
+    const TPoint first = SelFirst();
+    const TPoint last = SelLast();
+    if (encoding_ != TTextEncoding::Utf8)
+        return {std::min(first.X, last.X), std::max(first.X, last.X)};
+    const std::int32_t a = LogicalToDisplay(first).X;
+    const std::int32_t b = LogicalToDisplay(last).X;
+    return {DisplayToLogical(TPoint{std::min(a, b), y}).X, DisplayToLogical(TPoint{std::max(a, b), y}).X};
+}
+
+bool TCustomVorEdit::IsPointInSelection(TPoint p) const
 {
     const TPoint first = SelFirst();
     const TPoint last = SelLast();
@@ -173,8 +184,10 @@ bool TCustomVorEdit::IsPointInSelection(TPoint p) const noexcept
     switch (selectionMode_) {
     case TVorSelectionMode::smLine:
         return true;
-    case TVorSelectionMode::smColumn:
-        return p.X >= std::min(first.X, last.X) && p.X < std::max(first.X, last.X);
+    case TVorSelectionMode::smColumn: {
+        const auto [left, right] = ColumnSpanOnLine(p.Y);
+        return p.X >= left && p.X < right;
+    }
     case TVorSelectionMode::smNormal:
         break;
     }
@@ -225,12 +238,11 @@ std::string TCustomVorEdit::SelectionText(bool padColumns) const
         }
         return result;
     case TVorSelectionMode::smColumn: {
-        const std::int32_t left = std::min(first.X, last.X);
-        const std::int32_t right = std::max(first.X, last.X);
         for (std::int32_t y = first.Y; y <= last.Y; ++y) {
+            const auto [left, right] = ColumnSpanOnLine(y);
             std::string piece = part(y, left, right);
             if (padColumns)
-                piece.resize(static_cast<std::size_t>(right - left), ' ');
+                piece.resize(piece.size() + static_cast<std::size_t>(std::max(right - left - ColumnCells(piece), 0)), ' ');
             result += piece;
             if (y < last.Y)
                 result += "\r\n";
@@ -242,6 +254,14 @@ std::string TCustomVorEdit::SelectionText(bool padColumns) const
 }
 
 // ---- coordinates ----
+
+std::int32_t TCustomVorEdit::ColumnCells(std::string_view text) const noexcept
+{
+    const auto end = static_cast<std::int32_t>(text.size()) + 1;
+    if (encoding_ != TTextEncoding::Utf8)
+        return end - 1;
+    return static_cast<std::int32_t>(charsteps::CellsBefore(text, end, tabWidth_, encoding_));
+}
 
 TPoint TCustomVorEdit::LogicalToDisplay(TPoint p) const
 {

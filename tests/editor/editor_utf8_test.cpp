@@ -102,6 +102,27 @@ TEST_F(EditorUtf8, DisplayColumnsCountCells)
     EXPECT_EQ(edit.DisplayToLogical(TPoint{4, 1}).X, 4) << "inside the tab";
 }
 
+TEST_F(EditorUtf8, AColumnSelectionIsTheSameDisplayColumnsOnEveryLine)
+{
+    edit.Lines().SetText("a中b\nabcd\nx中y");
+    edit.SetSelectionMode(TVorSelectionMode::smColumn);
+    edit.SetCaretAndSelection(TPoint{5, 3}, TPoint{2, 1}, TPoint{5, 3});  // cells 2 and 3 of each line
+    EXPECT_EQ(edit.SelectedText(), "中\r\nbc\r\n中");
+    EXPECT_TRUE(edit.IsPointInSelection(TPoint{3, 2}));
+    EXPECT_FALSE(edit.IsPointInSelection(TPoint{5, 1}));
+    edit.ProcessCommand(ecDeleteChar, '\0');
+    EXPECT_EQ(edit.Lines().Text(), "ab\r\nad\r\nxy\r\n");
+    edit.Undo();
+    EXPECT_EQ(edit.Lines().Text(), "a中b\r\nabcd\r\nx中y\r\n");
+    edit.Redo();
+    EXPECT_EQ(edit.Lines().Text(), "ab\r\nad\r\nxy\r\n");
+    edit.Undo();
+    // A block pasted in lines up in display columns as well.
+    edit.SetCaretAndSelection(TPoint{2, 1}, TPoint{2, 1}, TPoint{2, 1});
+    edit.InsertColumnBlock(TPoint{2, 1}, TPoint{2, 1}, "1\r\n2\r\n3", true);
+    EXPECT_EQ(edit.Lines().Text(), "a1中b\r\na2bcd\r\nx3中y\r\n");
+}
+
 TEST_F(EditorUtf8, UndoAndRedoKeepSequencesWhole)
 {
     SetState(edit, "a|b");
