@@ -11,6 +11,7 @@
 #include "app/indentstyle.h"
 #include "app/searchstate.h"
 #include "editor/customvoredit.h"
+#include "qt/voreditwidget.h"
 
 namespace vor {
 
@@ -148,8 +149,10 @@ void TEditor::RunRedo()
 
 void TEditor::RunSelectAll()
 {
-    if (form_)
-        form_->VorEditor().ProcessCommand(ecSelectAll, '\0');
+    if (!form_)
+        return;
+    form_->VorEditor().ProcessCommand(ecSelectAll, '\0');
+    form_->VorEditorWidget().OfferPrimarySelection();
 }
 
 void TEditor::RunUndo()

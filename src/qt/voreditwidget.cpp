@@ -160,6 +160,7 @@ void TVorEditWidget::keyPressEvent(QKeyEvent* event)
         edit_.KeyPress(ch);
     }
     event->setAccepted(handled);
+    OfferPrimarySelection();
 }
 
 void TVorEditWidget::inputMethodEvent(QInputMethodEvent* event)
@@ -207,6 +208,7 @@ void TVorEditWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     edit_.MouseUp(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    OfferPrimarySelection();
 }
 
 // Qt sends this in place of the second press.
@@ -217,6 +219,19 @@ void TVorEditWidget::mouseDoubleClickEvent(QMouseEvent* event)
                     p.y());
     if (event->button() == Qt::LeftButton)
         edit_.DblClick(p.x(), p.y());
+}
+
+void TVorEditWidget::OfferPrimarySelection()
+{
+    if (!edit_.HasSelection()) {
+        offered_.reset();
+        return;
+    }
+    const TOfferedSelection selection{edit_.SelAnchor(), edit_.SelHead(), edit_.SelectionMode()};
+    if (offered_ == selection)
+        return;
+    offered_ = selection;
+    edit_.CopyToPrimarySelection();
 }
 
 void TVorEditWidget::wheelEvent(QWheelEvent* event)
