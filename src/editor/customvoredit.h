@@ -14,6 +14,7 @@
 #include "base/event.h"
 #include "base/font.h"
 #include "base/object.h"
+#include "base/textencoding.h"
 #include "base/types.h"
 #include "editor/editortypes.h"
 #include "editor/gutter.h"
@@ -219,6 +220,9 @@ public:
     [[nodiscard]] std::int32_t MaxLeftCharCeiling() const noexcept { return maxLeftCharCeiling_; }
     void SetMaxLeftCharCeiling(std::int32_t value);
     [[nodiscard]] std::int32_t TabWidth() const noexcept { return tabWidth_; }
+    // How the bytes of the lines are read: the 8-bit code page unless the application says UTF-8.
+    [[nodiscard]] TTextEncoding Encoding() const noexcept { return encoding_; }
+    void SetEncoding(TTextEncoding value);
     void SetTabWidth(std::int32_t value);
     [[nodiscard]] std::int32_t MaxUndo() const noexcept { return undoList_->MaxUndo(); }
     void SetMaxUndo(std::int32_t value);
@@ -463,6 +467,7 @@ private:
     std::int32_t maxLeftChar_ = 1024;
     std::int32_t maxLeftCharCeiling_ = 32767;
     std::int32_t tabWidth_ = 8;
+    TTextEncoding encoding_ = TTextEncoding::Windows1252;
     bool insertMode_ = true;
     bool readOnly_ = false;
     bool modified_ = false;

@@ -131,6 +131,13 @@ void TCustomVorEdit::SetTabWidth(std::int32_t value)
     Invalidate();
 }
 
+void TCustomVorEdit::SetEncoding(TTextEncoding value)
+{
+    if (!AssignChanged(encoding_, value))
+        return;
+    Invalidate();
+}
+
 void TCustomVorEdit::SetMaxUndo(std::int32_t value)
 {
     if (value < 0)

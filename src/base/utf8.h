@@ -1,0 +1,27 @@
+// UTF-8 sequences over byte strings: a byte that is not part of a valid sequence stands alone.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vor::utf8 {
+
+// Length of the character starting at byte offset pos: 2..4 for a complete, valid (shortest-form,
+// no surrogates, <= U+10FFFF) sequence, otherwise 1 (ASCII, or a byte kept as one invalid cell).
+[[nodiscard]] int SequenceLength(std::string_view s, std::size_t pos) noexcept;
+// Start offset of the character that contains byte offset pos (steps back over at most 3 trail
+// bytes that belong to a valid sequence).
+[[nodiscard]] std::size_t CharacterStart(std::string_view s, std::size_t pos) noexcept;
+// Whole text valid UTF-8?
+[[nodiscard]] bool IsValid(std::string_view s) noexcept;
+// Code point at pos and its length; an invalid byte gives U+FFFD and length 1.
+[[nodiscard]] char32_t DecodeAt(std::string_view s, std::size_t pos, int& length) noexcept;
+// Appends the encoding of c; a surrogate or a value beyond U+10FFFF appends U+FFFD.
+void AppendEncoded(char32_t c, std::string& out);
+// Display cells of a code point: 0 combining/zero-width, 2 East Asian wide/full-width, else 1.
+[[nodiscard]] int DisplayWidth(char32_t c) noexcept;
+
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+}  // namespace vor::utf8
