@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include "app/documentintfs.h"
@@ -38,12 +39,13 @@ double CpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Runs the event loop as the application does: blocked while there is nothing to do, so the idle
+// figure is the program's own (processEvents with a time limit would poll and measure itself).
 void RunEvents(int milliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 std::string MakeFile(const fs::path& path, std::size_t bytes)
@@ -104,14 +106,16 @@ void RecoveryWrite(const fs::path& folder)
     clock.start();
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
+    QEventLoop loop;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
         last = now;
+        if (form.Journal() != nullptr && form.Journal()->UpToDate() && clock.elapsed() >= 400)
+            loop.quit();
     });
     ticks.start(1);
-    while (form.Journal() == nullptr || !form.Journal()->UpToDate() || clock.elapsed() < 400)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    loop.exec();
     ticks.stop();
     std::printf("recovery write of a %.0f MB document: done after %.2f s, longest event-loop gap %.1f ms\n",
                 static_cast<double>(fs::file_size(form.Journal()->Entry().TextPath)) / (1 << 20),

@@ -183,33 +183,35 @@ for row in "${rows[@]}"; do
 done
 "$build/bench/bench_highlight" "${args[@]}"
 
-# Wall seconds and peak resident kilobytes of a command.
+# Wall seconds, CPU seconds (user + system) and peak resident kilobytes of a command. CPU time is the
+# fairer comparison on a busy machine, where wall time also counts waiting for a core.
 measure() {
-  /usr/bin/time -f '%e %M' -o "$data/time.out" "$@" >/dev/null
-  cat "$data/time.out"
+  /usr/bin/time -f '%e %U %S %M' -o "$data/time.out" "$@" >/dev/null
+  awk '{ printf "%s %.2f %s\n", $1, $2 + $3, $4 }' "$data/time.out"
 }
 
 echo
 echo "== whole process"
-printf '%-22s %-24s %10s %10s %12s %14s\n' file program seconds MB/s peak_MB peak/file
+printf '%-22s %-24s %10s %10s %10s %12s %14s\n' file program seconds cpu_s MB/s peak_MB peak/file
 for row in "${rows[@]}"; do
   IFS='|' read -r key language syntax ext sizes <<<"$row"
   for mb in $sizes; do
     file=$(make_file "$key" "$ext" "$mb")
     size=$(stat -c %s "$file")
-    read -r ours_s ours_kb < <(measure "$build/tools/vormelin-tokens/vormelin-tokens" --language "$language" --summary "$file")
-    results=("vormelin-tokens $ours_s $ours_kb")
+    read -r ours_s ours_cpu ours_kb < <(measure "$build/tools/vormelin-tokens/vormelin-tokens" --language "$language" --summary "$file")
+    results=("vormelin-tokens $ours_s $ours_cpu $ours_kb")
     if [ "$syntax" != "-" ]; then
-      read -r peer_s peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
-      results+=("$peer $peer_s $peer_kb")
+      read -r peer_s peer_cpu peer_kb < <(measure "$peer" -s "$syntax" -f ansi -o /dev/null "$file")
+      results+=("$peer $peer_s $peer_cpu $peer_kb")
     fi
     for r in "${results[@]}"; do
-      read -r name s kb <<<"$r"
-      awk -v f="$(basename "$file")" -v n="$name" -v s="$s" -v kb="$kb" -v size="$size" \
-        'BEGIN { printf "%-22s %-24s %10.2f %10.1f %12.1f %14.2f\n", f, n, s, size / 1e6 / (s > 0 ? s : 0.01), kb / 1024, kb * 1024 / size }'
+      read -r name s cpu kb <<<"$r"
+      awk -v f="$(basename "$file")" -v n="$name" -v s="$s" -v cpu="$cpu" -v kb="$kb" -v size="$size" \
+        'BEGIN { printf "%-22s %-24s %10.2f %10.2f %10.1f %12.1f %14.2f\n", f, n, s, cpu, size / 1e6 / (s > 0 ? s : 0.01), kb / 1024, kb * 1024 / size }'
     done
     if [ "$syntax" != "-" ]; then
-      awk -v a="$ours_s" -v b="$peer_s" 'BEGIN { printf "%-22s speed-up over the peer: %.1fx (target 10x)\n", "", b / (a > 0 ? a : 0.01) }'
+      awk -v a="$ours_s" -v b="$peer_s" -v ac="$ours_cpu" -v bc="$peer_cpu" \
+        'BEGIN { printf "%-22s speed-up over the peer: %.1fx wall, %.1fx CPU (target 10x)\n", "", b / (a > 0 ? a : 0.01), bc / (ac > 0 ? ac : 0.01) }'
     fi
   done
 done

@@ -42,7 +42,9 @@ int main(int argc, char** argv)
     if (mode == "load") {
         const auto start = std::chrono::steady_clock::now();
         list.LoadFromFile(argv[2]);
-        std::printf("load %.3f s, %d lines, peak %ld KiB\n", Seconds(start), list.Count(), PeakKiB());
+        const bool utf8 = list.LoadedEncoding() == vor::TTextEncoding::Utf8;
+        std::printf("load %.3f s, %d lines, %s, peak %ld KiB\n", Seconds(start), list.Count(),
+                    utf8 ? "UTF-8" : "Windows-1252", PeakKiB());
     } else if (mode == "save" && argc == 4) {
         list.LoadFromFile(argv[2]);
         const auto start = std::chrono::steady_clock::now();

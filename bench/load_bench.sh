@@ -13,7 +13,7 @@ peak() { grep 'Maximum resident' "$1" | awk '{print $NF}'; }
 wall() { grep 'Elapsed (wall' "$1" | awk '{print $NF}'; }
 
 printf '%-16s %10s %12s %12s %12s %12s\n' file MB ours_s ours_KiB vim_s vim_KiB
-for f in source.txt source-crlf.txt longline.txt short.txt; do
+for f in source.txt source-crlf.txt utf8.txt longline.txt short.txt; do
   size=$(stat -c %s "$data/$f")
   sync; cat "$data/$f" > /dev/null
   /usr/bin/time -v "$bin" load "$data/$f" > /dev/null 2> /tmp/vor-ours.txt

@@ -12,7 +12,7 @@ namespace vor::bench {
 
 class TSilentDialogs final : public IAppDialogs {
 public:
-    TModalResult MessageBox(const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons) override
+    TModalResult MessageBox(const std::string&, const std::string&, TMsgDlgType, TMsgDlgButtons, TMsgDlgBtn) override
     {
         return TModalResult::mrNo;
     }

@@ -16,6 +16,7 @@ inline constexpr const char* SavePrompt =
     "The text in the \"%s\" file has changed.\r\n\r\nDo you want to save the modifications?";
 inline constexpr const char* OverwritePrompt = "The file \"%s\" already exists.\r\n\r\nDo you want to replace it?";
 inline constexpr const char* ConfirmReplace = "Replace this occurence of \"%s\"?";
+inline constexpr const char* ReplaceNotInEncoding = "The replacement text has characters that %s cannot hold.";
 // " %6d:%3d " of line and column.
 inline constexpr const char* CaretPanel = " %6d:%3d ";
 

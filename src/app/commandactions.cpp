@@ -1,4 +1,4 @@
-// The module's fifteen actions as one table: each acts on one of the active document's targets.
+// The module's actions as one table: each acts on one of the active document's targets.
 #include <functional>
 #include <memory>
 
@@ -31,6 +31,16 @@ TActionBinding Bind(const std::shared_ptr<Target>& target, bool (Target::*enable
                           }};
 }
 
+// Reopening the target's file as one encoding.
+TActionBinding BindReopen(const std::shared_ptr<IFileCommandTarget>& target, TTextEncoding encoding)
+{
+    return TActionBinding{[&target] { return target && target->ReopenEnabled(); },
+                          [&target, encoding] {
+                              if (const std::shared_ptr<IFileCommandTarget> held = target)
+                                  held->RunReopen(encoding);
+                          }};
+}
+
 struct TActionRow {
     const char* name;
     const char* category;
@@ -52,6 +62,8 @@ std::vector<TActionRow> ActionRows()
         {"actFileSaveAs", "File", "Save &As...", "", Bind(file, &F::SaveAsEnabled, &F::RunSaveAs)},
         {"actFileClose", "File", "&Close", "Ctrl+F4", Bind(file, &F::CloseEnabled, &F::RunClose)},
         {"actFilePrint", "File", "&Print...", "", Bind(file, &F::PrintEnabled, &F::RunPrint)},
+        {"actFileReopenUtf8", "File", "UTF-&8", "", BindReopen(file, TTextEncoding::Utf8)},
+        {"actFileReopenWindows1252", "File", "&Windows-1252", "", BindReopen(file, TTextEncoding::Windows1252)},
         {"actEditCut", "Edit", "Cu&t", "Ctrl+X", Bind(edit, &E::CutEnabled, &E::RunCut)},
         {"actEditCopy", "Edit", "&Copy", "Ctrl+C", Bind(edit, &E::CopyEnabled, &E::RunCopy)},
         {"actEditPaste", "Edit", "&Paste", "Ctrl+V", Bind(edit, &E::PasteEnabled, &E::RunPaste)},

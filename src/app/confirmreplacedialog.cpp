@@ -68,7 +68,7 @@ void TConfirmReplaceDialog::PrepareConfirmation(const TRect& editor, std::int32_
 {
     // The label is plain text: an ampersand in the search text is shown, not taken as a mnemonic.
     lblConfirmation->setTextFormat(Qt::PlainText);
-    lblConfirmation->setText(TextToQString(Format(apptext::ConfirmReplace, searchText.c_str())));
+    lblConfirmation->setText(TextToQString(Format(apptext::ConfirmReplace, searchText.c_str()), TTextEncoding::Utf8));
     const QRect frame = frameGeometry();
     const TPoint place = ConfirmationPosition(editor, x, y1, y2, frame.width(), frame.height());
     move(place.X, place.Y);

@@ -22,6 +22,7 @@ public:
     explicit TConfirmReplaceDialog(QWidget* parent);
     ~TConfirmReplaceDialog() override;
 
+    // searchText in UTF-8.
     void PrepareConfirmation(const TRect& editor, std::int32_t x, std::int32_t y1, std::int32_t y2,
                              const std::string& searchText);
     [[nodiscard]] QString Question() const;

@@ -13,6 +13,9 @@ inline constexpr const char* Overwrite = "Overwrite";
 inline constexpr const char* Cancel = "Cancel";
 inline constexpr const char* ReloadPrompt =
     "Reload \"%s\" from disk?\n\nThe unsaved changes you made to it will be lost.";
+inline constexpr const char* Reopen = "Reopen";
+inline constexpr const char* ReopenPrompt =
+    "Reopen \"%s\" as %s?\n\nThe unsaved changes you made to it will be lost.";
 inline constexpr const char* OverwritePrompt =
     "The file \"%s\" has been changed on disk since it was read or last saved.\n\n"
     "Overwrite it with your text?";

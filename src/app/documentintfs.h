@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/textencoding.h"
 #include "base/types.h"
 
 class QTabWidget;
@@ -24,6 +25,8 @@ public:
     // 1-based (column, line); (-1, -1) without a form.
     [[nodiscard]] virtual TPoint GetCaretPosition() const = 0;
     [[nodiscard]] virtual std::string GetModeText() const = 0;
+    // "UTF-8" or "Windows-1252"; empty without a form.
+    [[nodiscard]] virtual std::string GetEncodingName() const = 0;
     [[nodiscard]] virtual std::string GetFileName() const = 0;
     [[nodiscard]] virtual std::string GetDisplayTitle() = 0;
     [[nodiscard]] virtual bool GetModified() const = 0;
@@ -63,6 +66,9 @@ public:
     virtual void RunPrint() = 0;
     virtual void RunSave() = 0;
     virtual void RunSaveAs() = 0;
+    // A document read from a file can read it again as another encoding.
+    [[nodiscard]] virtual bool ReopenEnabled() const = 0;
+    virtual void RunReopen(TTextEncoding encoding) = 0;
 };
 
 class ISearchCommandTarget {

@@ -10,6 +10,7 @@
 #include "app/filenames.h"
 #include "app/indentstyle.h"
 #include "app/searchstate.h"
+#include "base/encodedtext.h"
 #include "editor/customvoredit.h"
 #include "qt/voreditwidget.h"
 
@@ -63,6 +64,11 @@ std::string TEditor::GetModeText() const
     return editor.InsertMode() ? apptext::Insert : apptext::Overwrite;
 }
 
+std::string TEditor::GetEncodingName() const
+{
+    return form_ ? EncodingName(form_->VorEditor().Encoding()) : std::string();
+}
+
 std::string TEditor::GetDisplayTitle()
 {
     if (!fileName_.empty())
@@ -83,24 +89,31 @@ void TEditor::LoadFile(const std::string& fileName)
         form_->RefreshCaption();
         form_->RefreshHighlighter();
     };
-    TVorEditStringList& lines = form_->VorEditor().Lines();
+    TVorEdit& editor = form_->VorEditor();
+    TVorEditStringList& lines = editor.Lines();
     std::error_code ec;
     // Taken before reading: a change while the file is read then shows as a change afterwards.
     const TFileIdentity identity = ReadFileIdentity(fileName);
     diskIdentity_.reset();
+    // A new document is UTF-8, the locale's encoding; a file is what its bytes read as.
+    TTextEncoding encoding = TTextEncoding::Utf8;
     try {
-        if (!fileName.empty() && std::filesystem::exists(fileName, ec))
+        if (!fileName.empty() && std::filesystem::exists(fileName, ec)) {
             lines.LoadFromFile(fileName);
-        else
+            encoding = lines.LoadedEncoding();
+        } else {
             lines.Clear();
+        }
     } catch (...) {
         // Half a file must not look like the file, and a page that could not read the file must
         // not write over it: the page is left empty and untitled.
         lines.Clear();
         fileName_.clear();
+        editor.SetEncoding(TTextEncoding::Utf8);
         refresh();
         throw;
     }
+    editor.SetEncoding(encoding);
     AdoptIndentStyle(form_->VorEditor());
     if (!fileName.empty())
         form_->RememberDiskFile(identity);
@@ -173,6 +186,14 @@ void TEditor::RunSaveAs()
 {
     if (form_)
         form_->SaveDocumentAs();
+}
+
+bool TEditor::ReopenEnabled() const { return form_ && diskIdentity_ && diskIdentity_->Exists; }
+
+void TEditor::RunReopen(TTextEncoding encoding)
+{
+    if (form_)
+        form_->ReopenWithEncoding(encoding);
 }
 
 bool TEditor::FindEnabled() const { return form_ && !isEmpty_; }

@@ -36,6 +36,7 @@ public:
     void CloseDocument() override;
     [[nodiscard]] TPoint GetCaretPosition() const override;
     [[nodiscard]] std::string GetModeText() const override;
+    [[nodiscard]] std::string GetEncodingName() const override;
     [[nodiscard]] std::string GetFileName() const override { return fileName_; }
     [[nodiscard]] std::string GetDisplayTitle() override;
     [[nodiscard]] bool GetModified() const override;
@@ -66,6 +67,8 @@ public:
     void RunPrint() override {}
     void RunSave() override;
     void RunSaveAs() override;
+    [[nodiscard]] bool ReopenEnabled() const override;
+    void RunReopen(TTextEncoding encoding) override;
 
     // ISearchCommandTarget
     [[nodiscard]] bool FindEnabled() const override;

@@ -88,6 +88,8 @@ void TEditorForm::CreateEditor()
     ApplyEditorLook(editor);
     // The platform's line break: new documents and files without any are saved with LF.
     editor.Lines().SetPlatformLineBreak(TLineBreakStyle::lbsLf);
+    // The locale's encoding, UTF-8, for a new document; a loaded file brings its own.
+    editor.SetEncoding(TTextEncoding::Utf8);
     editor.OnChange = [this](TObject*) { VorEditorChange(); };
     editor.OnStatusChange = [this](TObject*, TVorStatusChanges changes) { VorEditorStatusChange(changes); };
     editor.OnReplaceText = [this](TObject*, const std::string& search, const std::string& replace,

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "editor/editortypes.h"
+#include "base/textencoding.h"
 #include "editor/searchreplace.h"
 #include "text/fileidentity.h"
 
@@ -74,6 +75,8 @@ public:
     void CheckDiskFile();
     [[nodiscard]] bool DiskBarShown() const;
     [[nodiscard]] TDiskChangeBar* DiskBar() const noexcept { return diskBar_; }
+    // Reads the file again as that encoding, after asking when the text has unsaved changes.
+    void ReopenWithEncoding(TTextEncoding encoding);
 
     // Crash recovery (editorform_recovery.cpp): the modified text is kept in the recovery folder
     // until it is saved or given up.
@@ -103,8 +106,11 @@ private:
     void ShowDiskBar(const TFileIdentity& disk);
     void ConfirmReloadFromDisk();
     void KeepMineOverDisk();
-    // Reads the file again, keeping the caret and the top line where the lines still exist.
     void ReloadFromDisk();
+    // Reads the file (in the state identity) again as that encoding, keeping the caret and the top
+    // line where the lines still exist. Raises EFileError; a file that cannot be opened leaves the
+    // text as it is.
+    void ReadDiskFile(TTextEncoding encoding, const TFileIdentity& identity);
 
     IAppDialogs& dialogs_;
     THostKind hostKind_;

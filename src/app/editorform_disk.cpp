@@ -14,6 +14,7 @@
 #include "app/editorform.h"
 #include "app/filenames.h"
 #include "app/indentstyle.h"
+#include "base/encodedtext.h"
 #include "base/exceptions.h"
 #include "editor/customvoredit.h"
 
@@ -105,19 +106,41 @@ void TEditorForm::KeepMineOverDisk()
 
 void TEditorForm::ReloadFromDisk()
 {
-    TVorEdit& editor = VorEditor();
-    const TPoint caret = editor.CaretXY();
-    const std::int32_t topLine = editor.TopLine();
-    const std::string& fileName = document_->FileName();
-    const TFileIdentity identity = ReadFileIdentity(fileName);
+    const TFileIdentity identity = ReadFileIdentity(document_->FileName());
     try {
-        editor.Lines().LoadFromFile(fileName);
+        // The document keeps its encoding: one the user chose stays chosen.
+        ReadDiskFile(VorEditor().Encoding(), identity);
     } catch (const std::exception& e) {
         // The bar stays, so that the user may try again or keep the text as it is.
         ShowDiskBar(identity);
         dialogs_.ShowError(e.what());
-        return;
     }
+}
+
+void TEditorForm::ReopenWithEncoding(TTextEncoding encoding)
+{
+    if (document_->FileName().empty())
+        return;
+    if (VorEditor().Modified()) {
+        const std::string name = ExtractFileName(document_->GetDisplayTitle());
+        if (AskChoice(dialogs_, Format(apptext::ReopenPrompt, name.c_str(), EncodingName(encoding)),
+                      {apptext::Reopen, apptext::Cancel}) != 0)
+            return;
+    }
+    try {
+        ReadDiskFile(encoding, ReadFileIdentity(document_->FileName()));
+    } catch (const std::exception& e) {
+        dialogs_.ShowError(e.what());
+    }
+}
+
+void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& identity)
+{
+    TVorEdit& editor = VorEditor();
+    const TPoint caret = editor.CaretXY();
+    const std::int32_t topLine = editor.TopLine();
+    editor.Lines().LoadFromFile(document_->FileName());
+    editor.SetEncoding(encoding);
     AdoptIndentStyle(editor);
     editor.SetModified(false);
     const std::int32_t lastLine = std::max(editor.Lines().Count(), 1);

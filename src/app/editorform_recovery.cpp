@@ -6,6 +6,7 @@
 #include "app/editorform.h"
 #include "app/indentstyle.h"
 #include "app/recoveryjournal.h"
+#include "base/encodedtext.h"
 #include "editor/customvoredit.h"
 
 namespace vor {
@@ -30,6 +31,8 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
     TVorEdit& editor = VorEditor();
     editor.Lines().LoadFromFile(entry.TextPath);
     AdoptIndentStyle(editor);
+    // Descriptions of earlier versions name no encoding: the bytes tell.
+    editor.SetEncoding(EncodingNamed(entry.Encoding).value_or(editor.Lines().LoadedEncoding()));
     document_->fileName_ = entry.FileName;
     document_->diskIdentity_ = entry.DiskIdentity;
     // Not saved yet, and undoing the next changes does not make it so.

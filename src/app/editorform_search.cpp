@@ -1,17 +1,34 @@
 // The form's side of searching: the dialogs, one search or replace run, and the confirmation.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QScopeGuard>
 
 #include "app/appdialogs.h"
+#include "app/apptexts.h"
 #include "app/confirmreplacedialog.h"
 #include "app/editorform.h"
 #include "app/replacedialog.h"
 #include "app/searchstate.h"
+#include "base/encodedtext.h"
+#include "base/exceptions.h"
 #include "editor/customvoredit.h"
 #include "qt/voreditwidget.h"
 
 namespace vor {
+
+namespace {
+
+// A text kept in UTF-8 as the document's bytes; none when its encoding cannot hold the text.
+std::optional<std::string> InDocumentEncoding(const std::string& text, TTextEncoding encoding)
+{
+    if (encoding == TTextEncoding::Utf8)
+        return text;
+    return EncodeText(DecodeText(text, TTextEncoding::Utf8), encoding);
+}
+
+}  // namespace
 
 void TEditorForm::ShowSearchDialog(bool replace)
 {
@@ -25,6 +42,7 @@ void TEditorForm::ShowSearchDialog(bool replace)
     } else {
         dialog = std::make_unique<TTextSearchDialog>(this);
     }
+    dialog->SetTextEncoding(TTextEncoding::Utf8);
     dialog->SetBackwards(state.LastBackwards);
     dialog->SetCaseSensitive(state.LastCaseSensitive);
     dialog->SetFromCaret(state.LastFromCaret);
@@ -82,15 +100,26 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
     if (state.LastWholeWords)
         options.Include(TVorSearchReplaceOption::sroWholeWord);
 
-    // The confirmation dialog lives for one run, however the run ends.
-    const auto dropConfirmation = qScopeGuard([] { delete ConfirmReplaceDialog; });
     TVorEdit& editor = VorEditor();
-    // Selection-only searches keep to the range remembered from the dialog, not to the selection,
-    // which is the last match by now.
-    const std::int32_t found =
-        state.LastSelectionOnly && searchRange_
-            ? editor.SearchReplaceText(state.LastSearchText, state.LastReplaceText, options, *searchRange_)
-            : editor.SearchReplaceText(state.LastSearchText, state.LastReplaceText, options);
+    const TTextEncoding encoding = editor.Encoding();
+    const std::optional<std::string> replaceText = InDocumentEncoding(state.LastReplaceText, encoding);
+    if (replace && !replaceText) {
+        dialogs_.ShowError(Format(apptext::ReplaceNotInEncoding, EncodingName(encoding)));
+        return;
+    }
+    // A text the document's encoding cannot hold is in it nowhere.
+    const std::optional<std::string> searchText = InDocumentEncoding(state.LastSearchText, encoding);
+    std::int32_t found = 0;
+    if (searchText) {
+        // The confirmation dialog lives for one run, however the run ends.
+        const auto dropConfirmation = qScopeGuard([] { delete ConfirmReplaceDialog; });
+        // Selection-only searches keep to the range remembered from the dialog, not to the
+        // selection, which is the last match by now.
+        const std::string& with = replaceText ? *replaceText : state.LastReplaceText;
+        found = state.LastSelectionOnly && searchRange_
+                    ? editor.SearchReplaceText(*searchText, with, options, *searchRange_)
+                    : editor.SearchReplaceText(*searchText, with, options);
+    }
     if (found != 0)
         return;
     dialogs_.MessageBeep(TBeepKind::bkInformation);
@@ -113,7 +142,8 @@ void TEditorForm::VorEditorReplaceText(const std::string& search, const std::str
 
     if (!ConfirmReplaceDialog)
         ConfirmReplaceDialog = new TConfirmReplaceDialog(window());
-    ConfirmReplaceDialog->PrepareConfirmation(area, match.x(), match.y(), match.y() + editor.LineHeight(), search);
+    const std::string shown = *EncodeText(DecodeText(search, editor.Encoding()), TTextEncoding::Utf8);
+    ConfirmReplaceDialog->PrepareConfirmation(area, match.x(), match.y(), match.y() + editor.LineHeight(), shown);
     switch (static_cast<TModalResult>(dialogs_.ExecModal(*ConfirmReplaceDialog))) {
     case TModalResult::mrYes:
         action = TVorReplaceAction::raReplace;

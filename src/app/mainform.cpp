@@ -114,7 +114,12 @@ QAction* TMainFormEditor::Action(std::string_view name) const
     return commands_->Action(name);
 }
 
-QString TMainFormEditor::PanelText(int index) const { return panels_.at(static_cast<std::size_t>(index))->text(); }
+QLabel* TMainFormEditor::Panel(int index) const
+{
+    return index == static_cast<int>(panels_.size()) ? encodingPanel_ : panels_.at(static_cast<std::size_t>(index));
+}
+
+QString TMainFormEditor::PanelText(int index) const { return Panel(index)->text(); }
 
 bool TMainFormEditor::StatusbarShown() const { return !statusBar()->isHidden(); }
 
@@ -171,7 +176,12 @@ void TMainFormEditor::StartFileSafety()
     });
 }
 
-void TMainFormEditor::mFileClick() { mRecentFiles_->menuAction()->setEnabled(commands_->RecentFileCount() > 0); }
+void TMainFormEditor::mFileClick()
+{
+    mRecentFiles_->menuAction()->setEnabled(commands_->RecentFileCount() > 0);
+    // Only a document read from a file has anything to read again.
+    mReopen_->menuAction()->setEnabled(ActiveFileTarget && ActiveFileTarget->ReopenEnabled());
+}
 
 void TMainFormEditor::mRecentFilesClick()
 {
@@ -206,7 +216,7 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
 {
     SetActionEnabled(action, true);
     if (!ActiveDocument) {
-        for (int i = 0; i < 3; ++i)
+        for (const int i : {0, 1, 2, 4})
             SetPanelText(i, {});
         return;
     }
@@ -215,11 +225,12 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
                                                : QString());
     SetPanelText(1, ActiveDocument->GetModified() ? QString::fromLatin1(apptext::Modified) : QString());
     SetPanelText(2, QString::fromStdString(ActiveDocument->GetModeText()));
+    SetPanelText(4, QString::fromStdString(ActiveDocument->GetEncodingName()));
 }
 
 void TMainFormEditor::SetPanelText(int index, const QString& text)
 {
-    QLabel* panel = panels_.at(static_cast<std::size_t>(index));
+    QLabel* panel = Panel(index);
     if (panel->text() != text)
         panel->setText(text);
 }

@@ -37,6 +37,7 @@ public:
     bool OpenCommandLineFiles(bool all);
 
     [[nodiscard]] QAction* Action(std::string_view name) const;
+    // The four panels, then the encoding's panel (4).
     [[nodiscard]] QString PanelText(int index) const;
     [[nodiscard]] TIdleUpdate& IdleUpdate() const noexcept { return *idleUpdate_; }
     [[nodiscard]] QMenu* RecentFilesMenu() const noexcept { return mRecentFiles_; }
@@ -61,6 +62,7 @@ private:
     void actFileOpenExecute();
     void actFileCloseAllExecute();
     void actUpdateStatusBarPanelsUpdate(QAction& action);
+    [[nodiscard]] QLabel* Panel(int index) const;
     void SetPanelText(int index, const QString& text);
     // Watching open files and keeping modified documents for recovery, as the settings say.
     void StartFileSafety();
@@ -72,8 +74,10 @@ private:
     TCommandsDataModule* commands_;
     std::vector<QAction*> actions_;
     QMenu* mRecentFiles_ = nullptr;
+    QMenu* mReopen_ = nullptr;
     std::array<QAction*, 5> miFileMRU_{};
     std::array<QLabel*, 4> panels_{};
+    QLabel* encodingPanel_ = nullptr;
     TFileSafety fileSafety_;
     std::unique_ptr<TRecoveryStore> recoveryStore_;
 };

@@ -90,6 +90,8 @@ void TMainFormEditor::CreateMenus()
         connect(miFileMRU_[i], &QAction::triggered, this,
                 [this, i] { RunGuarded(dialogs_, [&] { OnOpenMRUFile(static_cast<int>(i)); }); });
     }
+    mReopen_ = mFile->addMenu(QStringLiteral("Reopen with &Encoding"));
+    addItems(mReopen_, {"actFileReopenUtf8", "actFileReopenWindows1252"});
     addItems(mFile, {"", "actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "", "actFilePrint", "",
                      "actFileExit"});
     connect(mFile, &QMenu::aboutToShow, this, &TMainFormEditor::mFileClick);
@@ -113,6 +115,11 @@ void TMainFormEditor::CreateStatusBar()
         panels_[i]->setAlignment(i < 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         statusBar()->addWidget(panels_[i]);
     }
+    // The document's encoding, at the right end as desktop editors show it.
+    encodingPanel_ = new QLabel(this);
+    encodingPanel_->setAlignment(Qt::AlignCenter);
+    encodingPanel_->setMinimumWidth(96);
+    statusBar()->addPermanentWidget(encodingPanel_);
 }
 
 }  // namespace vor

@@ -8,17 +8,20 @@
 #include <QFile>
 
 #include "base/codepage.h"
+#include "base/encodedtext.h"
 
 namespace vor {
 
-QString TextToQString(std::string_view text)
+QString TextToQString(std::string_view text, TTextEncoding encoding)
 {
-    const std::u32string wide = codepage::ToUnicode(text);
+    const std::u32string wide = DecodeText(text, encoding);
     return QString::fromUcs4(wide.data(), static_cast<qsizetype>(wide.size()));
 }
 
-std::string QStringToText(const QString& text)
+std::string QStringToText(const QString& text, TTextEncoding encoding)
 {
+    if (encoding == TTextEncoding::Utf8)
+        return text.toStdString();
     const QList<uint> wide = text.toUcs4();
     return codepage::FromUnicode(std::u32string(wide.begin(), wide.end()));
 }

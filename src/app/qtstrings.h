@@ -1,5 +1,5 @@
-// Conversions between Qt's strings and ours: document text in the 8-bit code page, file names in
-// the file system's encoding.
+// Conversions between Qt's strings and ours: text in an encoding, by default the 8-bit code page,
+// file names in the file system's encoding.
 #pragma once
 
 #include <string>
@@ -7,11 +7,13 @@
 
 #include <QString>
 
+#include "base/textencoding.h"
+
 namespace vor {
 
-[[nodiscard]] QString TextToQString(std::string_view text);
+[[nodiscard]] QString TextToQString(std::string_view text, TTextEncoding encoding = TTextEncoding::Windows1252);
 // Characters the code page cannot hold become '?'.
-[[nodiscard]] std::string QStringToText(const QString& text);
+[[nodiscard]] std::string QStringToText(const QString& text, TTextEncoding encoding = TTextEncoding::Windows1252);
 
 [[nodiscard]] QString FileNameToQString(const std::string& name);
 [[nodiscard]] std::string QStringToFileName(const QString& name);

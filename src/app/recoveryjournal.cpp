@@ -6,6 +6,7 @@
 
 #include "app/editordocument.h"
 #include "app/editorform.h"
+#include "base/encodedtext.h"
 #include "base/fileio.h"
 #include "editor/customvoredit.h"
 
@@ -88,6 +89,7 @@ void TRecoveryJournal::StartSnapshot()
     entry_.FileName = document.FileName();
     entry_.Title = form_.Document()->GetDisplayTitle();
     entry_.LineBreak = editor.Lines().LineBreakStyle();
+    entry_.Encoding = EncodingName(editor.Encoding());
     entry_.Caret = editor.CaretXY();
     entry_.TopLine = editor.TopLine();
     entry_.DiskIdentity = document.DiskIdentity();

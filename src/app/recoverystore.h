@@ -30,6 +30,7 @@ struct TRecoveryEntry {
     std::string Title;
     // The text is stored byte for byte as saving would write it, with these line breaks.
     TLineBreakStyle LineBreak = TLineBreakStyle::lbsLf;
+    // The document's encoding by name ("UTF-8", "Windows-1252"); "bytes" names none.
     std::string Encoding = "bytes";
     TPoint Caret{1, 1};
     std::int32_t TopLine = 1;

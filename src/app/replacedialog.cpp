@@ -22,9 +22,15 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget* parent) : TTextSearchDialog(pare
     PlaceOptions(70);
 }
 
-std::string TTextReplaceDialog::ReplaceWith() const { return QStringToText(cbReplaceText->currentText()); }
+std::string TTextReplaceDialog::ReplaceWith() const
+{
+    return QStringToText(cbReplaceText->currentText(), textEncoding_);
+}
 
-void TTextReplaceDialog::SetReplaceWith(const std::string& value) { cbReplaceText->setEditText(TextToQString(value)); }
+void TTextReplaceDialog::SetReplaceWith(const std::string& value)
+{
+    cbReplaceText->setEditText(TextToQString(value, textEncoding_));
+}
 
 void TTextReplaceDialog::UpdateHistories()
 {

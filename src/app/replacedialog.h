@@ -11,8 +11,8 @@ public:
 
     [[nodiscard]] std::string ReplaceWith() const;
     void SetReplaceWith(const std::string& value);
-    [[nodiscard]] std::string ReplaceWithHistory() const { return ComboHistory(*cbReplaceText); }
-    void SetReplaceWithHistory(const std::string& value) { SetComboHistory(*cbReplaceText, value); }
+    [[nodiscard]] std::string ReplaceWithHistory() const { return ComboHistory(*cbReplaceText, textEncoding_); }
+    void SetReplaceWithHistory(const std::string& value) { SetComboHistory(*cbReplaceText, value, textEncoding_); }
 
 protected:
     void UpdateHistories() override;

@@ -51,22 +51,22 @@ void PushComboHistory(QComboBox& combo)
     combo.setEditText(text);
 }
 
-std::string ComboHistory(const QComboBox& combo)
+std::string ComboHistory(const QComboBox& combo, TTextEncoding encoding)
 {
     std::string history;
     for (int i = 0; i < combo.count() && i < kHistoryLength; ++i) {
         if (i > 0)
             history += "\r\n";
-        history += QStringToText(combo.itemText(i));
+        history += QStringToText(combo.itemText(i), encoding);
     }
     return history;
 }
 
-void SetComboHistory(QComboBox& combo, const std::string& history)
+void SetComboHistory(QComboBox& combo, const std::string& history, TTextEncoding encoding)
 {
     const QString text = combo.currentText();
     combo.clear();
-    QStringList lines = TextToQString(history).split(QStringLiteral("\n"));
+    QStringList lines = TextToQString(history, encoding).split(QStringLiteral("\n"));
     for (QString& line : lines)
         if (line.endsWith('\r'))
             line.chop(1);
@@ -136,9 +136,12 @@ bool TTextSearchDialog::WholeWords() const { return cbSearchWholeWords->isChecke
 
 void TTextSearchDialog::SetWholeWords(bool value) { cbSearchWholeWords->setChecked(value); }
 
-std::string TTextSearchDialog::SearchFor() const { return QStringToText(cbSearchText->currentText()); }
+std::string TTextSearchDialog::SearchFor() const { return QStringToText(cbSearchText->currentText(), textEncoding_); }
 
-void TTextSearchDialog::SetSearchFor(const std::string& value) { cbSearchText->setEditText(TextToQString(value)); }
+void TTextSearchDialog::SetSearchFor(const std::string& value)
+{
+    cbSearchText->setEditText(TextToQString(value, textEncoding_));
+}
 
 void TTextSearchDialog::done(int result)
 {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "base/textencoding.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,9 +22,10 @@ namespace vor {
 // Keeps a combo box's history: the edit text moves to the top, once, letter case ignored.
 void PushComboHistory(QComboBox& combo);
 // The first 10 items, CR LF between them.
-[[nodiscard]] std::string ComboHistory(const QComboBox& combo);
+[[nodiscard]] std::string ComboHistory(const QComboBox& combo, TTextEncoding encoding = TTextEncoding::Windows1252);
 // Replaces the items by the lines of the history; the edit text stays.
-void SetComboHistory(QComboBox& combo, const std::string& history);
+void SetComboHistory(QComboBox& combo, const std::string& history,
+                     TTextEncoding encoding = TTextEncoding::Windows1252);
 
 class TTextSearchDialog : public QDialog {
 public:
@@ -38,10 +41,12 @@ public:
     void SetSelectionOnly(bool value);
     [[nodiscard]] bool WholeWords() const;
     void SetWholeWords(bool value);
+    // The encoding of the texts and histories handed in and out; the code page unless set.
+    void SetTextEncoding(TTextEncoding value) noexcept { textEncoding_ = value; }
     [[nodiscard]] std::string SearchFor() const;
     void SetSearchFor(const std::string& value);
-    [[nodiscard]] std::string SearchForHistory() const { return ComboHistory(*cbSearchText); }
-    void SetSearchForHistory(const std::string& value) { SetComboHistory(*cbSearchText, value); }
+    [[nodiscard]] std::string SearchForHistory() const { return ComboHistory(*cbSearchText, textEncoding_); }
+    void SetSearchForHistory(const std::string& value) { SetComboHistory(*cbSearchText, value, textEncoding_); }
 
     // Closing with OK keeps the histories; nothing refuses the close.
     void done(int result) override;
@@ -50,6 +55,8 @@ protected:
     virtual void UpdateHistories();
     // The replace dialog moves the options down to make room for its own row.
     void PlaceOptions(int top);
+
+    TTextEncoding textEncoding_ = TTextEncoding::Windows1252;
 
     QLabel* Label1;
     QComboBox* cbSearchText;

@@ -1,4 +1,5 @@
-// The search settings remembered between searches, shared by every document.
+// The search settings remembered between searches, shared by every document. The texts are kept as
+// typed, in UTF-8; each search puts them into its document's encoding.
 #pragma once
 
 #include <string>

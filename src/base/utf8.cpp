@@ -249,4 +249,37 @@ int DisplayWidth(char32_t c) noexcept
     return 1;
 }
 
+void TStreamValidator::Feed(std::string_view piece) noexcept
+{
+    if (!valid_)
+        return;
+    std::size_t pos = 0;
+    if (pendingSize_ > 0) {
+        const auto length = static_cast<std::size_t>(LeadOf(static_cast<unsigned char>(pending_[0])).length);
+        while (pendingSize_ < length && pos < piece.size())
+            pending_[pendingSize_++] = piece[pos++];
+        if (pendingSize_ < length)
+            return;
+        pendingSize_ = 0;
+        valid_ = static_cast<std::size_t>(SequenceLength(std::string_view(pending_, length), 0)) == length;
+        if (!valid_)
+            return;
+    }
+    // A lead byte among the last three whose sequence runs past the end waits for the next piece.
+    std::size_t end = piece.size();
+    for (std::size_t back = 1; back <= 3 && back <= piece.size() - pos; ++back) {
+        const unsigned char c = At(piece, piece.size() - back);
+        if (IsTrail(c))
+            continue;
+        if (static_cast<std::size_t>(LeadOf(c).length) > back)
+            end = piece.size() - back;
+        break;
+    }
+    valid_ = IsValid(piece.substr(pos, end - pos));
+    if (!valid_)
+        return;
+    pendingSize_ = piece.size() - end;
+    piece.copy(pending_, pendingSize_, end);
+}
+
 }  // namespace vor::utf8

@@ -24,4 +24,18 @@ void AppendEncoded(char32_t c, std::string& out);
 
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
+// Validity of a text that arrives in pieces, a piece possibly ending inside a sequence.
+class TStreamValidator {
+public:
+    void Feed(std::string_view piece) noexcept;
+    // The pieces so far, taken together, are valid UTF-8.
+    [[nodiscard]] bool Valid() const noexcept { return valid_ && pendingSize_ == 0; }
+
+private:
+    // The start of a sequence that the last piece cut off.
+    char pending_[4]{};
+    std::size_t pendingSize_ = 0;
+    bool valid_ = true;
+};
+
 }  // namespace vor::utf8

@@ -97,6 +97,7 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
 
     engine.SetCaseSensitive(options.Contains(O::sroMatchCase));
     engine.SetWholeWordOnly(options.Contains(O::sroWholeWord));
+    engine.SetEncoding(edit.Encoding());
     engine.SetPattern(search);
 }
 

@@ -4,13 +4,19 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "base/codepage.h"
+#include "base/encodedtext.h"
+#include "base/exceptions.h"
 
 namespace vor {
 
 namespace {
 
+constexpr const char* kNotInEncoding = "The clipboard text has characters that %s cannot hold.";
+
 QString BlockTypeFormat() { return QString::fromLatin1(VorEditBlockTypeFormatName.data(), VorEditBlockTypeFormatName.size()); }
+
+// The encoding of the block-type format's bytes, by name.
+QString BlockEncodingFormat() { return QStringLiteral("application/x-vormelin-block-encoding"); }
 
 std::string_view UpToNul(std::string_view data) { return data.substr(0, data.find('\0')); }
 
@@ -25,9 +31,17 @@ std::string ToLf(std::string_view text)
     return result;
 }
 
+std::string Encode(std::u32string_view text, TTextEncoding encoding)
+{
+    std::optional<std::string> bytes = EncodeText(text, encoding);
+    if (!bytes)
+        throw EVorEditError(Format(kNotInEncoding, EncodingName(encoding)));
+    return std::move(*bytes);
+}
+
 }  // namespace
 
-TQtClipboard::TQtClipboard() = default;
+TQtClipboard::TQtClipboard(std::function<TTextEncoding()> encoding) : encoding_(std::move(encoding)) {}
 TQtClipboard::~TQtClipboard() = default;
 
 void TQtClipboard::Clear() { pending_ = std::make_unique<QMimeData>(); }
@@ -43,10 +57,11 @@ bool TQtClipboard::SetData(TClipboardFormat format, std::string_view data)
     if (pending_ == nullptr)
         return false;
     if (format == TClipboardFormat::cfText) {
-        const std::u32string text = codepage::ToUnicode(ToLf(UpToNul(data)));
+        const std::u32string text = DecodeText(ToLf(UpToNul(data)), encoding_());
         pending_->setText(QString::fromStdU32String(text));
     } else {
         pending_->setData(BlockTypeFormat(), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+        pending_->setData(BlockEncodingFormat(), QByteArray(EncodingName(encoding_())));
     }
     return true;
 }
@@ -64,19 +79,20 @@ std::optional<std::string> TQtClipboard::Data(TClipboardFormat format) const
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (mime == nullptr || !HasFormat(format))
         return std::nullopt;
+    const TTextEncoding encoding = encoding_();
     if (format == TClipboardFormat::cfText) {
-        std::string text = codepage::FromUnicode(mime->text().toStdU32String());
+        std::string text = Encode(mime->text().toStdU32String(), encoding);
         text.push_back('\0');
         return text;
     }
     const QByteArray data = mime->data(BlockTypeFormat());
-    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
-}
-
-TQtClipboard& QtClipboard()
-{
-    static TQtClipboard clipboard;
-    return clipboard;
+    std::string block(data.constData(), static_cast<std::size_t>(data.size()));
+    const std::optional<TTextEncoding> source = EncodingNamed(mime->data(BlockEncodingFormat()).toStdString());
+    if (block.empty() || !source || *source == encoding)
+        return block;
+    // The mode byte stays; the text is carried over by its characters.
+    const std::u32string text = DecodeText(UpToNul(std::string_view(block).substr(1)), *source);
+    return block.substr(0, 1) + Encode(text, encoding) + '\0';
 }
 
 }  // namespace vor

@@ -76,7 +76,8 @@ TRect ToRect(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.
 }  // namespace
 
 TVorEditWidget::TVorEditWidget(QWidget* parent)
-    : QAbstractScrollArea(parent), edit_(QtFonts()), painter_(QtFonts())
+    : QAbstractScrollArea(parent), edit_(QtFonts()), clipboard_([this] { return edit_.Encoding(); }),
+      painter_(QtFonts())
 {
     LoadSystemColors(palette());
     // Every paint covers its whole area: nothing needs erasing first.
@@ -104,7 +105,7 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
             ScrollBarAction(bar, QAbstractSlider::SliderNoAction);
         });
     }
-    edit_.SetClipboard(&QtClipboard());
+    edit_.SetClipboard(&clipboard_);
     edit_.SetHost(this);
 }
 

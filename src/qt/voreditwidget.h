@@ -10,6 +10,7 @@
 
 #include "editor/customvoredit.h"
 #include "platform/editorhost.h"
+#include "qt/qtclipboard.h"
 #include "render/painter.h"
 
 namespace vor {
@@ -92,6 +93,8 @@ private:
     [[nodiscard]] TVorEdit* DraggedEditor(const QDropEvent* event) const;
 
     TVorEdit edit_;
+    // Serves this editor's document: its plain text is in the document's encoding.
+    TQtClipboard clipboard_;
     TVorEditPainter painter_;
     QTimer caretTimer_;
     QTimer dragScrollTimer_;

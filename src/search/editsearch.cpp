@@ -25,12 +25,27 @@ void TVorEditSearch::SetCaseSensitive(bool value) noexcept
     if (value == caseSensitive_)
         return;
     caseSensitive_ = value;
-    fold_ = &CaseFoldTable(value);
+    ChooseFold();
+}
+
+void TVorEditSearch::SetEncoding(TTextEncoding value) noexcept
+{
+    if (value == encoding_)
+        return;
+    encoding_ = value;
+    ChooseFold();
+}
+
+void TVorEditSearch::ChooseFold() noexcept
+{
+    const bool utf8Folded = encoding_ == TTextEncoding::Utf8 && !caseSensitive_;
+    fold_ = utf8Folded ? &Utf8FoldTable(true) : &CaseFoldTable(caseSensitive_);
     tablesValid_ = false;
 }
 
 // Sunday's quick-search table over folded bytes, then composed with the fold so the scan can
-// index it with raw text bytes.
+// index it with raw text bytes. The skips use the widest fold: any byte that may compare equal to
+// a pattern byte has the same skip, so no occurrence is jumped over.
 void TVorEditSearch::BuildTables()
 {
     if (pattern_.empty())
@@ -38,24 +53,36 @@ void TVorEditSearch::BuildTables()
     assert(pattern_.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
     const auto length = static_cast<std::int32_t>(pattern_.size());
     const TVorFoldTable& fold = *fold_;
+    std::string skipPattern(pattern_.size(), '\0');
     foldedPattern_.resize(pattern_.size());
+    positionFolds_.clear();
     std::array<std::int32_t, 256> byFolded;
     byFolded.fill(length + 1);
     for (std::int32_t i = 0; i < length; ++i) {
-        const unsigned char c = fold[static_cast<unsigned char>(pattern_[i])];
+        const auto byte = static_cast<unsigned char>(pattern_[i]);
+        const unsigned char c = fold[byte];
+        skipPattern[i] = static_cast<char>(c);
         foldedPattern_[i] = static_cast<char>(c);
         byFolded[c] = length - i;
+    }
+    if (encoding_ == TTextEncoding::Utf8 && !caseSensitive_) {
+        // Only the byte behind a 0xC3 lead is a Latin-1 letter's second byte.
+        for (std::int32_t i = 0; i < length; ++i) {
+            const bool afterC3 = i > 0 && static_cast<unsigned char>(pattern_[i - 1]) == 0xC3;
+            positionFolds_.push_back(&Utf8FoldTable(afterC3));
+            foldedPattern_[i] = static_cast<char>((*positionFolds_.back())[static_cast<unsigned char>(pattern_[i])]);
+        }
     }
     for (int c = 0; c < 256; ++c)
         shift_[c] = byFolded[fold[c]];
     lookAt_ = length;
     for (std::int32_t d = 1; d < length; ++d)
-        if (foldedPattern_[length - 1] == foldedPattern_[length - 1 - d]) {
+        if (skipPattern[length - 1] == skipPattern[length - 1 - d]) {
             lookAt_ = d;
             break;
         }
-    filterUsable_ = filter_.Build(fold, static_cast<unsigned char>(foldedPattern_.front()),
-                                  static_cast<unsigned char>(foldedPattern_.back()), length - 1);
+    filterUsable_ = filter_.Build(fold, static_cast<unsigned char>(skipPattern.front()),
+                                  static_cast<unsigned char>(skipPattern.back()), length - 1);
     tablesValid_ = true;
 }
 
@@ -90,10 +117,16 @@ bool TVorEditSearch::AcceptAt(std::ptrdiff_t start)
     const auto* pattern = reinterpret_cast<const unsigned char*>(foldedPattern_.data());
     const std::size_t length = foldedPattern_.size();
     if constexpr (Folded) {
-        const TVorFoldTable& fold = *fold_;
-        for (std::size_t i = 0; i < length; ++i)
-            if (fold[window[i]] != pattern[i])
-                return false;
+        if (positionFolds_.empty()) {
+            const TVorFoldTable& fold = *fold_;
+            for (std::size_t i = 0; i < length; ++i)
+                if (fold[window[i]] != pattern[i])
+                    return false;
+        } else {
+            for (std::size_t i = 0; i < length; ++i)
+                if ((*positionFolds_[i])[window[i]] != pattern[i])
+                    return false;
+        }
     } else if (std::memcmp(window, pattern, length) != 0) {
         return false;
     }
@@ -145,11 +178,12 @@ std::int32_t TVorEditSearch::Scan()
 
 bool TVorEditSearch::IsWholeWordMatch() const noexcept
 {
+    const auto delimiter = encoding_ == TTextEncoding::Utf8 ? IsUtf8WordDelimiter : IsWordDelimiter;
     const std::ptrdiff_t first = MatchOffset();
-    if (first > 0 && !IsWordDelimiter(static_cast<unsigned char>(text_[first - 1])))
+    if (first > 0 && !delimiter(static_cast<unsigned char>(text_[first - 1])))
         return false;
     const auto after = static_cast<std::size_t>(run_ + 1);
-    return after >= text_.size() || IsWordDelimiter(static_cast<unsigned char>(text_[after]));
+    return after >= text_.size() || delimiter(static_cast<unsigned char>(text_[after]));
 }
 
 std::int32_t TVorEditSearch::MatchAt(std::int32_t index) const noexcept

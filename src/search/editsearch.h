@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "base/textencoding.h"
 #include "search/blockfilter.h"
 #include "search/searchtables.h"
 
@@ -28,6 +29,10 @@ public:
     void SetCaseSensitive(bool value) noexcept;
     [[nodiscard]] bool WholeWordOnly() const noexcept { return wholeWordOnly_; }
     void SetWholeWordOnly(bool value) noexcept { wholeWordOnly_ = value; }
+    // The encoding of the text searched, Windows-1252 unless set. In UTF-8 text ignoring case folds
+    // ASCII and Latin-1 letters, and any non-ASCII character counts as part of a word.
+    [[nodiscard]] TTextEncoding Encoding() const noexcept { return encoding_; }
+    void SetEncoding(TTextEncoding value) noexcept;
 
     // Fills the match list with every occurrence, left to right; returns their number.
     // An empty pattern raises EVorSearchError.
@@ -53,6 +58,7 @@ protected:
     }
 
 private:
+    void ChooseFold() noexcept;
     void BuildTables();
     template <bool Folded>
     [[nodiscard]] std::int32_t Scan();
@@ -65,7 +71,11 @@ private:
     std::string foldedPattern_;
     bool caseSensitive_ = false;
     bool wholeWordOnly_ = false;
+    TTextEncoding encoding_ = TTextEncoding::Windows1252;
+    // The fold of the skip tables. Where a byte's fold depends on the byte before it (UTF-8 text,
+    // case ignored), it is the widest of them, and each pattern position has its own fold besides.
     const TVorFoldTable* fold_;
+    std::vector<const TVorFoldTable*> positionFolds_;
     bool tablesValid_ = false;
     // Skip distance per byte, the fold already applied; 1 exactly for the bytes that compare equal
     // to the pattern's last one.

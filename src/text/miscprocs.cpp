@@ -109,18 +109,24 @@ std::size_t FindLineEnd(std::string_view text) noexcept
     return text.size();
 }
 
+TLineCut CutLine(std::string_view text) noexcept
+{
+    const std::size_t end = FindLineEnd(text);
+    if (end == text.size())
+        return {end, 0};
+    const bool pair = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return {end, pair ? 2u : 1u};
+}
+
 std::vector<std::string_view> SplitAtLineBreaks(std::string_view text)
 {
     std::vector<std::string_view> pieces;
     for (;;) {
-        const std::size_t end = FindLineEnd(text);
-        pieces.push_back(text.substr(0, end));
-        if (end == text.size())
+        const TLineCut cut = CutLine(text);
+        pieces.push_back(text.substr(0, cut.length));
+        if (cut.breakLength == 0)
             return pieces;
-        std::size_t next = end + 1;
-        if (text[end] == '\r' && next < text.size() && text[next] == '\n')
-            ++next;
-        text.remove_prefix(next);
+        text.remove_prefix(cut.length + cut.breakLength);
     }
 }
 

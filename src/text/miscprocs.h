@@ -51,6 +51,12 @@ constexpr void SwapInts(std::int32_t& a, std::int32_t& b) noexcept
 
 // Offset of the first CR or LF in text, or its size when there is none.
 [[nodiscard]] std::size_t FindLineEnd(std::string_view text) noexcept;
+// The length of text's first line and of the break after it (CR LF, LF or CR; 0 when none follows).
+struct TLineCut {
+    std::size_t length;
+    std::size_t breakLength;
+};
+[[nodiscard]] TLineCut CutLine(std::string_view text) noexcept;
 // The pieces of text between line breaks (CR LF, CR or LF): n breaks give n + 1 pieces.
 [[nodiscard]] std::vector<std::string_view> SplitAtLineBreaks(std::string_view text);
 

@@ -10,6 +10,7 @@
 
 #include "base/event.h"
 #include "base/object.h"
+#include "base/textencoding.h"
 #include "text/bigblock.h"
 #include "text/lengthtally.h"
 
@@ -85,6 +86,10 @@ public:
     // regular files are read (a FIFO, device, socket or folder is refused) and saved over.
     void LoadFromFile(const std::string& fileName);
     void LoadFromStream(std::istream& stream);
+    // What the bytes last loaded read as: UTF-8 when all of them form valid sequences (an empty
+    // text and pure ASCII included, with or without the byte-order mark), Windows-1252 otherwise.
+    // The bytes themselves are kept as they were either way. UTF-8 before any load.
+    [[nodiscard]] TTextEncoding LoadedEncoding() const noexcept { return loadedEncoding_; }
     // Atomic: the old file is untouched when anything fails.
     void SaveToFile(const std::string& fileName) const;
     void SaveToStream(std::ostream& stream) const;
@@ -132,6 +137,7 @@ private:
     // The texts of the last loaded file; unchanged lines keep referring to them.
     TBigBlock loaded_;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
+    TTextEncoding loadedEncoding_ = TTextEncoding::Utf8;
     std::optional<TLineBreakStyle> platformLineBreak_;
     TLengthTally lengths_;
     std::int32_t tabWidth_ = 8;

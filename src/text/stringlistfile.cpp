@@ -13,6 +13,7 @@
 #include "base/atomicsave.h"
 #include "base/exceptions.h"
 #include "base/fileio.h"
+#include "base/utf8.h"
 #include "text/filewriter.h"
 #include "text/stringlist.h"
 #include "text/stringlistrec.h"
@@ -88,6 +89,9 @@ public:
 
     void Feed(const char* data, std::size_t size)
     {
+        // Checked while the piece is still in the cache: a second pass over a large file would cost
+        // a trip through memory.
+        utf8.Feed(std::string_view(data, size));
         std::size_t pos = 0;
         if (pendingCr_ && size > 0) {
             pendingCr_ = false;
@@ -133,6 +137,7 @@ public:
     }
 
     BreakTally breaks;
+    utf8::TStreamValidator utf8;
 
 private:
     void Append(const char* data, std::size_t size)
@@ -210,6 +215,7 @@ void TVorEditStringList::LoadLines(std::size_t expectedSize, const std::function
         read(loader);
         loader.Finish();
         breaks = loader.breaks;
+        loadedEncoding_ = loader.utf8.Valid() ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
     }
     lineBreakStyle_ = platformLineBreak_ ? breaks.Majority(*platformLineBreak_) : breaks.OwnRule();
 }

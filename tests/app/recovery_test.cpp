@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 #include "app/diskfixture.h"
+#include "app/filenames.h"
 #include "app/recoveryjournal.h"
 #include "app/recoverystore.h"
 #include "app/settings.h"
@@ -300,6 +302,39 @@ TEST_F(RecoveryTest, SettingsSwitchBothOff)
     EXPECT_FALSE(written.Safety.WatchFiles);
     EXPECT_FALSE(written.Safety.CrashRecovery);
     EXPECT_TRUE(ReadSettings(Path("missing.ini")).Safety.CrashRecovery) << "on by default";
+}
+
+TEST_F(RecoveryTest, TheEncodingIsKeptAndComesBackWithTheText)
+{
+    // Valid UTF-8 that the user chose to read as the code page: the description says so.
+    const std::string path = Path("chosen.txt");
+    WriteFile(path, "caf\xC3\xA9\n");
+    Open(path);
+    Form(0).ReopenWithEncoding(TTextEncoding::Windows1252);
+    Type(0, "x");
+    EXPECT_EQ(WaitUntilKept(0).Encoding, "Windows-1252");
+
+    const auto plant = [&](std::uint64_t start, const std::string& text, const std::string& name,
+                           const std::string& encoding) {
+        TRecoveryEntry entry = PlantOrphan(DeadPid(), start, text, Path(name));
+        entry.Encoding = encoding;
+        WriteFile(entry.InfoPath, FormatRecoveryInfo(entry));
+    };
+    plant(1, "caf\xC3\xA9\n", "a.txt", "Windows-1252");
+    plant(2, "caf\xC3\xA9\n", "b.txt", "UTF-8");
+    // Descriptions that name no encoding: the bytes tell.
+    plant(3, "caf\xE9\n", "c.txt", "bytes");
+    plant(4, "caf\xC3\xA9\n", "d.txt", "bytes");
+    dialogs.modalAnswers.push_back(Press("Recover"));
+    Restart();
+    ASSERT_EQ(Count(), 4);
+    std::map<std::string, TTextEncoding> encodings;
+    for (int i = 0; i < Count(); ++i)
+        encodings[ExtractFileName(Editor(i).FileName())] = Edit(i).Encoding();
+    EXPECT_EQ(encodings, (std::map<std::string, TTextEncoding>{{"a.txt", TTextEncoding::Windows1252},
+                                                               {"b.txt", TTextEncoding::Utf8},
+                                                               {"c.txt", TTextEncoding::Windows1252},
+                                                               {"d.txt", TTextEncoding::Utf8}}));
 }
 
 }  // namespace

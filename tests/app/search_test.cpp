@@ -253,5 +253,36 @@ TEST_F(SearchTest, FindNextInAnUnsearchedDocumentSearchesTheWholeText)
     EXPECT_EQ(dialogs.beeps, 0);
 }
 
+TEST_F(SearchTest, TypedTextsAreSearchedInEachDocumentsEncoding)
+{
+    // A new document is UTF-8: the typed CAFÉ finds both cases of the word.
+    TVorEdit& utf8 = NewDocument("x caf\xC3\xA9 CAF\xC3\x89");
+    dialogs.modalAnswers.push_back(PressOk({.search = "CAF\xC3\x89"}));
+    Trigger("actSearchFind");
+    EXPECT_EQ(Selection(utf8), "1:3-1:8");
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(utf8), "1:9-1:14");
+
+    TVorEdit& latin = NewDocument("x caf\xE9 e");
+    latin.SetEncoding(TTextEncoding::Windows1252);
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(latin), "1:3-1:7");
+
+    // The question names the text as typed, whatever the document's bytes for it.
+    dialogs.modalAnswers.push_back(PressOk({.search = "\xC3\xA9", .replace = "E"}));
+    Confirm({TModalResult::mrCancel});
+    Trigger("actSearchReplace");
+    EXPECT_EQ(questions, (std::vector<std::string>{"Replace this occurence of \"\xC3\xA9\"?"}));
+
+    // Text the code page cannot hold is nowhere in such a document, and cannot replace anything.
+    dialogs.modalAnswers.push_back(PressOk({.search = "\xE6\x97\xA5"}));
+    Trigger("actSearchFind");
+    EXPECT_EQ(dialogs.beeps, 1);
+    dialogs.modalAnswers.push_back(PressOk({.search = "e", .replace = "\xE6\x97\xA5"}));
+    Trigger("actSearchReplace");
+    EXPECT_EQ(dialogs.errors, (std::vector<std::string>{"The replacement text has characters that Windows-1252 cannot hold."}));
+    EXPECT_EQ(latin.Lines().Get(0), "x caf\xE9 e");
+}
+
 }  // namespace
 }  // namespace vor

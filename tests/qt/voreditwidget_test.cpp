@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/exceptions.h"
 #include "editor/editorstate.h"
 #include "highlight/lang/pascal.h"
 #include "qt/voreditwidget.h"
@@ -164,6 +165,58 @@ private slots:
         SetState(to, "1|234\n5678\n9999");
         QTest::keyClick(target.get(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(to.Lines().Text(), std::string("1bc234\r\n5fg678\r\n9jk999\r\n"));
+    }
+
+    void clipboardTextIsUnicodeInEitherEncoding()
+    {
+        auto utf8Widget = MakeWidget();
+        auto latinWidget = MakeWidget();
+        TVorEdit& utf8 = utf8Widget->Editor();
+        TVorEdit& latin = latinWidget->Editor();
+        utf8.SetEncoding(TTextEncoding::Utf8);
+        const std::string word = "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";
+        utf8.Lines().SetText(word + "\n");
+        const std::int32_t end = static_cast<std::int32_t>(word.size()) + 1;
+        utf8.SetCaretAndSelection(TPoint{end, 1}, TPoint{1, 1}, TPoint{end, 1});
+        utf8.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("caf\u00E9 \u65E5\u672C \U0001F600"));
+        utf8.SetCaretAndSelection(TPoint{end, 1}, TPoint{end, 1}, TPoint{end, 1});
+        utf8.PasteFromClipboard();
+        QCOMPARE(utf8.Lines().Get(0), word + word);
+
+        // Between documents of the two encodings the characters travel, not the bytes.
+        utf8.SetCaretAndSelection(TPoint{6, 1}, TPoint{1, 1}, TPoint{6, 1});
+        utf8.CopyToClipboard();
+        latin.PasteFromClipboard();
+        QCOMPARE(latin.Lines().Get(0), std::string("caf\xE9"));
+        latin.SetCaretAndSelection(TPoint{5, 1}, TPoint{1, 1}, TPoint{5, 1});
+        latin.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("caf\u00E9"));
+        utf8.Lines().SetText("");
+        utf8.SetCaretAndSelection(TPoint{1, 1}, TPoint{1, 1}, TPoint{1, 1});
+        utf8.PasteFromClipboard();
+        QCOMPARE(utf8.Lines().Get(0), std::string("caf\xC3\xA9"));
+
+        // Text of another program: what the code page cannot hold is refused, not replaced.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\u65E5"));
+        latin.Lines().SetText("kept");
+        bool refused = false;
+        try {
+            latin.PasteFromClipboard();
+        } catch (const EVorEditError& e) {
+            refused = std::string(e.what()).find("Windows-1252") != std::string::npos;
+        }
+        QVERIFY(refused);
+        QCOMPARE(latin.Lines().Get(0), std::string("kept"));
+
+        // A byte of no valid sequence shows as U+FFFD to other programs; the block keeps the byte.
+        utf8.Lines().SetText("a\xFF" "b");
+        utf8.SetCaretAndSelection(TPoint{4, 1}, TPoint{1, 1}, TPoint{4, 1});
+        utf8.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\uFFFDb"));
+        utf8.SetCaretAndSelection(TPoint{4, 1}, TPoint{4, 1}, TPoint{4, 1});
+        utf8.PasteFromClipboard();
+        QCOMPARE(utf8.Lines().Get(0), std::string("a\xFF" "ba\xFF" "b"));
     }
 
     void droppedFilesAreReported()

@@ -1,5 +1,9 @@
 // vormelin-tokens: prints the tokens of a file as the editor's highlighter sees them, line by line
 // with the range state carried over, or with --summary the count per attribute and the speed.
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,10 +15,11 @@
 
 #include "base/codepage.h"
 #include "base/exceptions.h"
+#include "base/fileio.h"
 #include "highlight/highlighter.h"
 #include "highlight/highlighterlist.h"
 #include "highlight/tokendump.h"
-#include "text/stringlist.h"
+#include "text/miscprocs.h"
 
 namespace vor {
 namespace {
@@ -105,7 +110,41 @@ std::unique_ptr<TCustomHighlighter> ChooseHighlighter(const Options& options)
     throw UsageError{"unknown language '" + options.language + "'; known languages:" + known};
 }
 
-void LoadLines(const std::string& file, TVorEditStringList& lines)
+// The file mapped into memory: mapping spares the copy a read would make of a large file.
+class FileLines {
+public:
+    FileLines() = default;
+    FileLines(const FileLines&) = delete;
+    FileLines& operator=(const FileLines&) = delete;
+    ~FileLines()
+    {
+        if (mapped_ != nullptr)
+            ::munmap(mapped_, text_.size());
+    }
+
+    void Load(const std::string& file)
+    {
+        struct stat st {};
+        const TFileDescriptor fd = OpenRegularFileForReading(file, "open file", st);
+        const auto size = static_cast<std::size_t>(st.st_size);
+        if (size > 0) {
+            mapped_ = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.Get(), 0);
+            if (mapped_ == MAP_FAILED) {
+                mapped_ = nullptr;
+                throw EFileError(FileErrorText("read file", file, errno));
+            }
+            text_ = std::string_view(static_cast<const char*>(mapped_), size);
+        }
+    }
+
+    [[nodiscard]] std::string_view Text() const noexcept { return text_; }
+
+private:
+    void* mapped_ = nullptr;
+    std::string_view text_;
+};
+
+void LoadLines(const std::string& file, FileLines& loaded)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -113,29 +152,34 @@ void LoadLines(const std::string& file, TVorEditStringList& lines)
     if (!std::filesystem::exists(file, ec))
         throw UsageError{"'" + file + "' does not exist"};
     try {
-        lines.LoadFromFile(file);
+        loaded.Load(file);
     } catch (const EFileError& e) {
         throw UsageError{e.what()};
     }
 }
 
-// Runs the highlighter over every line the way the editor does: each line's start state is stored
-// with it, and the line is scanned from the state the previous one ended in.
+// Runs the highlighter over every line the way the editor does: lines are cut at CR LF, LF or CR
+// (a final break makes no empty line), and each is scanned from the range state the previous one
+// ended in. Gives the number of lines.
 template <class Sink>
-void HighlightLines(TCustomHighlighter& highlighter, TVorEditStringList& lines, Sink&& sink)
+std::int32_t HighlightLines(TCustomHighlighter& highlighter, const FileLines& loaded, Sink&& sink)
 {
     highlighter.ResetRangeState();
-    for (std::int32_t i = 0; i < lines.Count(); ++i) {
-        lines.SetLineRange(i, highlighter.RangeState());
-        highlighter.StartLine(lines.LineView(i), i);
+    std::string_view rest = loaded.Text();
+    std::int32_t line = 0;
+    for (; !rest.empty(); ++line) {
+        const TLineCut cut = CutLine(rest);
+        highlighter.StartLine(rest.substr(0, cut.length), line);
         for (; !highlighter.AtLineEnd(); highlighter.NextToken())
-            sink(i, highlighter);
+            sink(line, highlighter);
+        rest.remove_prefix(cut.length + cut.breakLength);
     }
+    return line;
 }
 
-void PrintTokens(TCustomHighlighter& highlighter, TVorEditStringList& lines)
+void PrintTokens(TCustomHighlighter& highlighter, const FileLines& loaded)
 {
-    HighlightLines(highlighter, lines, [](std::int32_t line, TCustomHighlighter& h) {
+    HighlightLines(highlighter, loaded, [](std::int32_t line, TCustomHighlighter& h) {
         const std::string text =
             FormatToken(line + 1, h.TokenStart(), h.TokenText(), h.TokenKind(), AttributeNameOf(h.TokenAttribute()));
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -149,12 +193,12 @@ struct AttributeCount {
     std::uint64_t bytes = 0;
 };
 
-void PrintSummary(TCustomHighlighter& highlighter, TVorEditStringList& lines, const std::string& file)
+void PrintSummary(TCustomHighlighter& highlighter, const FileLines& loaded, const std::string& file)
 {
     std::vector<AttributeCount> counts;
     std::uint64_t tokens = 0;
     const auto start = std::chrono::steady_clock::now();
-    HighlightLines(highlighter, lines, [&](std::int32_t, TCustomHighlighter& h) {
+    const std::int32_t lines = HighlightLines(highlighter, loaded, [&](std::int32_t, TCustomHighlighter& h) {
         const THighlighterAttributes* attribute = h.TokenAttribute();
         auto it = counts.begin();
         while (it != counts.end() && it->attribute != attribute)
@@ -167,10 +211,9 @@ void PrintSummary(TCustomHighlighter& highlighter, TVorEditStringList& lines, co
     });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::error_code ec;
-    const auto bytes = static_cast<std::uint64_t>(std::filesystem::file_size(file, ec));
+    const auto bytes = static_cast<std::uint64_t>(loaded.Text().size());
     std::printf("file        %s\nlanguage    %s\nlines       %d\nbytes       %llu\ntokens      %llu\n", file.c_str(),
-                highlighter.LanguageName().c_str(), lines.Count(), static_cast<unsigned long long>(bytes),
+                highlighter.LanguageName().c_str(), lines, static_cast<unsigned long long>(bytes),
                 static_cast<unsigned long long>(tokens));
     std::printf("%-24s %12s %14s\n", "attribute", "tokens", "bytes");
     for (const AttributeCount& c : counts)
@@ -184,13 +227,13 @@ int Run(int argc, char** argv)
 {
     try {
         const Options options = ParseArguments(argc, argv);
-        TVorEditStringList lines;
-        LoadLines(options.file, lines);
+        FileLines loaded;
+        LoadLines(options.file, loaded);
         const auto highlighter = ChooseHighlighter(options);
         if (options.summary)
-            PrintSummary(*highlighter, lines, options.file);
+            PrintSummary(*highlighter, loaded, options.file);
         else
-            PrintTokens(*highlighter, lines);
+            PrintTokens(*highlighter, loaded);
         return 0;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "vormelin-tokens: %s\n%s", e.message.c_str(), kUsage);
