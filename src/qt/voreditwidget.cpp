@@ -77,7 +77,7 @@ TRect ToRect(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.
 
 TVorEditWidget::TVorEditWidget(QWidget* parent)
     : QAbstractScrollArea(parent), edit_(QtFonts()), clipboard_([this] { return edit_.Encoding(); }),
-      painter_(QtFonts())
+      primarySelection_([this] { return edit_.Encoding(); }, QClipboard::Selection), painter_(QtFonts())
 {
     LoadSystemColors(palette());
     // Every paint covers its whole area: nothing needs erasing first.
@@ -106,6 +106,8 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
         });
     }
     edit_.SetClipboard(&clipboard_);
+    if (primarySelection_.Supported())
+        edit_.SetPrimarySelection(&primarySelection_);
     edit_.SetHost(this);
 }
 

@@ -95,6 +95,7 @@ private:
     TVorEdit edit_;
     // Serves this editor's document: its plain text is in the document's encoding.
     TQtClipboard clipboard_;
+    TQtClipboard primarySelection_;
     TVorEditPainter painter_;
     QTimer caretTimer_;
     QTimer dragScrollTimer_;
