@@ -1,6 +1,11 @@
 // Dragging selected text within an editor or between editors, and files dropped from outside.
+#include <optional>
+#include <string>
+
+#include "base/encodedtext.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
+#include "platform/editorhost.h"
 #include "text/miscprocs.h"
 
 namespace vor {
@@ -42,8 +47,18 @@ void TCustomVorEdit::DragDrop(TObject* source, std::int32_t x, std::int32_t y, T
         if (!after && !before)
             return;
     }
+    // Between documents of different encodings the characters travel, not the bytes; text this
+    // document's encoding cannot hold is refused before anything changes.
+    const std::string selected = sourceEdit->SelectedText();
+    const std::optional<std::string> text =
+        sourceEdit->Encoding() == encoding_ ? selected
+                                            : EncodeText(DecodeText(selected, sourceEdit->Encoding()), encoding_);
+    if (!text) {
+        if (host_ != nullptr)
+            host_->Beep();
+        return;
+    }
     TUndoBlock block(*undoList_);
-    const std::string text = sourceEdit->SelectedText();
     if (move && sameEditor) {
         DeleteSelectionAsReplaced();
         // The removed text shifted what follows it on the selection's last line to the first
@@ -61,7 +76,7 @@ void TCustomVorEdit::DragDrop(TObject* source, std::int32_t x, std::int32_t y, T
         PlaceCaret(drop, true);
         SetSelAnchor(drop);
         TUndoListsLock locked(*this);
-        ReplaceSelectionRecorded(text);
+        ReplaceSelectionRecorded(*text);
     }
     undoList_->AddChange(sameEditor ? TChangeKind::ckDropInsert : TChangeKind::ckInsert, drop, SelLast(),
                          SelectedText(), selectionMode_);

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "base/codepage.h"
+#include "base/encodedtext.h"
 #include "qt/qtcolors.h"
 #include "qt/qtdragdata.h"
 #include "qt/scrollhint.h"
@@ -215,7 +215,7 @@ bool TVorEditWidget::HasPopupMenu() const
 void TVorEditWidget::BeginDrag()
 {
     auto* data = new TEditorDragData(edit_);
-    data->setText(QString::fromStdU32String(codepage::ToUnicode(edit_.SelectedText())));
+    data->setText(QString::fromStdU32String(DecodeText(edit_.SelectedText(), edit_.Encoding())));
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);

@@ -68,6 +68,27 @@ TEST_F(EditorDragDrop, FromAnotherEditorTheTextIsCopiedUnlessShiftMovesIt)
     EXPECT_EQ(other.Lines().Text(), "xyz\r\n");
 }
 
+TEST_F(EditorDragDrop, BetweenEncodingsTheCharactersTravelAndWhatDoesNotFitIsRefused)
+{
+    other.SetEncoding(TTextEncoding::Utf8);
+    SetState(other, "<caf\xC3\xA9|> \xE6\x97\xA5");
+    SetState(edit, "x");
+    Drop(other, 2, 1);
+    EXPECT_EQ(edit.Lines().Text(), "xcaf\xE9\r\n");
+
+    SetState(other, "caf\xC3\xA9 <\xE6\x97\xA5|>");
+    SetState(edit, "x");
+    Drop(other, 2, 1, ssShift);
+    EXPECT_EQ(edit.Lines().Text(), "x\r\n");
+    EXPECT_EQ(other.Lines().Text(), "caf\xC3\xA9 \xE6\x97\xA5\r\n") << "a refused move takes nothing away";
+    EXPECT_EQ(host.beeps, 1);
+
+    SetState(edit, "<caf\xE9|>");
+    SetState(other, "");
+    other.DragDrop(&edit, X(1), Y(1), ssNone);
+    EXPECT_EQ(other.Lines().Text(), "caf\xC3\xA9\r\n");
+}
+
 TEST_F(EditorDragDrop, NothingIsDroppedOnReadOnlyTextOrWithoutASelection)
 {
     SetState(other, "xyz|");
