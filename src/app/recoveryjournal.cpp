@@ -147,7 +147,7 @@ void TRecoveryJournal::StartWrite()
 {
     WaitForWriter();
     writing_ = true;
-    writer_ = std::thread([this, entry = entry_, pieces = std::move(pieces_), serial = writeSerial_] {
+    writer_ = std::thread([this, entry = entry_, pieces = std::move(pieces_), serial = writeSerial_]() mutable {
         bool ok = true;
         try {
             store_.Write(entry, [&](int fd) {
@@ -158,6 +158,9 @@ void TRecoveryJournal::StartWrite()
             std::fprintf(stderr, "vormelin: recovery file not written: %s\n", e.what());
             ok = false;
         }
+        // Freed here, before the main thread is told: it joins this thread then, and giving a large
+        // copy back to the system takes long enough to be felt as a pause in typing.
+        std::vector<std::string>().swap(pieces);
         QMetaObject::invokeMethod(this, [this, ok, serial] { WriteFinished(ok, serial); }, Qt::QueuedConnection);
     });
     pieces_.clear();

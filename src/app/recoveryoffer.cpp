@@ -8,8 +8,10 @@
 #include "app/appdialogs.h"
 #include "app/choicebox.h"
 #include "app/disktexts.h"
+#include "app/documentintfs.h"
 #include "app/editordocument.h"
 #include "app/editorform.h"
+#include "app/filenames.h"
 #include "app/recoverystore.h"
 
 namespace vor {
@@ -27,6 +29,20 @@ std::string DescribeEntry(const TRecoveryEntry& entry)
         std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
     const std::string& name = entry.FileName.empty() ? entry.Title : entry.FileName;
     return name + "  (" + when + ")";
+}
+
+// The same file opened from the command line before the offer: its unchanged page gives way to the
+// recovered text, so the file is not open twice.
+void CloseUnchangedPagesOf(const std::string& fileName, const IEditorDocument& recovered)
+{
+    if (fileName.empty() || !DocumentFactory)
+        return;
+    for (int i = DocumentFactory->DocumentCount() - 1; i >= 0; --i) {
+        const std::shared_ptr<IEditorDocument> document = DocumentFactory->DocumentAt(i);
+        if (document.get() != &recovered && !document->GetModified() &&
+            SameTextAscii(document->GetFileName(), fileName))
+            document->CloseDocument();
+    }
 }
 
 }  // namespace
@@ -52,6 +68,7 @@ void OfferRecovery(IAppDialogs& dialogs, TRecoveryStore& store,
                 break;
             try {
                 document->Form()->RecoverDocument(entry);
+                CloseUnchangedPagesOf(entry.FileName, *document);
             } catch (const std::exception& e) {
                 // The entry stays for a later start; the empty page goes.
                 dialogs.ShowError(e.what());

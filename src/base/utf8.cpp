@@ -173,32 +173,6 @@ std::size_t CharacterStart(std::string_view s, std::size_t pos) noexcept
     return pos;
 }
 
-bool IsValid(std::string_view s) noexcept
-{
-    std::size_t pos = 0;
-    const std::size_t size = s.size();
-    while (pos < size) {
-        // Plain ASCII eight bytes at a time.
-        if (pos + 8 <= size) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, s.data() + pos, sizeof word);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                pos += 8;
-                continue;
-            }
-        }
-        if (At(s, pos) < 0x80) {
-            ++pos;
-            continue;
-        }
-        const int length = SequenceLength(s, pos);
-        if (length == 1)
-            return false;
-        pos += static_cast<std::size_t>(length);
-    }
-    return true;
-}
-
 char32_t DecodeAt(std::string_view s, std::size_t pos, int& length) noexcept
 {
     length = 1;
@@ -256,7 +230,7 @@ void TStreamValidator::Feed(std::string_view piece) noexcept
     std::size_t pos = 0;
     if (pendingSize_ > 0) {
         const auto length = static_cast<std::size_t>(LeadOf(static_cast<unsigned char>(pending_[0])).length);
-        while (pendingSize_ < length && pos < piece.size())
+        while (pendingSize_ < length && pendingSize_ < sizeof pending_ && pos < piece.size())
             pending_[pendingSize_++] = piece[pos++];
         if (pendingSize_ < length)
             return;

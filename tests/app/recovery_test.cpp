@@ -211,6 +211,25 @@ TEST_F(RecoveryTest, FilesOfAnEndedProgramAreOfferedAndRecoveredByteForByte)
     EXPECT_EQ(dialogs.modalCount, 1) << "the file is as the ended program knew it: no question";
 }
 
+TEST_F(RecoveryTest, ARecoveredFileAlsoNamedOnTheCommandLineOpensOnce)
+{
+    const std::string path = Path("again.txt");
+    WriteFile(path, "on disk\n");
+    PlantOrphan(DeadPid(), 4243, "recovered text\n", path);
+    // A real modal box runs the event loop while it waits: the command line's file opens meanwhile.
+    dialogs.modalAnswers.push_back([](QDialog& dialog) {
+        QCoreApplication::processEvents();
+        return Press("Recover")(dialog);
+    });
+    CloseWindow();
+    OpenWindow({path});
+    Flush();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Editor(0).FileName(), path);
+    EXPECT_TRUE(Edit(0).Modified());
+    EXPECT_EQ(Edit(0).Lines().Get(0), "recovered text");
+}
+
 TEST_F(RecoveryTest, DiscardRemovesAndLaterKeepsForTheNextStart)
 {
     const TRecoveryEntry orphan = PlantOrphan(DeadPid(), 99, "keep me\n", Path("x.txt"));
