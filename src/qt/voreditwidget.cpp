@@ -77,7 +77,7 @@ TRect ToRect(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.
 
 TVorEditWidget::TVorEditWidget(QWidget* parent)
     : QAbstractScrollArea(parent), edit_(QtFonts()), clipboard_([this] { return edit_.Encoding(); }),
-      painter_(QtFonts())
+      primarySelection_([this] { return edit_.Encoding(); }, QClipboard::Selection), painter_(QtFonts())
 {
     LoadSystemColors(palette());
     // Every paint covers its whole area: nothing needs erasing first.
@@ -106,6 +106,8 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
         });
     }
     edit_.SetClipboard(&clipboard_);
+    if (primarySelection_.Supported())
+        edit_.SetPrimarySelection(&primarySelection_);
     edit_.SetHost(this);
 }
 
@@ -161,6 +163,7 @@ void TVorEditWidget::keyPressEvent(QKeyEvent* event)
         edit_.KeyPress(ch);
     }
     event->setAccepted(handled);
+    OfferPrimarySelection();
 }
 
 void TVorEditWidget::inputMethodEvent(QInputMethodEvent* event)
@@ -208,6 +211,7 @@ void TVorEditWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     edit_.MouseUp(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    OfferPrimarySelection();
 }
 
 // Qt sends this in place of the second press.
@@ -218,6 +222,19 @@ void TVorEditWidget::mouseDoubleClickEvent(QMouseEvent* event)
                     p.y());
     if (event->button() == Qt::LeftButton)
         edit_.DblClick(p.x(), p.y());
+}
+
+void TVorEditWidget::OfferPrimarySelection()
+{
+    if (!edit_.HasSelection()) {
+        offered_.reset();
+        return;
+    }
+    const TOfferedSelection selection{edit_.SelAnchor(), edit_.SelHead(), edit_.SelectionMode()};
+    if (offered_ == selection)
+        return;
+    offered_ = selection;
+    edit_.CopyToPrimarySelection();
 }
 
 void TVorEditWidget::wheelEvent(QWheelEvent* event)
