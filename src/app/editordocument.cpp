@@ -12,6 +12,7 @@
 #include "app/searchstate.h"
 #include "base/encodedtext.h"
 #include "editor/customvoredit.h"
+#include "qt/voreditwidget.h"
 
 namespace vor {
 
@@ -161,8 +162,10 @@ void TEditor::RunRedo()
 
 void TEditor::RunSelectAll()
 {
-    if (form_)
-        form_->VorEditor().ProcessCommand(ecSelectAll, '\0');
+    if (!form_)
+        return;
+    form_->VorEditor().ProcessCommand(ecSelectAll, '\0');
+    form_->VorEditorWidget().OfferPrimarySelection();
 }
 
 void TEditor::RunUndo()

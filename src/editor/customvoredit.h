@@ -179,6 +179,15 @@ public:
     [[nodiscard]] bool CanPaste() const;
     // Puts the text as plain text and, with the current selection mode, in the private format.
     void SetClipboardText(const std::string& text);
+    // The primary selection of desktops that have one: the selected text offered to other
+    // programs, pasted with the middle button. None by default.
+    void SetPrimarySelection(IClipboard* clipboard) noexcept { primarySelection_ = clipboard; }
+    [[nodiscard]] IClipboard* PrimarySelection() const noexcept { return primarySelection_; }
+    // Offers the selected text as the primary selection; nothing without a selection or one.
+    void CopyToPrimarySelection();
+    // Inserts the primary selection at a text position as one undo step, the caret after it; a
+    // selection elsewhere is left as text (it may be what is pasted). Read-only refuses.
+    void PastePrimarySelection(TPoint position);
 
     // ---- search and replace (editor_search.cpp) ----
     // Returns the number of occurrences accepted inside the range, skipped ones included.
@@ -457,7 +466,9 @@ private:
     // ---- clipboard (editor_clipboard.cpp) ----
     // Puts text in over the selection as a block of the given mode and records the paste.
     void InsertPasted(TVorSelectionMode mode, const std::string& text);
+    void PasteFrom(IClipboard* clipboard);
     IClipboard* clipboard_ = nullptr;
+    IClipboard* primarySelection_ = nullptr;
 
     // ---- search and replace (editor_search.cpp) ----
     // One call of SearchReplaceText: its range, its walk over the lines and the occurrences.

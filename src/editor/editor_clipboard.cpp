@@ -57,28 +57,38 @@ std::optional<PastedText> ReadForPaste(IClipboard* clipboard)
                       UpToNul(std::string_view(*data).substr(1))};
 }
 
+// Plain text and, with the selection mode, the private format. False when the platform refused.
+bool WriteForPaste(IClipboard& clipboard, const std::string& text, TVorSelectionMode mode)
+{
+    ClipboardOpen open(clipboard);
+    clipboard.Clear();
+    std::string data;
+    data.reserve(text.size() + 2);
+    data.append(text).push_back('\0');
+    if (!clipboard.SetData(F::cfText, data))
+        return false;
+    data.insert(data.begin(), static_cast<char>(mode));
+    return clipboard.SetData(F::cfVorEditBlockType, data);
+}
+
 }  // namespace
 
 void TCustomVorEdit::SetClipboardText(const std::string& text)
 {
     if (text.empty())
         return;
-    if (clipboard_ == nullptr)
+    if (clipboard_ == nullptr || !WriteForPaste(*clipboard_, text, selectionMode_))
         throw EVorEditError(msg::ClipboardCopyFailed);
-    bool done = false;
-    {
-        ClipboardOpen open(*clipboard_);
-        clipboard_->Clear();
-        std::string data;
-        data.reserve(text.size() + 2);
-        data.append(text).push_back('\0');
-        if (clipboard_->SetData(F::cfText, data)) {
-            data.insert(data.begin(), static_cast<char>(selectionMode_));
-            done = clipboard_->SetData(F::cfVorEditBlockType, data);
-        }
-    }
-    if (!done)
-        throw EVorEditError(msg::ClipboardCopyFailed);
+}
+
+void TCustomVorEdit::CopyToPrimarySelection()
+{
+    if (primarySelection_ == nullptr || !HasSelection())
+        return;
+    const std::string text = SelectedText();
+    // Offering is a courtesy to other programs: a refusal changes nothing here.
+    if (!text.empty())
+        (void)WriteForPaste(*primarySelection_, text, selectionMode_);
 }
 
 void TCustomVorEdit::CopyToClipboard()
@@ -103,12 +113,26 @@ bool TCustomVorEdit::CanPaste() const
 
 void TCustomVorEdit::PasteFromClipboard()
 {
-    if (readOnly_)
+    if (!readOnly_)
+        PasteFrom(clipboard_);
+}
+
+void TCustomVorEdit::PastePrimarySelection(TPoint position)
+{
+    if (readOnly_ || primarySelection_ == nullptr)
         return;
+    TUndoBlock block(*undoList_);
+    PlaceCaret(position, true);
+    SetSelAnchor(CaretXY());
+    PasteFrom(primarySelection_);
+}
+
+void TCustomVorEdit::PasteFrom(IClipboard* clipboard)
+{
     {
         TUndoBlock block(*undoList_);
         FirePaintTransient(TTransientType::ttBefore);
-        if (const std::optional<PastedText> pasted = ReadForPaste(clipboard_))
+        if (const std::optional<PastedText> pasted = ReadForPaste(clipboard))
             InsertPasted(pasted->mode, pasted->text);
         FirePaintTransient(TTransientType::ttAfter);
     }

@@ -39,6 +39,12 @@ std::int32_t ScrollSpeed(std::int32_t pos, std::int32_t extent, std::int32_t cel
 
 void TCustomVorEdit::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y)
 {
+    // Where the desktop has a primary selection, the middle button pastes it at the pointer.
+    if (button == TMouseButton::mbMiddle && primarySelection_ != nullptr && x >= gutterWidth_) {
+        host_->SetFocus();
+        PastePrimarySelection(PixelToPosition(x, y));
+        return;
+    }
     const bool left = button == TMouseButton::mbLeft;
     if (HasSelection() && button == TMouseButton::mbRight && HasOption(TVorEditorOption::eoRightMouseMovesCursor) &&
         !IsPointInSelection(PixelToPosition(x, y))) {

@@ -41,15 +41,24 @@ std::string Encode(std::u32string_view text, TTextEncoding encoding)
 
 }  // namespace
 
-TQtClipboard::TQtClipboard(std::function<TTextEncoding()> encoding) : encoding_(std::move(encoding)) {}
+TQtClipboard::TQtClipboard(std::function<TTextEncoding()> encoding, QClipboard::Mode mode)
+    : encoding_(std::move(encoding)), mode_(mode)
+{
+}
+
 TQtClipboard::~TQtClipboard() = default;
+
+bool TQtClipboard::Supported() const
+{
+    return mode_ != QClipboard::Selection || QGuiApplication::clipboard()->supportsSelection();
+}
 
 void TQtClipboard::Clear() { pending_ = std::make_unique<QMimeData>(); }
 
 void TQtClipboard::Close()
 {
     if (pending_ != nullptr)
-        QGuiApplication::clipboard()->setMimeData(pending_.release());
+        QGuiApplication::clipboard()->setMimeData(pending_.release(), mode_);
 }
 
 bool TQtClipboard::SetData(TClipboardFormat format, std::string_view data)
@@ -68,7 +77,7 @@ bool TQtClipboard::SetData(TClipboardFormat format, std::string_view data)
 
 bool TQtClipboard::HasFormat(TClipboardFormat format) const
 {
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(mode_);
     if (mime == nullptr)
         return false;
     return format == TClipboardFormat::cfText ? mime->hasText() : mime->hasFormat(BlockTypeFormat());
@@ -76,7 +85,7 @@ bool TQtClipboard::HasFormat(TClipboardFormat format) const
 
 std::optional<std::string> TQtClipboard::Data(TClipboardFormat format) const
 {
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(mode_);
     if (mime == nullptr || !HasFormat(format))
         return std::nullopt;
     const TTextEncoding encoding = encoding_();

@@ -1,8 +1,11 @@
-// The desktop clipboard through QClipboard: plain text in Unicode, the block-type format as its own data.
+// The desktop clipboard or primary selection through QClipboard: plain text in Unicode, the
+// block-type format as its own data.
 #pragma once
 
 #include <functional>
 #include <memory>
+
+#include <QClipboard>
 
 #include "base/textencoding.h"
 #include "platform/clipboard.h"
@@ -17,8 +20,11 @@ namespace vor {
 // into a document of the other encoding is converted rather than taken byte for byte.
 class TQtClipboard : public IClipboard {
 public:
-    explicit TQtClipboard(std::function<TTextEncoding()> encoding);
+    // The selection mode serves the primary selection, where the desktop has one (Supported).
+    explicit TQtClipboard(std::function<TTextEncoding()> encoding, QClipboard::Mode mode = QClipboard::Clipboard);
     ~TQtClipboard() override;
+
+    [[nodiscard]] bool Supported() const;
 
     void Open() override {}
     void Close() override;
@@ -30,6 +36,7 @@ public:
 
 private:
     std::function<TTextEncoding()> encoding_;
+    QClipboard::Mode mode_;
     std::unique_ptr<QMimeData> pending_;
 };
 

@@ -90,7 +90,7 @@ void ForEachCharacter(TTextEncoding encoding, std::string_view text, F f)
 
 TVorEditWidget::TVorEditWidget(QWidget* parent)
     : QAbstractScrollArea(parent), edit_(QtFonts()), clipboard_([this] { return edit_.Encoding(); }),
-      painter_(QtFonts())
+      primarySelection_([this] { return edit_.Encoding(); }, QClipboard::Selection), painter_(QtFonts())
 {
     LoadSystemColors(palette());
     // Every paint covers its whole area: nothing needs erasing first.
@@ -119,6 +119,8 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
         });
     }
     edit_.SetClipboard(&clipboard_);
+    if (primarySelection_.Supported())
+        edit_.SetPrimarySelection(&primarySelection_);
     edit_.SetHost(this);
 }
 
@@ -175,6 +177,7 @@ void TVorEditWidget::keyPressEvent(QKeyEvent* event)
         edit_.KeyPressSequence(character);
     });
     event->setAccepted(handled);
+    OfferPrimarySelection();
 }
 
 void TVorEditWidget::inputMethodEvent(QInputMethodEvent* event)
@@ -221,6 +224,7 @@ void TVorEditWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     edit_.MouseUp(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    OfferPrimarySelection();
 }
 
 // Qt sends this in place of the second press.
@@ -231,6 +235,19 @@ void TVorEditWidget::mouseDoubleClickEvent(QMouseEvent* event)
                     p.y());
     if (event->button() == Qt::LeftButton)
         edit_.DblClick(p.x(), p.y());
+}
+
+void TVorEditWidget::OfferPrimarySelection()
+{
+    if (!edit_.HasSelection()) {
+        offered_.reset();
+        return;
+    }
+    const TOfferedSelection selection{edit_.SelAnchor(), edit_.SelHead(), edit_.SelectionMode()};
+    if (offered_ == selection)
+        return;
+    offered_ = selection;
+    edit_.CopyToPrimarySelection();
 }
 
 void TVorEditWidget::wheelEvent(QWheelEvent* event)

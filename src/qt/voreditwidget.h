@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 #include "editor/customvoredit.h"
 #include "platform/editorhost.h"
@@ -20,6 +21,9 @@ public:
     ~TVorEditWidget() override;
 
     [[nodiscard]] TVorEdit& Editor() noexcept { return edit_; }
+    // A selection the user has made is offered to the middle button of other programs: once it
+    // settles (not at every step of a drag), and not again while it stays the same.
+    void OfferPrimarySelection();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,9 +95,18 @@ private:
     TVorEdit edit_;
     // Serves this editor's document: its plain text is in the document's encoding.
     TQtClipboard clipboard_;
+    TQtClipboard primarySelection_;
     TVorEditPainter painter_;
     QTimer caretTimer_;
     QTimer dragScrollTimer_;
+
+    struct TOfferedSelection {
+        TPoint anchor;
+        TPoint head;
+        TVorSelectionMode mode;
+        friend bool operator==(const TOfferedSelection&, const TOfferedSelection&) = default;
+    };
+    std::optional<TOfferedSelection> offered_;
 
     bool captured_ = false;
     TVorEdit* draggedEditor_ = nullptr;

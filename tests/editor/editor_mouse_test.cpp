@@ -5,6 +5,7 @@
 
 #include "editor/commenthighlighter.h"
 #include "editor/editor_fixture.h"
+#include "editor/memoryclipboard.h"
 
 namespace vor::testing {
 namespace {
@@ -218,6 +219,76 @@ TEST_F(EditorMouse, CursorShowsWhereADragCanStart)
     EXPECT_EQ(edit.CursorAt(X(3), 4), crDefault);
     edit.SetOptions(Defaults().Exclude(Opt::eoDragDropEditing));
     EXPECT_EQ(edit.CursorAt(X(3), 4), crIBeam);
+}
+
+class EditorPrimarySelection : public EditorMouse {
+protected:
+    EditorPrimarySelection() { edit.SetPrimarySelection(&primary); }
+    void MiddleClick(std::int32_t x, std::int32_t y) { Press(x, y, ssNone, TMouseButton::mbMiddle); }
+
+    MemoryClipboard primary;
+};
+
+TEST_F(EditorPrimarySelection, SelectedTextIsOfferedWithItsBlockType)
+{
+    SetState(edit, "a<bc|>d");
+    edit.CopyToPrimarySelection();
+    EXPECT_EQ(primary.formats[TClipboardFormat::cfText], std::string("bc") + '\0');
+    EXPECT_EQ(primary.formats[TClipboardFormat::cfVorEditBlockType], std::string("\0bc\0", 4));
+    // Nothing selected: what was offered stays; a refusing platform is no error.
+    SetState(edit, "ab|cd");
+    edit.CopyToPrimarySelection();
+    EXPECT_EQ(primary.formats[TClipboardFormat::cfText], std::string("bc") + '\0');
+    primary.refused.insert(TClipboardFormat::cfText);
+    SetState(edit, "<ab|>cd");
+    EXPECT_NO_THROW(edit.CopyToPrimarySelection());
+}
+
+TEST_F(EditorPrimarySelection, MiddleClickPastesAtThePointerAsOneUndoStep)
+{
+    struct Case {
+        const char* what;
+        const char* before;
+        std::int32_t column, line;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"at the pointer, the caret after it", "ab|c\ndef", 2, 2, "abc\ndXY|ef"},
+        {"a selection elsewhere stays text", "<ab|>c\ndef", 4, 2, "abc\ndefXY|"},
+        {"into a selection: no replacing", "a<bc|>\ndef", 2, 1, "aXY|bc\ndef"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetState(edit, c.before);
+        const std::string text = edit.Lines().Text();
+        edit.ClearUndo();
+        primary.PutForeignText("XY");
+        MiddleClick(X(c.column), Y(c.line));
+        EXPECT_EQ(State(edit), c.after);
+        edit.Undo();
+        EXPECT_EQ(edit.Lines().Text(), text);
+        EXPECT_FALSE(edit.CanUndo());
+    }
+    // A column block stays a column block.
+    SetState(edit, "ab\ncd\nef|");
+    primary.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\2" "1\r\n2", 5) + '\0';
+    MiddleClick(X(2), Y(1));
+    EXPECT_EQ(edit.Lines().Text(), "a1b\r\nc2d\r\nef\r\n");
+}
+
+TEST_F(EditorPrimarySelection, MiddleClickPastesNothingWhereItMustNot)
+{
+    primary.PutForeignText("XY");
+    SetState(edit, "ab|c");
+    MiddleClick(4, Y(1));  // the gutter
+    EXPECT_EQ(State(edit), "ab|c");
+    edit.SetReadOnly(true);
+    MiddleClick(X(1), Y(1));
+    EXPECT_EQ(State(edit), "ab|c");
+    edit.SetReadOnly(false);
+    edit.SetPrimarySelection(nullptr);  // a desktop without one
+    MiddleClick(X(1), Y(1));
+    EXPECT_EQ(State(edit), "ab|c");
 }
 
 }  // namespace

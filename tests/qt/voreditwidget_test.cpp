@@ -219,6 +219,28 @@ private slots:
         QCOMPARE(utf8.Lines().Get(0), std::string("a\xFF" "ba\xFF" "b"));
     }
 
+    // Where the platform has none, the middle button keeps doing what it did. Where it has one (an
+    // X server), a selection made with the keys is offered as Unicode text and the middle button
+    // pastes it in the other document's encoding.
+    void aPrimarySelectionWhereThePlatformHasOne()
+    {
+        auto sourceWidget = MakeWidget();
+        auto targetWidget = MakeWidget();
+        const bool supported = QGuiApplication::clipboard()->supportsSelection();
+        QCOMPARE(sourceWidget->Editor().PrimarySelection() != nullptr, supported);
+        if (!supported)
+            return;
+        TVorEdit& source = sourceWidget->Editor();
+        source.Lines().SetText("caf\xE9 au lait\n");
+        QTest::keyClick(sourceWidget.get(), Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QString::fromUtf8("caf\u00E9 au lait"));
+        TVorEdit& target = targetWidget->Editor();
+        target.SetEncoding(TTextEncoding::Utf8);
+        target.Lines().SetText("xy\n");
+        QTest::mouseClick(targetWidget->viewport(), Qt::MiddleButton, {}, CellPoint(target, 2, 1));
+        QCOMPARE(target.Lines().Get(0), std::string("xcaf\xC3\xA9 au laity"));
+    }
+
     void droppedFilesAreReported()
     {
         auto widget = MakeWidget();
