@@ -2,7 +2,8 @@
 // of a Pascal file of 2.5 M lines, against the same on a file of 1 000 lines, with the Pascal
 // highlighter attached (its range rescans included) and no window (no painting). Target: the large
 // file within 2x of the small one. The files are made on first use in the system's temp folder.
-// Also typing on a single line of 5 MB, in its middle and at its end.
+// Also typing on a single line of 5 MB, in its middle and at its end, and typing two-byte
+// characters into the same files written in UTF-8 with accented and wide characters.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "editor/customvoredit.h"
 #include "highlight/lang/pascal.h"
@@ -50,23 +52,35 @@ constexpr const char* kBlock =
     "end;\n";
 constexpr int kBlockLines = 20;
 
-std::string MakeFile(int lines)
+// The block with two lines in UTF-8: a comment and a string of accented and wide characters.
+std::string Utf8Block()
 {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("vormelin-typing-" + std::to_string(lines) + ".pas");
+    std::string block = kBlock;
+    const auto put = [&block](const std::string& from, const std::string& to) { block.replace(block.find(from), from.size(), to); };
+    put("{ Walk the items and", "{ Walk the \xC3\xA9l\xC3\xA9ments and");
+    put("'Done: '", "'Fertig \xE2\x80\x94 \xE5\xAE\x8C\xE4\xBA\x86: '");
+    return block;
+}
+
+std::string MakeFile(int lines, bool utf8)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("vormelin-typing-" + std::to_string(lines) + (utf8 ? "-utf8" : "") + ".pas");
     if (!std::filesystem::exists(path)) {
         std::ofstream out(path, std::ios::binary);
+        const std::string block = utf8 ? Utf8Block() : kBlock;
         for (int i = 0; i < lines / kBlockLines; ++i)
-            out << kBlock;
+            out << block;
     }
     return path.string();
 }
 
 // An editor with a loaded file and the highlighter attached, kept for all benchmarks on that size.
 struct TDocument {
-    explicit TDocument(int lines)
+    TDocument(int lines, bool utf8)
     {
-        edit.Lines().LoadFromFile(MakeFile(lines));
+        edit.Lines().LoadFromFile(MakeFile(lines, utf8));
+        edit.SetEncoding(utf8 ? TTextEncoding::Utf8 : TTextEncoding::Windows1252);
         edit.SetHighlighter(&highlighter);
     }
     TCellMetrics metrics;
@@ -74,12 +88,12 @@ struct TDocument {
     TVorEdit edit{metrics};
 };
 
-TDocument& Document(int lines)
+TDocument& Document(int lines, bool utf8 = false)
 {
-    static std::map<int, std::unique_ptr<TDocument>> documents;
-    auto& document = documents[lines];
+    static std::map<std::pair<int, bool>, std::unique_ptr<TDocument>> documents;
+    auto& document = documents[{lines, utf8}];
     if (!document)
-        document = std::make_unique<TDocument>(lines);
+        document = std::make_unique<TDocument>(lines, utf8);
     return *document;
 }
 
@@ -93,17 +107,20 @@ std::int32_t LineOf(const TVorEdit& edit, TWhere where)
 
 constexpr int kBatch = 64;
 
-// Characters typed at the end of a line; taken away again untimed after each batch.
-void Typing(benchmark::State& state, int lines, TWhere where, TVorEditorOptions options)
+// Characters typed at the end of a line; taken away again untimed after each batch. In the UTF-8
+// file the character is "é", one two-byte sequence as the keyboard types it.
+void Typing(benchmark::State& state, int lines, TWhere where, TVorEditorOptions options, bool utf8)
 {
-    TVorEdit& edit = Document(lines).edit;
+    TVorEdit& edit = Document(lines, utf8).edit;
     edit.SetOptions(options);
     const std::int32_t line = LineOf(edit, where);
     const std::string before = edit.Lines()[line - 1];
     edit.SetCaretXY(TPoint{static_cast<std::int32_t>(before.size()) + 1, line});
+    const char typed = utf8 ? '\xC3' : 'x';
+    const TCommandData sequence = utf8 ? TCommandData{std::string("\xC3\xA9")} : TCommandData{};
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i)
-            edit.ProcessCommand(ecChar, 'x');
+            edit.ProcessCommand(ecChar, typed, sequence);
         state.PauseTiming();
         for (int i = 0; i < kBatch; ++i)
             edit.ProcessCommand(ecDeleteLastChar, '\0');
@@ -188,16 +205,19 @@ int main(int argc, char** argv)
         const std::string size = std::to_string(lines);
         for (const auto& place : places) {
             const std::string suffix = std::string("/").append(size).append("/").append(place.name);
-            benchmark::RegisterBenchmark(("Typing" + suffix).c_str(), Typing, lines, place.where, defaults)
+            benchmark::RegisterBenchmark(("Typing" + suffix).c_str(), Typing, lines, place.where, defaults, false)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("Enter" + suffix).c_str(), Enter, lines, place.where, defaults)
                 ->Unit(benchmark::kMicrosecond);
         }
         // Without eoScrollPastEol the caret's limits depend on the longest line.
         const std::string suffix = std::string("/").append(size).append("/middle");
-        benchmark::RegisterBenchmark(("TypingNoPastEol" + suffix).c_str(), Typing, lines, TWhere::Middle, noPastEol)
+        benchmark::RegisterBenchmark(("TypingNoPastEol" + suffix).c_str(), Typing, lines, TWhere::Middle, noPastEol,
+                                     false)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("EnterNoPastEol" + suffix).c_str(), Enter, lines, TWhere::Middle, noPastEol)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("TypingUtf8/" + size + "/end").c_str(), Typing, lines, TWhere::End, defaults, true)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("TypingLongLine/5MB/middle", TypingLongLine, 0.5)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/codepage.h"
+
 namespace vor::utf8 {
 
 namespace {
@@ -210,6 +212,26 @@ void AppendEncoded(char32_t c, std::string& out)
         put(0x80 | ((c >> 6) & 0x3F));
         put(0x80 | (c & 0x3F));
     }
+}
+
+std::string MapCase(std::string_view text, unsigned char (*map)(unsigned char))
+{
+    std::string result(text);
+    for (std::size_t pos = 0; pos < text.size();) {
+        int length = 1;
+        const char32_t c = DecodeAt(text, pos, length);
+        unsigned char byte = 0;
+        if (c < 0x80) {
+            result[pos] = static_cast<char>(map(static_cast<unsigned char>(c)));
+        } else if (length == 2 && codepage::FromUnicode(c, byte)) {
+            std::string mapped;
+            AppendEncoded(codepage::ToUnicode(map(byte)), mapped);
+            if (mapped.size() == 2)
+                result.replace(pos, 2, mapped);
+        }
+        pos += static_cast<std::size_t>(length);
+    }
+    return result;
 }
 
 int DisplayWidth(char32_t c) noexcept

@@ -22,6 +22,11 @@ void AppendEncoded(char32_t c, std::string& out);
 // Display cells of a code point: 0 combining/zero-width, 2 East Asian wide/full-width, else 1.
 [[nodiscard]] int DisplayWidth(char32_t c) noexcept;
 
+// Maps the letters Windows-1252 holds (ASCII, Latin-1 and a few more) with a code-page case
+// mapping such as codepage::CharUpper; other characters and invalid bytes stay. The length never
+// changes, as each of those letters and its other case are both one or both two bytes long.
+[[nodiscard]] std::string MapCase(std::string_view text, unsigned char (*map)(unsigned char));
+
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
 // Validity of a text that arrives in pieces, a piece possibly ending inside a sequence.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/charset.h"
@@ -77,7 +78,10 @@ public:
     [[nodiscard]] bool HasSelection() const noexcept;
     [[nodiscard]] bool HasMultiLineSelection() const noexcept;
     [[nodiscard]] bool SelectionCoversLineFromStart() const;
-    [[nodiscard]] bool IsPointInSelection(TPoint position) const noexcept;
+    [[nodiscard]] bool IsPointInSelection(TPoint position) const;
+    // The columns [first, second) a column selection takes of line y. In a UTF-8 document the
+    // block is the display columns of its ends, found again on each line.
+    [[nodiscard]] std::pair<std::int32_t, std::int32_t> ColumnSpanOnLine(std::int32_t y) const;
     [[nodiscard]] std::string SelectedText() const;
     [[nodiscard]] TVorSelectionMode SelectionMode() const noexcept { return selectionMode_; }
     void SetSelectionMode(TVorSelectionMode value);
@@ -129,6 +133,11 @@ public:
     // Key-down from the window; returns true when the key became a command.
     bool KeyDown(std::uint16_t& key, TShiftState shift);
     void KeyPress(char& ch);
+    // A typed character of several bytes (a UTF-8 sequence), skipped as KeyPress skips characters.
+    void KeyPressSequence(std::string_view sequence);
+    // Typed or composed text in the document's encoding; a character the 8-bit code page cannot
+    // hold is left out with a beep.
+    [[nodiscard]] std::string EncodeInput(std::u32string_view text);
     void EnterFocus();
     void LeaveFocus();
     void ImeComposition(const std::string& text);
@@ -139,6 +148,8 @@ public:
 
     // ---- word queries and movement ----
     [[nodiscard]] TVorCharSet WordChars() const;
+    // Bytes 128..255 in a UTF-8 document, none in an 8-bit one.
+    [[nodiscard]] TVorCharSet NonAsciiChars() const noexcept;
     [[nodiscard]] TPoint NextWordPos() const;
     [[nodiscard]] TPoint PrevWordPos() const;
     [[nodiscard]] TPoint WordStart() const;
@@ -355,6 +366,8 @@ protected:
     // ---- helpers of the selection (editor_caret.cpp) ----
     [[nodiscard]] TPoint LimitSelectionEnd(TPoint position) const noexcept;
     [[nodiscard]] std::int32_t LineLength(std::int32_t line) const noexcept;
+    // The column of the character that holds p: never inside a UTF-8 sequence.
+    [[nodiscard]] std::int32_t SnapToCharStart(TPoint p) const noexcept;
 
     // ---- command execution (editor_commands.cpp) ----
     // The commands that change the text (editor_edit.cpp).
@@ -367,6 +380,12 @@ protected:
     class TSelectionModeScope;
     // The selection as undo needs it back: column pieces are not padded.
     [[nodiscard]] std::string SelectionText(bool padColumns) const;
+    // The cells a piece of a column takes: its length in an 8-bit document.
+    [[nodiscard]] std::int32_t ColumnCells(std::string_view text) const noexcept;
+    // Records the selection as deleted by a change of `kind` from start to end. A column block of
+    // several lines in a UTF-8 document is recorded line by line, as its pieces need not line up
+    // in bytes, and undo must put each back where it was.
+    void RecordSelectionDeletion(TChangeKind kind, TPoint start, TPoint end);
     // Keeps the smNormal invariant: no selection end right of its line's end + 1.
     void LimitSelectionToMode() noexcept;
 
@@ -385,6 +404,9 @@ protected:
     // ---- editing commands (editor_edit.cpp, editor_delete.cpp) ----
     void TypeText(std::string_view text);
     void TypeCharacter(char ch);
+    // One typed character of several bytes (a UTF-8 sequence).
+    void TypeSequence(std::string_view sequence);
+    [[nodiscard]] std::size_t OverwrittenBytes(std::string_view line, std::size_t at, std::string_view text) const noexcept;
     void TypeImeText(const std::string& text);
     void LineBreak(bool moveCaret);
     void ClearAll();
@@ -402,6 +424,8 @@ protected:
     void TabKey();
     void BackTabKey();
     void ChangeCase(TVorEditorCommand command);
+    // The text with each character's case mapped by a code-page mapping, in the document's encoding.
+    [[nodiscard]] std::string MapCase(std::string_view text, unsigned char (*map)(unsigned char)) const;
     void ToggleCase();
     [[nodiscard]] std::string SmartTabText(std::int32_t distance, std::int32_t from, std::int32_t line) const;
     // Removes from each line, starting at firstLine, as many leading characters as its piece has.

@@ -135,7 +135,12 @@ void TCustomVorEdit::SetEncoding(TTextEncoding value)
 {
     if (!AssignChanged(encoding_, value))
         return;
+    BeginUpdateLock();
+    selAnchor_.X = SnapToCharStart(selAnchor_);
+    selHead_.X = SnapToCharStart(selHead_);
+    PlaceCaret(CaretXY(), false);
     Invalidate();
+    EndUpdateLock();
 }
 
 void TCustomVorEdit::SetMaxUndo(std::int32_t value)

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/charsteps.h"
 #include "editor/customvoredit.h"
 #include "text/miscprocs.h"
-#include "text/tabexpand.h"
 
 namespace vor {
 
@@ -21,6 +21,13 @@ std::int32_t TCustomVorEdit::LineLength(std::int32_t line) const noexcept
 
 // ---- caret ----
 
+std::int32_t TCustomVorEdit::SnapToCharStart(TPoint p) const noexcept
+{
+    if (encoding_ != TTextEncoding::Utf8 || p.Y < 1 || p.Y > lines_->Count())
+        return p.X;
+    return charsteps::CharStart(lines_->LineView(p.Y - 1), p.X, encoding_);
+}
+
 void TCustomVorEdit::PlaceCaret(TPoint position, bool scroll)
 {
     FirePaintTransient(TTransientType::ttBefore);
@@ -33,7 +40,7 @@ void TCustomVorEdit::PlaceCaret(TPoint position, bool scroll)
     } else {
         maxX = pastEol ? maxLeftChar_ : LineLength(y) + 1;
     }
-    const std::int32_t x = std::max(std::min(position.X, maxX), 1);
+    const std::int32_t x = SnapToCharStart(TPoint{std::max(std::min(position.X, maxX), 1), y});
     if (x != caretX_ || y != caretY_) {
         BeginUpdateLock();
         if (x != caretX_) {
@@ -62,6 +69,7 @@ TPoint TCustomVorEdit::LimitSelectionEnd(TPoint p) const noexcept
     p.Y = lines_->Count() == 0 ? 0 : ClampInt(p.Y, 1, lines_->Count());
     if (selectionMode_ == TVorSelectionMode::smNormal)
         p.X = std::min(p.X, p.Y >= 1 ? LineLength(p.Y) + 1 : 1);
+    p.X = SnapToCharStart(p);
     return p;
 }
 
@@ -156,7 +164,18 @@ bool TCustomVorEdit::SelectionCoversLineFromStart() const
     return SelFirst().X <= 1 && LineLength(caretY_) < SelLast().X && HasSelection();
 }
 
-bool TCustomVorEdit::IsPointInSelection(TPoint p) const noexcept
+std::pair<std::int32_t, std::int32_t> TCustomVorEdit::ColumnSpanOnLine(std::int32_t y) const
+{
+    const TPoint first = SelFirst();
+    const TPoint last = SelLast();
+    if (encoding_ != TTextEncoding::Utf8)
+        return {std::min(first.X, last.X), std::max(first.X, last.X)};
+    const std::int32_t a = LogicalToDisplay(first).X;
+    const std::int32_t b = LogicalToDisplay(last).X;
+    return {DisplayToLogical(TPoint{std::min(a, b), y}).X, DisplayToLogical(TPoint{std::max(a, b), y}).X};
+}
+
+bool TCustomVorEdit::IsPointInSelection(TPoint p) const
 {
     const TPoint first = SelFirst();
     const TPoint last = SelLast();
@@ -165,8 +184,10 @@ bool TCustomVorEdit::IsPointInSelection(TPoint p) const noexcept
     switch (selectionMode_) {
     case TVorSelectionMode::smLine:
         return true;
-    case TVorSelectionMode::smColumn:
-        return p.X >= std::min(first.X, last.X) && p.X < std::max(first.X, last.X);
+    case TVorSelectionMode::smColumn: {
+        const auto [left, right] = ColumnSpanOnLine(p.Y);
+        return p.X >= left && p.X < right;
+    }
     case TVorSelectionMode::smNormal:
         break;
     }
@@ -217,12 +238,11 @@ std::string TCustomVorEdit::SelectionText(bool padColumns) const
         }
         return result;
     case TVorSelectionMode::smColumn: {
-        const std::int32_t left = std::min(first.X, last.X);
-        const std::int32_t right = std::max(first.X, last.X);
         for (std::int32_t y = first.Y; y <= last.Y; ++y) {
+            const auto [left, right] = ColumnSpanOnLine(y);
             std::string piece = part(y, left, right);
             if (padColumns)
-                piece.resize(static_cast<std::size_t>(right - left), ' ');
+                piece.resize(piece.size() + static_cast<std::size_t>(std::max(right - left - ColumnCells(piece), 0)), ' ');
             result += piece;
             if (y < last.Y)
                 result += "\r\n";
@@ -235,17 +255,20 @@ std::string TCustomVorEdit::SelectionText(bool padColumns) const
 
 // ---- coordinates ----
 
+std::int32_t TCustomVorEdit::ColumnCells(std::string_view text) const noexcept
+{
+    const auto end = static_cast<std::int32_t>(text.size()) + 1;
+    if (encoding_ != TTextEncoding::Utf8)
+        return end - 1;
+    return static_cast<std::int32_t>(charsteps::CellsBefore(text, end, tabWidth_, encoding_));
+}
+
 TPoint TCustomVorEdit::LogicalToDisplay(TPoint p) const
 {
     if (p.Y - 1 >= lines_->Count() || p.Y < 1)
         return p;
     // The characters before the column, expanded, and one column for each missing character.
-    const std::string_view text = lines_->LineView(p.Y - 1);
-    const std::int64_t before = std::max(p.X - 1, 0);
-    const auto present = static_cast<std::size_t>(std::min<std::int64_t>(before, static_cast<std::int64_t>(text.size())));
-    bool hasTabs = false;
-    const std::int64_t count = ExpandedLength(text.substr(0, present), tabWidth_, hasTabs) +
-                               (before - static_cast<std::int64_t>(present));
+    const std::int64_t count = charsteps::CellsBefore(lines_->LineView(p.Y - 1), p.X, tabWidth_, encoding_);
     return TPoint{static_cast<std::int32_t>(count + 1), p.Y};
 }
 
@@ -253,8 +276,10 @@ TPoint TCustomVorEdit::DisplayToLogical(TPoint p) const
 {
     if (p.Y > lines_->Count() || p.Y < 1)
         return p;
-    // Runs without a tab are skipped whole: a long line costs no more than finding its tabs.
     const std::string_view text = lines_->LineView(p.Y - 1);
+    if (encoding_ == TTextEncoding::Utf8)
+        return TPoint{charsteps::ColumnAtCell(text, p.X, tabWidth_, encoding_), p.Y};
+    // Runs without a tab are skipped whole: a long line costs no more than finding its tabs.
     const std::int64_t target = p.X;
     std::int64_t sum = 0;
     std::size_t index = 0;

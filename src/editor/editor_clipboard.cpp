@@ -143,8 +143,7 @@ void TCustomVorEdit::PasteFrom(IClipboard* clipboard)
 void TCustomVorEdit::InsertPasted(TVorSelectionMode mode, const std::string& text)
 {
     if (HasSelection()) {
-        undoList_->AddChange(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_, SelectionText(false),
-                             selectionMode_);
+        RecordSelectionDeletion(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_);
         // Whole lines go, so the insertion and its record start at column 1 of the first one.
         const TPoint first = SelFirst();
         selAnchor_ = selectionMode_ == TVorSelectionMode::smLine ? TPoint{1, first.Y} : first;

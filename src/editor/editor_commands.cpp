@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "editor/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 
@@ -177,6 +178,15 @@ void TCustomVorEdit::MoveCaretHorz(std::int32_t dx, bool extend)
         target = TPoint{1, caretY_ + 1};
     } else {
         std::int32_t x = std::max(1, caretX_ + dx);
+        if (encoding_ == TTextEncoding::Utf8) {
+            const std::string_view line = lines_->LineView(caretY_ - 1);
+            if (dx == 1)
+                x = charsteps::NextChar(line, caretX_, encoding_);
+            else if (dx == -1)
+                x = std::max(1, charsteps::PrevChar(line, caretX_, encoding_));
+            else
+                x = DisplayToLogical(TPoint{std::max(1, LogicalToDisplay(caret).X + dx), caretY_}).X;
+        }
         if (wrap && dx > 0)
             x = std::min(x, length + 1);
         target = TPoint{x, caretY_};

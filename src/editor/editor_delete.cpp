@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/codepage.h"
+#include "editor/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 #include "text/miscprocs.h"
@@ -31,6 +32,21 @@ private:
 bool IsTrailByte(std::string_view line, std::int32_t x) noexcept
 {
     return x > 1 && codepage::IsDoubleByte() && LastLeadByte(line, x - 1) == x - 1;
+}
+
+// Bytes of the character that ends right before column x, and of the one that starts at x.
+std::int32_t CharBytesBefore(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept
+{
+    if (encoding == TTextEncoding::Utf8)
+        return x - charsteps::PrevChar(line, x, encoding);
+    return IsTrailByte(line, x - 1) ? 2 : 1;
+}
+
+std::int32_t CharBytesAt(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept
+{
+    if (encoding == TTextEncoding::Utf8)
+        return charsteps::NextChar(line, x, encoding) - x;
+    return IsTrailByte(line, x + 1) ? 2 : 1;
 }
 
 }  // namespace
@@ -86,8 +102,7 @@ void TCustomVorEdit::DeleteLastChar()
         const std::int32_t white = LeadingWhiteWidth(line, false);
         std::int32_t count = 1;
         if (static_cast<unsigned char>(line[static_cast<std::size_t>(x - 2)]) > 32 || x - 1 != white) {
-            if (IsTrailByte(line, x - 1))
-                count = 2;
+            count = CharBytesBefore(line, x, encoding_);
         } else if (smart) {
             count = white - IndentLevelAbove(y, white);
         } else {
@@ -141,7 +156,7 @@ void TCustomVorEdit::DeleteChar()
     std::string line(lines_->LineView(y - 1));
     const auto length = static_cast<std::int32_t>(line.size());
     if (x <= length) {
-        const std::int32_t count = IsTrailByte(line, x + 1) ? 2 : 1;
+        const std::int32_t count = CharBytesAt(line, x, encoding_);
         std::string removed = line.substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(count));
         const TPoint end{x + static_cast<std::int32_t>(removed.size()), y};
         line.erase(static_cast<std::size_t>(x - 1), removed.size());

@@ -1,6 +1,7 @@
 // Commands that change the text: the dispatcher, typing, input-method text, line breaks, clear all.
 #include <algorithm>
 
+#include "editor/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 
@@ -14,7 +15,10 @@ void TCustomVorEdit::RunEditCommand(TVorEditorCommand command, char ch, const TC
     TTemporaryOption selecting(*this, TVorEditorOption::eoNoSelection, false);
     switch (command) {
     case ecChar:
-        TypeCharacter(ch);
+        if (const std::string* sequence = std::get_if<std::string>(&data))
+            TypeSequence(*sequence);
+        else
+            TypeCharacter(ch);
         break;
     case ecImeStr:
         if (const std::string* text = std::get_if<std::string>(&data))
@@ -86,6 +90,14 @@ void TCustomVorEdit::TypeCharacter(char ch)
     FirePaintTransient(TTransientType::ttAfter);
 }
 
+void TCustomVorEdit::TypeSequence(std::string_view sequence)
+{
+    if (sequence.empty())
+        return;
+    TypeText(sequence);
+    FirePaintTransient(TTransientType::ttAfter);
+}
+
 void TCustomVorEdit::TypeImeText(const std::string& text)
 {
     if (text.empty())
@@ -94,6 +106,18 @@ void TCustomVorEdit::TypeImeText(const std::string& text)
     TypeText(text);
     if (replacing)
         InvalidateGutterLines(-1, -1);
+}
+
+// Overwriting replaces as many characters as the text has: whole sequences in a UTF-8 document.
+std::size_t TCustomVorEdit::OverwrittenBytes(std::string_view line, std::size_t at, std::string_view text) const noexcept
+{
+    if (encoding_ != TTextEncoding::Utf8)
+        return text.size();
+    auto x = static_cast<std::int32_t>(at) + 1;
+    for (std::int32_t typed = 1; typed <= static_cast<std::int32_t>(text.size());
+         typed = charsteps::NextChar(text, typed, encoding_))
+        x = charsteps::NextChar(line, x, encoding_);
+    return std::min(static_cast<std::size_t>(x - 1), line.size()) - at;
 }
 
 // Typed text replaces the selection; otherwise it goes in at the caret, inserted or overwriting.
@@ -120,7 +144,7 @@ void TCustomVorEdit::TypeText(std::string_view text)
             x = length + padding + 1;
         }
         const auto at = static_cast<std::size_t>(x - 1);
-        std::string overwritten = insertMode_ ? std::string() : line.substr(at, text.size());
+        std::string overwritten = insertMode_ ? std::string() : line.substr(at, OverwrittenBytes(line, at, text));
         line.replace(at, overwritten.size(), text);
         PutLine(y - 1, std::move(line));
         const TPoint end{x + static_cast<std::int32_t>(text.size()), y};
@@ -131,7 +155,8 @@ void TCustomVorEdit::TypeText(std::string_view text)
                              TVorSelectionMode::smNormal);
         PlaceCaret(end, true);
     }
-    if (caretX_ >= leftChar_ + visibleColumns_)
+    const std::int32_t column = encoding_ == TTextEncoding::Utf8 ? LogicalToDisplay(CaretXY()).X : caretX_;
+    if (column >= leftChar_ + visibleColumns_)
         SetLeftChar(leftChar_ + std::min(25, visibleColumns_ - 1));
 }
 

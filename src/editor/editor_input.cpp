@@ -1,4 +1,8 @@
 // How keys, characters, focus and the input method become editor commands.
+#include <algorithm>
+
+#include "base/codepage.h"
+#include "base/utf8.h"
 #include "editor/customvoredit.h"
 #include "platform/editorhost.h"
 
@@ -52,6 +56,42 @@ void TCustomVorEdit::KeyPress(char& ch)
     }
     kbdHandler_->ExecuteKeyPress(this, ch);
     ProcessCommand(ecChar, ch);
+}
+
+void TCustomVorEdit::KeyPressSequence(std::string_view sequence)
+{
+    if (sequence.size() < 2) {
+        char ch = sequence.empty() ? '\0' : sequence.front();
+        KeyPress(ch);
+        return;
+    }
+    if (imeSkipCount_ > 0) {
+        imeSkipCount_ = std::max(0, imeSkipCount_ - static_cast<std::int32_t>(sequence.size()));
+        return;
+    }
+    if (stateFlags_.Contains(TVorStateFlag::stSkipNextChar)) {
+        stateFlags_.Exclude(TVorStateFlag::stSkipNextChar);
+        return;
+    }
+    ProcessCommand(ecChar, sequence.front(), TCommandData{std::string(sequence)});
+}
+
+std::string TCustomVorEdit::EncodeInput(std::u32string_view text)
+{
+    std::string result;
+    bool refused = false;
+    for (const char32_t c : text) {
+        unsigned char byte = 0;
+        if (encoding_ == TTextEncoding::Utf8)
+            utf8::AppendEncoded(c, result);
+        else if (codepage::FromUnicode(c, byte))
+            result += static_cast<char>(byte);
+        else
+            refused = true;
+    }
+    if (refused && host_ != nullptr)
+        host_->Beep();
+    return result;
 }
 
 void TCustomVorEdit::EnterFocus()

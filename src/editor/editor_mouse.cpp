@@ -187,7 +187,7 @@ void TCustomVorEdit::SelectWordAt(TPoint position)
     std::int32_t start = 1;
     std::int32_t end = n + 1;
     if (highlighter_ != nullptr && !codepage::IsLeadByte(at(x))) {
-        const TVorCharSet word = highlighter_->IdentifierChars();
+        const TVorCharSet word = highlighter_->IdentifierChars() | NonAsciiChars();
         for (std::int32_t i = x; i <= n; ++i)
             if (!word.test(at(i))) {
                 end = i;
@@ -200,13 +200,15 @@ void TCustomVorEdit::SelectWordAt(TPoint position)
                 break;
             }
     } else {
-        if (!codepage::IsCharAlphaNumeric(at(x)))
+        const TVorCharSet nonAscii = NonAsciiChars();
+        const auto alphaNumeric = [&nonAscii](unsigned char c) { return codepage::IsCharAlphaNumeric(c) || nonAscii.test(c); };
+        if (!alphaNumeric(at(x)))
             return;
         end = x;
-        while (end <= n && codepage::IsCharAlphaNumeric(at(end)))
+        while (end <= n && alphaNumeric(at(end)))
             ++end;
         start = x;
-        while (start > 1 && codepage::IsCharAlphaNumeric(at(start - 1)))
+        while (start > 1 && alphaNumeric(at(start - 1)))
             --start;
     }
     SetCaretAndSelection(TPoint{end, y}, TPoint{start, y}, TPoint{end, y});

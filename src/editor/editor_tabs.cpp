@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "base/codepage.h"
+#include "base/utf8.h"
+#include "editor/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 #include "text/miscprocs.h"
@@ -12,6 +14,12 @@ namespace vor {
 namespace {
 
 bool IsBlankOrTab(char c) noexcept { return c == ' ' || c == '\t'; }
+
+unsigned char ToggledCase(unsigned char c)
+{
+    const unsigned char upper = codepage::CharUpper(c);
+    return upper == c ? codepage::CharLower(c) : upper;
+}
 
 // Puts the caret back where a command found it, also when the command fails.
 class TCaretReturn {
@@ -248,6 +256,16 @@ void TCustomVorEdit::BackTabKey()
 // ---- case ----
 
 // The word at the caret, selected in normal mode: in line mode the same span would be the line.
+std::string TCustomVorEdit::MapCase(std::string_view text, unsigned char (*map)(unsigned char)) const
+{
+    if (encoding_ == TTextEncoding::Utf8)
+        return utf8::MapCase(text, map);
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(map(static_cast<unsigned char>(c)));
+    return result;
+}
+
 void TCustomVorEdit::ChangeCase(TVorEditorCommand command)
 {
     TPoint caret = CaretXY();
@@ -255,12 +273,13 @@ void TCustomVorEdit::ChangeCase(TVorEditorCommand command)
     TSelectionModeScope normal(*this, TVorSelectionMode::smNormal);
     std::string word = WordAtCursor();
     if (command == ecUpperCase) {
-        word = codepage::AnsiUpperCase(word);
-    } else if (command == ecLowerCase) {
-        word = codepage::AnsiLowerCase(word);
-    } else if (!word.empty()) {
-        word = codepage::AnsiLowerCase(word);
-        word.front() = static_cast<char>(codepage::CharUpper(static_cast<unsigned char>(word.front())));
+        word = MapCase(word, codepage::CharUpper);
+    } else if (command == ecLowerCase || !word.empty()) {
+        word = MapCase(word, codepage::CharLower);
+        if (command == ecTitleCase) {
+            const auto first = static_cast<std::size_t>(charsteps::NextChar(word, 1, encoding_) - 1);
+            word.replace(0, first, MapCase(std::string_view(word).substr(0, first), codepage::CharUpper));
+        }
     }
     SetSelAnchor(WordStart());
     SetSelHead(WordEnd());
@@ -281,16 +300,10 @@ void TCustomVorEdit::ToggleCase()
     if (single) {
         normal.emplace(*this, TVorSelectionMode::smNormal);
         SetSelAnchor(caret);
-        SetSelHead(TPoint{caret.X + 1, caret.Y});
-        ++caret.X;
+        caret.X = charsteps::NextChar(lines_->LineView(caret.Y - 1), caret.X, encoding_);
+        SetSelHead(caret);
     }
-    std::string text = SelectedText();
-    for (char& c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        const unsigned char upper = codepage::CharUpper(code);
-        c = static_cast<char>(upper == code ? codepage::CharLower(code) : upper);
-    }
-    ReplaceSelectionRecorded(text);
+    ReplaceSelectionRecorded(MapCase(SelectedText(), ToggledCase));
     if (single) {
         SetSelAnchor(CaretXY());
     } else {

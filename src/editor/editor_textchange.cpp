@@ -129,14 +129,18 @@ void TCustomVorEdit::DeleteSelectionText()
         }
         MarksLinesDeleted(first.Y, last.Y - first.Y + 1);
     } else {
-        const std::int32_t left = std::min(first.X, last.X);
-        const std::int32_t right = std::max(first.X, last.X);
+        // Every line's span first: the ends' display columns change as their lines lose text.
+        std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+        for (std::int32_t y = first.Y; y <= last.Y; ++y)
+            spans.push_back(ColumnSpanOnLine(y));
+        const std::int32_t left = spans.front().first;
         for (std::int32_t y = first.Y; y <= last.Y; ++y) {
             const std::string_view line = lines_->LineView(y - 1);
-            if (static_cast<std::int32_t>(line.size()) < left)
+            const auto [start, right] = spans[static_cast<std::size_t>(y - first.Y)];
+            if (static_cast<std::int32_t>(line.size()) < start)
                 continue;
             std::string text(line);
-            text.erase(static_cast<std::size_t>(left - 1), static_cast<std::size_t>(right - left));
+            text.erase(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(right - start));
             PutLine(y - 1, std::move(text));
         }
         target = TPoint{left, first.Y};
@@ -197,10 +201,12 @@ TPoint TCustomVorEdit::InsertLines(std::string_view text, std::int32_t& linesAdd
 // added below the end is recorded as the text that joins it to the line above.
 TPoint TCustomVorEdit::InsertColumn(std::string_view text, std::int32_t* width, bool record)
 {
-    const std::int32_t x = caretX_;
+    // In a UTF-8 document the pieces line up in display columns, not in bytes.
+    const std::int32_t display = LogicalToDisplay(CaretXY()).X;
     std::int32_t y = caretY_;
     std::int32_t lastWidth = 0;
     for (const std::string_view piece : SplitAtLineBreaks(text)) {
+        const std::int32_t x = y == caretY_ || encoding_ != TTextEncoding::Utf8 ? caretX_ : DisplayToLogical(TPoint{display, y}).X;
         const auto length = static_cast<std::int32_t>(piece.size());
         const TPoint end{x + length, y};
         if (length > 0 && y > lines_->Count()) {
@@ -228,15 +234,32 @@ TPoint TCustomVorEdit::InsertColumn(std::string_view text, std::int32_t* width, 
             *width = length;
         ++y;
     }
-    return TPoint{x + lastWidth, caretY_};
+    return TPoint{caretX_ + lastWidth, caretY_};
 }
 
 // ---- recorded forms ----
 
+void TCustomVorEdit::RecordSelectionDeletion(TChangeKind kind, TPoint start, TPoint end)
+{
+    if (encoding_ != TTextEncoding::Utf8 || selectionMode_ != TVorSelectionMode::smColumn || start.Y == end.Y) {
+        undoList_->AddChange(kind, start, end, SelectionText(false), selectionMode_);
+        return;
+    }
+    TUndoBlock block(*undoList_);
+    for (std::int32_t y = SelFirst().Y; y <= SelLast().Y; ++y) {
+        const std::string_view line = lines_->LineView(y - 1);
+        const auto [left, right] = ColumnSpanOnLine(y);
+        const std::int32_t stop = std::min(right, static_cast<std::int32_t>(line.size()) + 1);
+        if (left < stop)
+            undoList_->AddChange(kind, TPoint{left, y}, TPoint{stop, y},
+                                 std::string(line.substr(static_cast<std::size_t>(left - 1), static_cast<std::size_t>(stop - left))),
+                                 TVorSelectionMode::smNormal);
+    }
+}
+
 void TCustomVorEdit::DeleteSelectionAsReplaced()
 {
-    undoList_->AddChange(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_, SelectionText(false),
-                         selectionMode_);
+    RecordSelectionDeletion(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_);
     ReplaceSelection(selectionMode_, {}, nullptr, false);
 }
 
@@ -275,11 +298,9 @@ void TCustomVorEdit::DeleteSelectionRecorded()
 {
     const bool forward = EarlierPoint(selAnchor_, selHead_) == selAnchor_ && selAnchor_ != selHead_;
     if (forward)
-        undoList_->AddChange(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_, SelectionText(false),
-                             selectionMode_);
+        RecordSelectionDeletion(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_);
     else
-        undoList_->AddChange(TChangeKind::ckDeleteCaretAtStart, selHead_, selAnchor_, SelectionText(false),
-                             selectionMode_);
+        RecordSelectionDeletion(TChangeKind::ckDeleteCaretAtStart, selHead_, selAnchor_);
     ReplaceSelection(selectionMode_, {}, nullptr, false);
 }
 

@@ -29,12 +29,22 @@ TVorCharSet NonWordChars(const TVorCharSet& wordChars)
 
 }  // namespace
 
+// In a UTF-8 document every byte of a sequence belongs to a word, so words never end inside one.
+TVorCharSet TCustomVorEdit::NonAsciiChars() const noexcept
+{
+    TVorCharSet set;
+    if (encoding_ == TTextEncoding::Utf8)
+        for (std::size_t c = 0x80; c <= 0xFF; ++c)
+            set.set(c);
+    return set;
+}
+
 TVorCharSet TCustomVorEdit::WordChars() const
 {
     if (highlighter_ != nullptr)
-        return highlighter_->IdentifierChars() & ~highlighter_->WordDelimiterChars();
+        return (highlighter_->IdentifierChars() & ~highlighter_->WordDelimiterChars()) | NonAsciiChars();
     static const TVorCharSet defaults = DefaultWordChars();
-    return defaults;
+    return defaults | NonAsciiChars();
 }
 
 TPoint TCustomVorEdit::NextWordPos() const

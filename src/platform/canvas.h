@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct TBitmap {
     }
 };
 
-// Characters are bytes of the active code page; colours are plain RGB values (no system colours).
+// Characters are bytes of the active code page, or Unicode code points where the name says so; colours are plain RGB values (no system colours).
 class ICanvas {
 public:
     virtual ~ICanvas() = default;
@@ -52,6 +53,10 @@ public:
     // With advances, character n starts at x + advances[0] + ... + advances[n - 1]; without, as TextOut.
     virtual void ExtTextOut(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect,
                             std::string_view text, const std::int32_t* advances) = 0;
+    // The same for Unicode characters, each with its advance; a character of no advance (a
+    // combining mark) lands where the next would start, as marks are drawn left of their origin.
+    virtual void ExtTextOutUnicode(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect,
+                                   std::u32string_view text, const std::int32_t* advances) = 0;
     virtual void FillRect(const TRect& rect, TColor rgb) = 0;
     // A one-pixel line; the end point itself is not drawn.
     virtual void DrawLine(TPoint from, TPoint to, TColor rgb) = 0;

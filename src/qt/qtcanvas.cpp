@@ -117,10 +117,15 @@ void TQtCanvas::DrawGlyphs(std::int32_t x, std::int32_t y, const TRect& rect, bo
         }
         at = next;
     }
+    DrawGlyphRun(x, y, rect, cut);
+}
+
+void TQtCanvas::DrawGlyphRun(std::int32_t x, std::int32_t y, const TRect& rect, bool cut)
+{
     if (glyphs_.isEmpty())
         return;
-    QGlyphRun run;
-    run.setRawFont(font.RawFont());
+    const TQtFontHandle& font = *state_.Font;
+    QGlyphRun run;    run.setRawFont(font.RawFont());
     run.setGlyphIndexes(glyphs_);
     run.setPositions(positions_);
     run.setUnderline(font.Font().underline());
@@ -134,6 +139,50 @@ void TQtCanvas::DrawGlyphs(std::int32_t x, std::int32_t y, const TRect& rect, bo
     painter_.save();
     painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
     painter_.drawGlyphRun(origin, run);
+    painter_.restore();
+}
+
+void TQtCanvas::ExtTextOutUnicode(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect,
+                                  std::u32string_view text, const std::int32_t* advances)
+{
+    if ((options & ETO_OPAQUE) != 0)
+        painter_.fillRect(ToQRect(rect), state_.Back);
+    if (text.empty() || state_.Font == nullptr)
+        return;
+    const TQtFontHandle& font = *state_.Font;
+    const bool clipped = (options & ETO_CLIPPED) != 0;
+    const bool lines = font.Font().underline() || font.Font().strikeOut();
+    glyphs_.clear();
+    positions_.clear();
+    fallback_.clear();
+    bool cut = false;
+    std::int32_t at = x;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::int32_t next = at + advances[i];
+        // A mark (no advance) is drawn left of where it stands.
+        const bool inside = !clipped || (std::max(next, at) > rect.Left && std::min(next, at) < rect.Right) ||
+                            (next == at && at > rect.Left && at <= rect.Right);
+        if (inside && (lines || text[i] != U' ')) {
+            cut = cut || (clipped && (at < rect.Left || next > rect.Right || next == at));
+            if (const quint32 glyph = font.GlyphOfCodePoint(text[i]); glyph != 0) {
+                glyphs_.append(glyph);
+                positions_.append(QPointF(at - x, 0));
+            } else {
+                fallback_.emplace_back(at, text[i]);
+            }
+        }
+        at = next;
+    }
+    DrawGlyphRun(x, y, rect, cut);
+    if (fallback_.empty())
+        return;
+    painter_.save();
+    if (clipped)
+        painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
+    painter_.setFont(font.Font());
+    painter_.setPen(state_.Text);
+    for (const auto& [position, c] : fallback_)
+        painter_.drawText(QPointF(position, y + font.Ascent()), QString::fromUcs4(&c, 1));
     painter_.restore();
 }
 

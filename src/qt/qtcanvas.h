@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QVector>
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -32,6 +34,8 @@ public:
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     void ExtTextOut(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect, std::string_view text,
                     const std::int32_t* advances) override;
+    void ExtTextOutUnicode(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect,
+                           std::u32string_view text, const std::int32_t* advances) override;
     void FillRect(const TRect& rect, TColor rgb) override;
     void DrawLine(TPoint from, TPoint to, TColor rgb) override;
     void DrawBitmap(std::int32_t x, std::int32_t y, const TBitmap& bitmap, const TRect& source) override;
@@ -47,6 +51,8 @@ private:
 
     void DrawGlyphs(std::int32_t x, std::int32_t y, const TRect& rect, bool clipped, std::string_view text,
                     const std::int32_t* advances);
+    // Draws the collected glyphs_ at positions_ relative to x; cut tells that some cross the rectangle.
+    void DrawGlyphRun(std::int32_t x, std::int32_t y, const TRect& rect, bool cut);
 
     QPainter& painter_;
     TRect clip_;
@@ -55,6 +61,8 @@ private:
     // Reused by every run.
     QVector<quint32> glyphs_;
     QVector<QPointF> positions_;
+    // Characters the font has no glyph for, with their positions: drawn with the font's fallbacks.
+    std::vector<std::pair<std::int32_t, char32_t>> fallback_;
 };
 
 }  // namespace vor

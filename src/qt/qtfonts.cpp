@@ -47,6 +47,12 @@ TQtFontHandle::TQtFontHandle(const TLogFont& description)
     raw_.glyphIndexesForChars(chars.data(), 256, glyphs_.data(), &count);
 }
 
+quint32 TQtFontHandle::GlyphOfCodePoint(char32_t c) const
+{
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(QString::fromUcs4(&c, 1));
+    return glyphs.size() == 1 ? glyphs.front() : 0;
+}
+
 std::unique_ptr<IFontHandle> TQtFonts::CreateFont(const TLogFont& description)
 {
     return std::make_unique<TQtFontHandle>(description);

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] qreal Ascent() const noexcept { return ascent_; }
     // The glyph of a code-page byte.
     [[nodiscard]] quint32 Glyph(unsigned char c) const noexcept { return glyphs_[c]; }
+    // The glyph of a code point; 0 when the font has none.
+    [[nodiscard]] quint32 GlyphOfCodePoint(char32_t c) const;
 
 private:
     QFont font_;

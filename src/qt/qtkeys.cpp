@@ -1,10 +1,6 @@
 #include "qt/qtkeys.h"
 
-#include <QString>
-
 #include <array>
-
-#include "base/codepage.h"
 
 namespace vor {
 
@@ -92,18 +88,6 @@ std::uint16_t VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers)
     if (const std::uint16_t key = Find(kShiftedDigits, qtKey); key != 0)
         return key;
     return Find(kKeys, qtKey);
-}
-
-std::string CodePageText(const QString& text)
-{
-    std::string result;
-    const std::u32string code = text.toStdU32String();
-    for (const char32_t c : code) {
-        unsigned char byte = 0;
-        if (codepage::FromUnicode(c, byte))
-            result += static_cast<char>(byte);
-    }
-    return result;
 }
 
 }  // namespace vor

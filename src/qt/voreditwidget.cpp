@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "qt/qtcanvas.h"
 #include "qt/qtclipboard.h"
 #include "qt/qtcolors.h"
@@ -72,6 +73,18 @@ TScrollCode ScrollCodeOf(int action)
 }
 
 TRect ToRect(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+// Calls f with each character of text in the editor's encoding: a byte, or a UTF-8 sequence.
+template <typename F>
+void ForEachCharacter(TTextEncoding encoding, std::string_view text, F f)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto length =
+            encoding == TTextEncoding::Utf8 ? static_cast<std::size_t>(utf8::SequenceLength(text, at)) : 1;
+        f(text.substr(at, length));
+        at += length;
+    }
+}
 
 }  // namespace
 
@@ -158,22 +171,22 @@ void TVorEditWidget::keyPressEvent(QKeyEvent* event)
 {
     std::uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
     bool handled = edit_.KeyDown(key, ShiftStateOf(event->modifiers()));
-    for (char ch : CodePageText(event->text())) {
-        handled = handled || static_cast<unsigned char>(ch) >= 32;
-        edit_.KeyPress(ch);
-    }
+    const std::string text = edit_.EncodeInput(event->text().toStdU32String());
+    ForEachCharacter(edit_.Encoding(), text, [this, &handled](std::string_view character) {
+        handled = handled || static_cast<unsigned char>(character.front()) >= 32;
+        edit_.KeyPressSequence(character);
+    });
     event->setAccepted(handled);
     OfferPrimarySelection();
 }
 
 void TVorEditWidget::inputMethodEvent(QInputMethodEvent* event)
 {
-    const std::string text = CodePageText(event->commitString());
+    const std::string text = edit_.EncodeInput(event->commitString().toStdU32String());
     if (!text.empty()) {
         edit_.ImeComposition(text);
         // The engine expects the composed characters once more as key presses, and skips them.
-        for (char ch : text)
-            edit_.KeyPress(ch);
+        ForEachCharacter(edit_.Encoding(), text, [this](std::string_view character) { edit_.KeyPressSequence(character); });
     }
     event->accept();
 }

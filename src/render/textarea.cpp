@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/codepage.h"
+#include "base/utf8.h"
+#include "editor/charsteps.h"
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
 #include "platform/canvas.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr char kMiddleDot = '\xB7';
 constexpr char kTabMark = '\xBB';
 constexpr char kPilcrow = '\xB6';
+// Stands in the runs for a cell of a character beyond ASCII: neither blank nor tab.
+constexpr char kCellPlaceholder = '\x80';
 constexpr std::uint32_t kOpaqueClipped = ETO_OPAQUE | ETO_CLIPPED;
 
 // The highlighter's white-space background, when it has one, takes the place of the editor colour.
@@ -46,7 +51,8 @@ TTextAreaPainter::TTextAreaPainter(TCustomVorEdit& edit, ICanvas& canvas, TheTex
       fontColor_(edit.DrawFont().Color),
       fontStyle_(edit.DrawFont().Style),
       showSpecialChars_(edit.HasOption(TVorEditorOption::eoShowSpecialChars)),
-      specialLineDefaultFg_(edit.HasOption(TVorEditorOption::eoSpecialLineDefaultFg))
+      specialLineDefaultFg_(edit.HasOption(TVorEditorOption::eoSpecialLineDefaultFg)),
+      utf8_(edit.Encoding() == TTextEncoding::Utf8)
 {
 }
 
@@ -98,13 +104,17 @@ TTextAreaPainter::TSelectionSpan TTextAreaPainter::SelectionSpan(std::int32_t fi
         std::swap(start, end);
     if (start == end)
         return span;
-    if (edit_.SelectionMode() == TVorSelectionMode::smColumn && start.X > end.X)
+    const bool column = edit_.SelectionMode() == TVorSelectionMode::smColumn;
+    if (column && !utf8_ && start.X > end.X)
         std::swap(start.X, end.X);
     if (end.Y < firstLine || start.Y > lastLine)
         return span;
     span.Exists = true;
     span.Start = edit_.LogicalToDisplay(start);
     span.End = edit_.LogicalToDisplay(end);
+    // In a UTF-8 document the ends of a column block are display columns, each of its own line.
+    if (column && utf8_ && span.Start.X > span.End.X)
+        std::swap(span.Start.X, span.End.X);
     return span;
 }
 
@@ -117,6 +127,7 @@ void TTextAreaPainter::PaintLines(std::int32_t firstLine, std::int32_t lastLine)
     const TColor edgeColor = ColorToRGB(edit_.RightEdgeColor());
     for (std::int32_t line = firstLine; line <= lastLine; ++line) {
         std::string text = edit_.Lines().ExpandedLine(line - 1);
+        PrepareCells(text);
         ComputeLineSelection(line);
         lineRect_.Top = lineRect_.Bottom;
         lineRect_.Bottom = lineRect_.Top + edit_.LineHeight();
@@ -126,7 +137,7 @@ void TTextAreaPainter::PaintLines(std::int32_t firstLine, std::int32_t lastLine)
         if (highlighted)
             PaintHighlightedLine(text, line);
         else
-            PaintPlainLine(text);
+            PaintPlainLine(cellLine_ ? cells_ : text);
         if (drawRightEdge_)
             canvas_.DrawLine(TPoint{rightEdgeX_, lineRect_.Top}, TPoint{rightEdgeX_, lineRect_.Bottom + 1}, edgeColor);
     }
@@ -164,6 +175,36 @@ void TTextAreaPainter::ComputeLineSelection(std::int32_t line)
             complex_ = true;
         }
     }
+}
+
+void TTextAreaPainter::PrepareCells(const std::string& text)
+{
+    cellLine_ = utf8_ && std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!cellLine_)
+        return;
+    lineBytes_ = text;
+    cells_.clear();
+    cellCharacters_.clear();
+    cellOfByte_.assign(text.size() + 1, 0);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        int length = 1;
+        // Each cell of an expanded tab is a tab byte of its own; marks join the character before.
+        const int width = charsteps::Utf8CharCells(text, pos, length);
+        const auto cell = static_cast<std::int32_t>(cells_.size());
+        cellOfByte_[pos] = cell;
+        for (std::size_t inside = pos + 1; inside < pos + static_cast<std::size_t>(length); ++inside)
+            cellOfByte_[inside] = cell + width;
+        for (int i = 0; i < width; ++i) {
+            cells_ += lead < 0x80 ? static_cast<char>(lead) : kCellPlaceholder;
+            cellCharacters_.push_back(TCellCharacter{static_cast<std::uint32_t>(pos),
+                                                     static_cast<std::uint16_t>(i == 0 ? length : 0),
+                                                     static_cast<std::uint16_t>(width)});
+        }
+        pos += static_cast<std::size_t>(length);
+    }
+    cellOfByte_[text.size()] = static_cast<std::int32_t>(cells_.size());
 }
 
 void TTextAreaPainter::ComputeLineColors(std::int32_t line)
@@ -221,12 +262,18 @@ void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_
     std::int32_t length = 0;
     while (!highlighter.AtLineEnd()) {
         start = highlighter.TokenStart();
+        std::string_view token = highlighter.TokenText();
+        if (cellLine_) {
+            // A character a token boundary cuts through goes whole to the token of its first byte.
+            const std::int32_t end = cellOfByte_[static_cast<std::size_t>(start) + token.size()];
+            start = cellOfByte_[static_cast<std::size_t>(start)];
+            token = std::string_view(cells_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        }
         // Right of the window only the end-of-line mark still needs the last token.
         if (start > lastColumn_ && !showSpecialChars_)
             break;
-        const std::string_view token = highlighter.TokenText();
         length = static_cast<std::int32_t>(token.size());
-        if (start + length >= firstColumn_ && start <= lastColumn_) {
+        if (length > 0 && start + length >= firstColumn_ && start <= lastColumn_) {
             const THighlighterAttributes* attribute = highlighter.TokenAttribute();
             lastAttribute = attribute;
             if (attribute != nullptr)
@@ -356,25 +403,81 @@ void TTextAreaPainter::DrawRun(std::string_view text, std::int32_t charsBefore, 
     const std::int32_t x = ColumnToX(first);
     const std::int32_t from = first - charsBefore;
     const std::int32_t to = last - charsBefore;
-    const auto length = static_cast<std::int32_t>(text.size());
-    output_.clear();
     bool tabs = false;
-    if (from >= 1 && from <= length) {
-        output_.assign(text.substr(static_cast<std::size_t>(from - 1),
-                                   static_cast<std::size_t>(std::min(to - from + 1, length - from + 1))));
-        for (char& c : output_) {
-            if (c == '\t') {
-                c = ' ';
-                tabs = showSpecialChars_;
-            } else if (c == ' ' && showSpecialChars_) {
-                c = kMiddleDot;
+    if (cellLine_) {
+        const std::int32_t shift = CellOutput(text, charsBefore, from, to, tabs);
+        drawer_.PutTextCells(x - shift * charWidth_, runRect_.Top, kOpaqueClipped, runRect_, unicode_, unicodeCells_);
+    } else {
+        const auto length = static_cast<std::int32_t>(text.size());
+        output_.clear();
+        if (from >= 1 && from <= length) {
+            output_.assign(text.substr(static_cast<std::size_t>(from - 1),
+                                       static_cast<std::size_t>(std::min(to - from + 1, length - from + 1))));
+            for (char& c : output_) {
+                if (c == '\t') {
+                    c = ' ';
+                    tabs = showSpecialChars_;
+                } else if (c == ' ' && showSpecialChars_) {
+                    c = kMiddleDot;
+                }
             }
         }
+        drawer_.PutTextFixed(x, runRect_.Top, kOpaqueClipped, runRect_, output_);
     }
-    drawer_.PutTextFixed(x, runRect_.Top, kOpaqueClipped, runRect_, output_);
     if (tabs)
         DrawTabMarks(text, charsBefore, from, to);
     runRect_.Left = runRect_.Right;
+}
+
+// Characters from..to of the run in cells of the line; returns 1 when the output starts one cell
+// early, with a wide character whose second cell is the first to draw.
+std::int32_t TTextAreaPainter::CellOutput(std::string_view text, std::int32_t charsBefore, std::int32_t from,
+                                          std::int32_t to, bool& tabs)
+{
+    unicode_.clear();
+    unicodeCells_.clear();
+    std::int32_t shift = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    if (from < 1 || from > length)
+        return shift;
+    for (std::int32_t i = from; i <= std::min(to, length); ++i) {
+        const char c = text[static_cast<std::size_t>(i - 1)];
+        const auto cell = static_cast<std::size_t>(charsBefore + i - 1);
+        if (cell >= cellCharacters_.size() || c == '\t' || c == ' ') {
+            // Past the line only the end-of-line mark is drawn, a code-page byte.
+            char32_t shown = codepage::ToUnicode(static_cast<unsigned char>(c));
+            if (c == '\t') {
+                shown = U' ';
+                tabs = showSpecialChars_;
+            } else if (c == ' ' && showSpecialChars_) {
+                shown = codepage::ToUnicode(static_cast<unsigned char>(kMiddleDot));
+            }
+            unicode_ += shown;
+            unicodeCells_.push_back(1);
+        } else if (cellCharacters_[cell].Length > 0) {
+            AppendCellCharacter(cell);
+        } else if (i == from) {
+            shift = 1;
+            AppendCellCharacter(cell - 1);
+        }
+    }
+    return shift;
+}
+
+// The character of the cell: its code points, the first over the character's cells and the marks
+// after it over none; an invalid byte shows as the replacement character.
+void TTextAreaPainter::AppendCellCharacter(std::size_t cell)
+{
+    const TCellCharacter& character = cellCharacters_[cell];
+    const std::string_view bytes = lineBytes_.substr(character.Offset, character.Length);
+    std::int32_t cells = character.Cells;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        int length = 1;
+        unicode_ += utf8::DecodeAt(bytes, pos, length);
+        unicodeCells_.push_back(cells);
+        cells = 0;
+        pos += static_cast<std::size_t>(length);
+    }
 }
 
 // One mark per tab, centred over the tab's cells from `from` on.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/color.h"
 #include "base/fontstyle.h"
@@ -35,6 +36,8 @@ private:
     void PaintLines(std::int32_t firstLine, std::int32_t lastLine);
     void ComputeLineSelection(std::int32_t line);
     void ComputeLineColors(std::int32_t line);
+    // Fills the cell tables when the line is UTF-8 with characters beyond ASCII.
+    void PrepareCells(const std::string& text);
     void PaintPlainLine(std::string& text);
     void PaintHighlightedLine(const std::string& text, std::int32_t line);
     void AddToRun(std::string_view token, std::int32_t charsBefore, TColor foreground, TColor background,
@@ -42,6 +45,10 @@ private:
     void FlushRun(bool fill);
     void FillLineEnd();
     void DrawRun(std::string_view text, std::int32_t charsBefore, std::int32_t first, std::int32_t last);
+    // DrawRun's output for a line of cells: its characters as Unicode, each over its cells.
+    std::int32_t CellOutput(std::string_view text, std::int32_t charsBefore, std::int32_t from, std::int32_t to,
+                            bool& tabs);
+    void AppendCellCharacter(std::size_t cell);
     void DrawTabMarks(std::string_view text, std::int32_t charsBefore, std::int32_t from, std::int32_t last);
     void Fill(std::int32_t right, bool selected);
     void UseColors(bool selected);
@@ -84,6 +91,23 @@ private:
     TFontStyles runStyle_;
     // The characters of one output, with special characters put in.
     std::string output_;
+
+    // A UTF-8 line with characters beyond ASCII is painted as cells: one byte per display cell
+    // stands in for the line in the runs (the ASCII byte itself, else a placeholder), and the
+    // tables lead from the expanded line's bytes to cells and back.
+    struct TCellCharacter {
+        std::uint32_t Offset = 0;  // in the expanded line
+        std::uint16_t Length = 0;  // 0 on the second cell of a wide character
+        std::uint16_t Cells = 0;
+    };
+    const bool utf8_;
+    bool cellLine_ = false;
+    std::string_view lineBytes_;
+    std::string cells_;
+    std::vector<std::int32_t> cellOfByte_;  // a byte inside a character leads to the next character's cell
+    std::vector<TCellCharacter> cellCharacters_;
+    std::u32string unicode_;
+    std::vector<std::int32_t> unicodeCells_;
 };
 
 }  // namespace vor

@@ -54,6 +54,16 @@ void TheTextDrawer::PutTextFixed(std::int32_t x, std::int32_t y, std::uint32_t o
         canvas_->ExtTextOut(x, y, options, rect, text, advances_.data());
 }
 
+void TheTextDrawer::PutTextCells(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect,
+                                 std::u32string_view text, const std::vector<std::int32_t>& cells)
+{
+    cellAdvances_.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        cellAdvances_[i] = cells[i] * CharWidth();
+    if (canvas_ != nullptr)
+        canvas_->ExtTextOutUnicode(x, y, options, rect, text, cellAdvances_.data());
+}
+
 void TheTextDrawer::SetBaseFont(const TFont& font)
 {
     advances_.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     void PutText(std::int32_t x, std::int32_t y, std::string_view text);
     // Character n of the text starts at x + n * CharWidth, whatever the glyphs' own widths.
     void PutTextFixed(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect, std::string_view text);
+    // Unicode characters on the grid: character n takes cells[n] cells (0 for a combining mark).
+    void PutTextCells(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect,
+                      std::u32string_view text, const std::vector<std::int32_t>& cells);
 
     void SetBaseFont(const TFont& font);
     void SetBaseStyle(TFontStyles style);
@@ -62,6 +66,8 @@ private:
     const IFontHandle* currentFont_ = nullptr;
     // Every entry holds CharWidth; grown in steps of 64 and reused, so output allocates nothing.
     std::vector<std::int32_t> advances_;
+    // The advances of PutTextCells, rebuilt for each output.
+    std::vector<std::int32_t> cellAdvances_;
     TColor foreColor_ = clWindowText;
     TColor backColor_ = clWindow;
     std::int32_t charExtra_ = 0;

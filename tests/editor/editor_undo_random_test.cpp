@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "editor/editor_fixture.h"
 #include "keys/commandidents.h"
 
@@ -29,9 +30,15 @@ std::string Text(const TCustomVorEdit& edit)
     return text;
 }
 
+// Characters of UTF-8 runs: two-, three- and four-byte sequences, wide ones, a letter with a
+// combining mark and a byte of no sequence.
+const std::string kUtf8Alphabet[] = {"a", "b", " ", "X", "\t", "(", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
+                                     "e\xCC\x81", "\xFF"};
+const std::string kUtf8Typed[] = {"x", "Y", " ", "\t", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"};
+
 class RandomRun {
 public:
-    explicit RandomRun(unsigned seed) : random_(seed) {}
+    explicit RandomRun(unsigned seed, bool utf8 = false) : random_(seed), utf8_(utf8) {}
 
     // Options that change how commands edit; each run draws its own set.
     TVorEditorOptions DrawOptions()
@@ -54,7 +61,7 @@ public:
             std::string line;
             const int length = Below(12);
             for (int j = 0; j < length; ++j)
-                line += alphabet[Below(sizeof alphabet - 1)];
+                line += utf8_ ? kUtf8Alphabet[Below(std::size(kUtf8Alphabet))] : std::string(1, alphabet[Below(sizeof alphabet - 1)]);
             if (trim)
                 line = TCustomVorEdit::TrimTrailingBlanks(line);
             text += (i > 0 ? "\n" : "") + line;
@@ -74,6 +81,11 @@ public:
             ecDeleteLine, ecLineBreak, ecInsertLine, ecTab, ecShiftTab, ecBlockIndent, ecBlockUnindent,
             ecUpperCase, ecLowerCase, ecToggleCase, ecTitleCase, ecUndo, ecRedo};
         const int pick = Below(20);
+        if (pick < 6 && utf8_) {
+            const std::string& typed = kUtf8Typed[Below(std::size(kUtf8Typed))];
+            edit.ProcessCommand(ecChar, typed.front(), TCommandData{typed});
+            return "ecChar " + typed;
+        }
         if (pick < 6) {
             static const char typed[] = "xY \t(\xe9";
             const char c = typed[Below(sizeof typed - 1)];
@@ -81,7 +93,7 @@ public:
             return std::string("ecChar '") + c + "'";
         }
         if (pick < 7) {
-            const std::string text = Chance(2) ? "ij" : "k";
+            const std::string text = Chance(2) ? "ij" : utf8_ ? "\xE4\xB8\xAD\xC3\xA9" : "k";
             edit.ProcessCommand(ecImeStr, '\0', TCommandData{text});
             return "ecImeStr " + text;
         }
@@ -107,15 +119,26 @@ public:
 
 private:
     std::mt19937 random_;
+    bool utf8_;
 };
 
 class UndoRandom : public EditorTest {};
 
-// Each undo step ends on a text that was there after some command: never on half a change.
-TEST_F(UndoRandom, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd)
+// No edit left part of a sequence behind, and the caret stands on a character's start.
+bool SequencesWhole(const TCustomVorEdit& edit)
 {
-    for (unsigned seed = 1; seed <= 400; ++seed) {
-        RandomRun run(seed);
+    std::string text = Text(edit);
+    std::erase(text, '\xFF');
+    const std::string_view line = edit.Lines().LineView(edit.CaretY() - 1);
+    const auto x = static_cast<std::size_t>(edit.CaretX() - 1);
+    return utf8::IsValid(text) && (x >= line.size() || utf8::CharacterStart(line, x) == x);
+}
+
+// Each undo step ends on a text that was there after some command: never on half a change.
+void RunAndUndoEverything(TCustomVorEdit& edit, bool utf8, unsigned seeds)
+{
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        RandomRun run(seed, utf8);
         const TVorEditorOptions options = run.DrawOptions();
         edit.SetOptions(options);
         edit.SetTabWidth(run.Chance(2) ? 4 : 3);
@@ -130,6 +153,9 @@ TEST_F(UndoRandom, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd)
         for (int i = 0; i < 60; ++i) {
             log += run.Step(edit) + "\n";
             seen.insert(Text(edit));
+            if (utf8) {
+                ASSERT_TRUE(SequencesWhole(edit)) << "seed " << seed << "\n" << Text(edit) << "\n" << log;
+            }
         }
         // Changes undone along the way come back first, so that redoing everything ends here too.
         for (int i = 0; i < 1000 && edit.CanRedo(); ++i) {
@@ -150,6 +176,17 @@ TEST_F(UndoRandom, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd)
             edit.Redo();
         ASSERT_EQ(Text(edit), end) << "seed " << seed << " options " << options.Bits() << "\n" << log;
     }
+}
+
+TEST_F(UndoRandom, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd)
+{
+    RunAndUndoEverything(edit, false, 400);
+}
+
+TEST_F(UndoRandom, UndoAndRedoOfAUtf8DocumentKeepEverySequenceWhole)
+{
+    edit.SetEncoding(TTextEncoding::Utf8);
+    RunAndUndoEverything(edit, true, 300);
 }
 
 TEST_F(UndoRandom, ASmallUndoLimitLosesHistoryButNothingElse)

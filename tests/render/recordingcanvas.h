@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/codepage.h"
+#include "base/utf8.h"
 #include "platform/canvas.h"
 #include "platform/fontsystem.h"
 
@@ -56,7 +58,8 @@ public:
 };
 
 struct Glyph {
-    char Char = 0;
+    char Char = 0;       // the code-page byte; for Unicode output the code point's low byte, or '?'
+    char32_t Code = 0;   // the code point
     TColor Color = 0;
     std::string Style;  // "B", "I", "U", "S" in that order
     std::string Face;
@@ -142,18 +145,21 @@ public:
     void ExtTextOut(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect, std::string_view text,
                     const std::int32_t* advances) override
     {
-        ++textOutputs;
-        log.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " '" + std::string(text) + "'");
-        if ((options & ETO_OPAQUE) != 0)
-            Paint(Intersect(rect, state_.Clip), state_.Back);
-        const TRect clip = (options & ETO_CLIPPED) != 0 ? Intersect(rect, state_.Clip) : state_.Clip;
-        const std::int32_t advance = FakeFontSystem::Cell(*state_.Font).Width + state_.Extra;
-        std::int32_t at = x;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (at >= clip.Left && at < clip.Right && y >= clip.Top && y < clip.Bottom)
-                glyphs_[{y, at}] = Glyph{text[i], state_.Text, StyleOf(*state_.Font), state_.Font->FaceName};
-            at += advances != nullptr ? advances[i] : advance;
+        std::u32string codes;
+        for (const char c : text)
+            codes += codepage::ToUnicode(static_cast<unsigned char>(c));
+        Record(x, y, options, rect, std::string(text), std::string(text), codes, advances);
+    }
+    void ExtTextOutUnicode(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect,
+                           std::u32string_view text, const std::int32_t* advances) override
+    {
+        std::string logged;
+        std::string chars;
+        for (const char32_t c : text) {
+            utf8::AppendEncoded(c, logged);
+            chars += c < 0x100 ? static_cast<char>(c) : '?';
         }
+        Record(x, y, options, rect, logged, chars, text, advances);
     }
     void FillRect(const TRect& rect, TColor rgb) override { Paint(Intersect(rect, state_.Clip), rgb); }
     void DrawLine(TPoint from, TPoint to, TColor rgb) override
@@ -176,6 +182,24 @@ public:
     }
 
 private:
+    // chars holds one byte for each code point: what Glyph::Char shows.
+    void Record(std::int32_t x, std::int32_t y, std::uint32_t options, const TRect& rect, const std::string& logged,
+                const std::string& chars, std::u32string_view codes, const std::int32_t* advances)
+    {
+        ++textOutputs;
+        log.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " '" + logged + "'");
+        if ((options & ETO_OPAQUE) != 0)
+            Paint(Intersect(rect, state_.Clip), state_.Back);
+        const TRect clip = (options & ETO_CLIPPED) != 0 ? Intersect(rect, state_.Clip) : state_.Clip;
+        const std::int32_t advance = FakeFontSystem::Cell(*state_.Font).Width + state_.Extra;
+        std::int32_t at = x;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (at >= clip.Left && at < clip.Right && y >= clip.Top && y < clip.Bottom)
+                glyphs_[{y, at}] = Glyph{chars[i], codes[i], state_.Text, StyleOf(*state_.Font), state_.Font->FaceName};
+            at += advances != nullptr ? advances[i] : advance;
+        }
+    }
+
     struct State {
         TRect Clip;
         const TLogFont* Font = nullptr;

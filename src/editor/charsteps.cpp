@@ -1,0 +1,133 @@
+#include "editor/charsteps.h"
+
+#include <algorithm>
+
+#include "base/utf8.h"
+#include "text/tabexpand.h"
+
+namespace vor::charsteps {
+
+namespace {
+
+// No code point below U+0300 has zero width; its sequence starts with 0xCC or above.
+bool MayBeZeroWidth(unsigned char lead) noexcept { return lead >= 0xCC; }
+
+bool IsZeroWidthAt(std::string_view line, std::size_t pos, int& length) noexcept
+{
+    length = 1;
+    if (!MayBeZeroWidth(static_cast<unsigned char>(line[pos])))
+        return false;
+    const char32_t c = utf8::DecodeAt(line, pos, length);
+    return length > 1 && utf8::DisplayWidth(c) == 0;
+}
+
+// Byte offset of the start of the character holding byte offset pos (< line size).
+std::size_t Utf8Start(std::string_view line, std::size_t pos) noexcept
+{
+    pos = utf8::CharacterStart(line, pos);
+    int length = 0;
+    while (pos > 0 && IsZeroWidthAt(line, pos, length))
+        pos = utf8::CharacterStart(line, pos - 1);
+    return pos;
+}
+
+std::int64_t TabSpan(std::int64_t column, std::int32_t tabWidth) noexcept
+{
+    return tabWidth < 2 ? 1 : tabWidth - column % tabWidth;
+}
+
+// The cells of the UTF-8 character at pos, a tab expanded from display cell `cells` on.
+std::int64_t Utf8UnitCells(std::string_view line, std::size_t pos, std::int64_t cells, std::int32_t tabWidth,
+                           int& length) noexcept
+{
+    const int width = Utf8CharCells(line, pos, length);
+    return line[pos] == '\t' ? TabSpan(cells, tabWidth) : width;
+}
+
+}  // namespace
+
+int Utf8CharCells(std::string_view line, std::size_t pos, int& length) noexcept
+{
+    const unsigned char lead = static_cast<unsigned char>(line[pos]);
+    int cells = 1;
+    if (lead < 0x80) {
+        length = 1;
+    } else {
+        cells = utf8::DisplayWidth(utf8::DecodeAt(line, pos, length));
+    }
+    std::size_t end = pos + static_cast<std::size_t>(length);
+    int mark = 0;
+    while (end < line.size() && IsZeroWidthAt(line, end, mark))
+        end += static_cast<std::size_t>(mark);
+    length = static_cast<int>(end - pos);
+    return cells;
+}
+
+std::int32_t CharStart(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept
+{
+    const auto length = static_cast<std::int32_t>(line.size());
+    if (encoding != TTextEncoding::Utf8 || x < 1 || x > length)
+        return x;
+    return static_cast<std::int32_t>(Utf8Start(line, static_cast<std::size_t>(x - 1))) + 1;
+}
+
+std::int32_t NextChar(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept
+{
+    const auto length = static_cast<std::int32_t>(line.size());
+    if (encoding != TTextEncoding::Utf8 || x < 1 || x > length)
+        return x + 1;
+    const std::size_t start = Utf8Start(line, static_cast<std::size_t>(x - 1));
+    int bytes = 0;
+    (void)Utf8CharCells(line, start, bytes);
+    return static_cast<std::int32_t>(start) + bytes + 1;
+}
+
+std::int32_t PrevChar(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept
+{
+    const auto length = static_cast<std::int32_t>(line.size());
+    if (encoding != TTextEncoding::Utf8 || x <= 1 || x > length + 1)
+        return x - 1;
+    return static_cast<std::int32_t>(Utf8Start(line, static_cast<std::size_t>(x - 2))) + 1;
+}
+
+std::int64_t CellsBefore(std::string_view line, std::int32_t x, std::int32_t tabWidth,
+                         TTextEncoding encoding) noexcept
+{
+    const std::int64_t before = std::max(x - 1, 0);
+    const auto present = static_cast<std::size_t>(std::min<std::int64_t>(before, static_cast<std::int64_t>(line.size())));
+    const std::int64_t missing = before - static_cast<std::int64_t>(present);
+    if (encoding != TTextEncoding::Utf8) {
+        bool hasTabs = false;
+        return ExpandedLength(line.substr(0, present), tabWidth, hasTabs) + missing;
+    }
+    std::int64_t cells = 0;
+    for (std::size_t pos = 0; pos < present;) {
+        int length = 0;
+        cells += Utf8UnitCells(line, pos, cells, tabWidth, length);
+        pos += static_cast<std::size_t>(length);
+    }
+    return cells + missing;
+}
+
+std::int32_t ColumnAtCell(std::string_view line, std::int64_t display, std::int32_t tabWidth,
+                          TTextEncoding encoding) noexcept
+{
+    if (display < 1)
+        return 0;
+    std::int64_t cells = 0;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        int length = 1;
+        const std::int64_t width = encoding == TTextEncoding::Utf8 ? Utf8UnitCells(line, pos, cells, tabWidth, length)
+                                   : line[pos] == '\t'             ? TabSpan(cells, tabWidth)
+                                                                   : 1;
+        // A character of no cells (a mark at the line's start) is found by its own column.
+        if (cells + std::max<std::int64_t>(width, 1) >= display)
+            return static_cast<std::int32_t>(pos) + 1;
+        cells += width;
+        pos += static_cast<std::size_t>(length);
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(pos) + 1 + std::max<std::int64_t>(display - 1 - cells, 0), INT32_MAX));
+}
+
+}  // namespace vor::charsteps
