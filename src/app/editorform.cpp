@@ -201,7 +201,7 @@ bool TEditorForm::WriteDocumentFile()
         return false;
     }
     RememberDiskFile(ReadFileIdentity(document_->FileName()));
-    VorEditor().SetModified(false);
+    VorEditor().MarkSaved();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "app/mainform.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include <QAction>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
 #include "app/settings.h"
+#include "base/encodedtext.h"
 #include "base/exceptions.h"
 
 namespace vor {
@@ -181,6 +184,17 @@ void TMainFormEditor::mFileClick()
     mRecentFiles_->menuAction()->setEnabled(commands_->RecentFileCount() > 0);
     // Only a document read from a file has anything to read again.
     mReopen_->menuAction()->setEnabled(ActiveFileTarget && ActiveFileTarget->ReopenEnabled());
+}
+
+void TMainFormEditor::mReopenClick()
+{
+    const std::string current = ActiveDocument ? ActiveDocument->GetEncodingName() : std::string();
+    for (const auto& [name, encoding] : {std::pair{"actFileReopenUtf8", TTextEncoding::Utf8},
+                                         std::pair{"actFileReopenWindows1252", TTextEncoding::Windows1252}}) {
+        QAction* item = Action(name);
+        item->setCheckable(true);
+        item->setChecked(current == EncodingName(encoding));
+    }
 }
 
 void TMainFormEditor::mRecentFilesClick()

@@ -46,6 +46,8 @@ public:
 
     // What the File and Recent Files menus do as they open.
     void mFileClick();
+    // The Reopen with Encoding items: the active document's encoding checked.
+    void mReopenClick();
     void mRecentFilesClick();
 
 protected:

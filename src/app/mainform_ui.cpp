@@ -96,6 +96,7 @@ void TMainFormEditor::CreateMenus()
                      "actFileExit"});
     connect(mFile, &QMenu::aboutToShow, this, &TMainFormEditor::mFileClick);
     connect(mRecentFiles_, &QMenu::aboutToShow, this, &TMainFormEditor::mRecentFilesClick);
+    connect(mReopen_, &QMenu::aboutToShow, this, &TMainFormEditor::mReopenClick);
 
     QMenu* mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     addItems(mEdit, {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",

@@ -225,6 +225,9 @@ public:
     void SetReadOnly(bool value);
     [[nodiscard]] bool Modified() const noexcept { return modified_; }
     void SetModified(bool value);
+    // The text has been saved: from now on Modified tells whether undo, redo or changes have
+    // left the saved text, rather than whether anything is left to undo.
+    void MarkSaved();
     [[nodiscard]] std::int32_t MaxLeftChar() const noexcept { return maxLeftChar_; }
     void SetMaxLeftChar(std::int32_t value);
     // The greatest MaxLeftChar may become (32767 unless raised): an application that lets the

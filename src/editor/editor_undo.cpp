@@ -77,6 +77,12 @@ void TCustomVorEdit::Undo() { ReplayStep(true); }
 
 void TCustomVorEdit::Redo() { ReplayStep(false); }
 
+void TCustomVorEdit::MarkSaved()
+{
+    undoList_->MarkSavePoint();
+    SetModified(false);
+}
+
 void TCustomVorEdit::ClearUndo()
 {
     undoList_->Clear();
@@ -85,7 +91,8 @@ void TCustomVorEdit::ClearUndo()
 
 void TCustomVorEdit::UndoListAdded(TObject* sender)
 {
-    SetModified(undoList_->CanUndo() || undoList_->FullUndoImpossible());
+    SetModified(undoList_->HasSavePoint() ? !undoList_->AtSavePoint()
+                                          : undoList_->CanUndo() || undoList_->FullUndoImpossible());
     // A new change makes the undone ones impossible to redo.
     if (sender == undoList_.get() && !stateFlags_.Contains(TVorStateFlag::stInsideRedo) &&
         undoList_->LastChangeKind() != TChangeKind::ckGroupBreak)

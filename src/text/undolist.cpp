@@ -75,6 +75,19 @@ void TVorEditUndoList::Clear()
 {
     items_.clear();
     fullUndoImpossible_ = false;
+    savePoint_.reset();
+}
+
+void TVorEditUndoList::MarkSavePoint() noexcept { savePoint_ = TopStepNumber(); }
+
+bool TVorEditUndoList::AtSavePoint() const noexcept { return savePoint_ == TopStepNumber(); }
+
+std::uint32_t TVorEditUndoList::TopStepNumber() const noexcept
+{
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if ((*it)->Kind != TChangeKind::ckGroupBreak)
+            return (*it)->ChangeNumber;
+    return 0;
 }
 
 TChangeKind TVorEditUndoList::LastChangeKind() const noexcept

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/event.h"
@@ -83,6 +84,11 @@ public:
     // The text before the first item is not the one last saved (a recovered text): undoing
     // every item does not make it unmodified.
     void MarkFullUndoImpossible() noexcept { fullUndoImpossible_ = true; }
+    // The text as last saved: the step on top of the list then. Undoing past it or changing the
+    // text leaves it; undoing and redoing back to it returns there. Forgotten when the list is cleared.
+    void MarkSavePoint() noexcept;
+    [[nodiscard]] bool HasSavePoint() const noexcept { return savePoint_.has_value(); }
+    [[nodiscard]] bool AtSavePoint() const noexcept;
     [[nodiscard]] std::int32_t LockCount() const noexcept { return lockCount_; }
     [[nodiscard]] std::int32_t MaxUndo() const noexcept { return maxUndo_; }
     void SetMaxUndo(std::int32_t value);
@@ -95,10 +101,13 @@ public:
 private:
     void AdvanceChangeNumber() noexcept;
     void EnforceMaxUndo();
+    // The change number of the newest step in the list (group breaks are no steps); 0 when none.
+    [[nodiscard]] std::uint32_t TopStepNumber() const noexcept;
 
     std::uint32_t blockChangeNumber_ = 0;
     std::int32_t blockCount_ = 0;
     bool fullUndoImpossible_ = false;
+    std::optional<std::uint32_t> savePoint_;
     // A deque, so dropping the oldest item at the size limit costs the same however full the list is.
     std::deque<std::unique_ptr<TVorEditUndoItem>> items_;
     std::int32_t lockCount_ = 0;

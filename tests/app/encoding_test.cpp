@@ -123,6 +123,9 @@ TEST_F(EncodingTest, ReopenWithEncodingReadsTheFileAgainAfterAskingForUnsavedCha
     EXPECT_FALSE(Edit(0).Modified());
     EXPECT_EQ(Text(0), "caf\xE9\r\nsecond\r\n");
     EXPECT_EQ(Panel(), "Windows-1252");
+    window->mReopenClick();
+    EXPECT_TRUE(window->Action("actFileReopenWindows1252")->isChecked());
+    EXPECT_FALSE(window->Action("actFileReopenUtf8")->isChecked());
 }
 
 TEST_F(EncodingTest, ReopenNeedsAFileToRead)

@@ -149,6 +149,37 @@ TEST_F(Undo, ModifiedFollowsTheUndoList)
     EXPECT_TRUE(edit.Modified());
 }
 
+TEST_F(Undo, AfterASaveModifiedTellsWhetherTheTextIsTheSavedOne)
+{
+    SetState(edit, "|");
+    Type("a");
+    Do(ecLeft);
+    Type("b");
+    edit.MarkSaved();
+    EXPECT_FALSE(edit.Modified());
+    const struct {
+        TVorEditorCommand command;
+        const char* line;
+        bool modified;
+    } steps[] = {
+        {ecUndo, "a", true},  // past the save: the saved text is "ba"
+        {ecUndo, "", true},
+        {ecRedo, "a", true},
+        {ecRedo, "ba", false},  // back at the save
+    };
+    for (const auto& step : steps) {
+        Do(step.command);
+        EXPECT_EQ(edit.Lines().Count() > 0 ? edit.Lines()[0] : "", step.line) << step.line;
+        EXPECT_EQ(edit.Modified(), step.modified) << step.line;
+    }
+    Do(ecLineEnd);
+    Type("c");
+    EXPECT_TRUE(edit.Modified());
+    Do(ecUndo);
+    EXPECT_EQ(edit.Lines()[0], "ba");
+    EXPECT_FALSE(edit.Modified()) << "a change undone returns to the save";
+}
+
 TEST_F(Undo, ALimitOfOneKeepsTheLastChangeAndRemembersTheLoss)
 {
     edit.SetMaxUndo(1);
