@@ -22,7 +22,8 @@ public:
     [[nodiscard]] virtual bool QuerySaveChanges() = 0;
     [[nodiscard]] virtual bool HasEditorForm() const = 0;
     virtual void CloseDocument() = 0;
-    // 1-based (column, line); (-1, -1) without a form.
+    // 1-based (column, line); (-1, -1) without a form. In a UTF-8 document the column counts
+    // characters (the editor's own columns count bytes).
     [[nodiscard]] virtual TPoint GetCaretPosition() const = 0;
     [[nodiscard]] virtual std::string GetModeText() const = 0;
     // "UTF-8" or "Windows-1252"; empty without a form.

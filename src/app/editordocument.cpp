@@ -1,5 +1,6 @@
 #include "app/editordocument.h"
 
+#include <algorithm>
 #include <cassert>
 #include <filesystem>
 #include <system_error>
@@ -47,11 +48,31 @@ void TEditor::CloseDocument()
         form_->FormClose();
 }
 
+namespace {
+
+// The caret's column as a user counts it in a UTF-8 line: characters, not bytes. Counting the bytes
+// that start a sequence keeps this as fast as a memory scan on a line of megabytes.
+std::int32_t CharacterColumn(std::string_view line, std::int32_t x)
+{
+    const auto before = static_cast<std::size_t>(std::max(x - 1, 0));
+    const std::string_view inside = line.substr(0, std::min(before, line.size()));
+    const auto starts = std::count_if(inside.begin(), inside.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return static_cast<std::int32_t>(1 + starts + static_cast<std::ptrdiff_t>(before - inside.size()));
+}
+
+}  // namespace
+
 TPoint TEditor::GetCaretPosition() const
 {
     if (!form_)
         return TPoint{-1, -1};
-    return form_->VorEditor().CaretXY();
+    const TVorEdit& editor = form_->VorEditor();
+    TPoint caret = editor.CaretXY();
+    if (editor.Encoding() == TTextEncoding::Utf8)
+        caret.X = CharacterColumn(editor.Lines().LineView(caret.Y - 1), caret.X);
+    return caret;
 }
 
 std::string TEditor::GetModeText() const

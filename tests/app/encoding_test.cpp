@@ -61,6 +61,22 @@ TEST_F(EncodingTest, FilesOpenAsTheirBytesReadAndNewDocumentsAsUtf8)
     EXPECT_EQ(Edit(Count() - 1).Encoding(), kUtf8);
 }
 
+TEST_F(EncodingTest, TheStatusBarCountsCharactersInAUtf8Document)
+{
+    window->OpenDocumentFile({});
+    TVorEdit& edit = Edit(0);
+    edit.Lines().SetText("caf\xC3\xA9 \xE6\x97\xA5x");
+    const struct {
+        std::int32_t byteColumn;
+        const char* panel;
+    } cases[] = {{1, "      1:  1 "}, {6, "      1:  5 "}, {10, "      1:  7 "}, {11, "      1:  8 "}};
+    for (const auto& c : cases) {
+        edit.SetCaretXY(TPoint{c.byteColumn, 1});
+        Idle();
+        EXPECT_EQ(window->PanelText(0).toStdString(), c.panel) << c.byteColumn;
+    }
+}
+
 TEST_F(EncodingTest, SavingWritesBackTheBytesReadWithTheChangesMade)
 {
     const struct {
