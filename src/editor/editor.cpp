@@ -135,6 +135,7 @@ void TCustomVorEdit::SetEncoding(TTextEncoding value)
 {
     if (!AssignChanged(encoding_, value))
         return;
+    lines_->SetEncoding(value);
     BeginUpdateLock();
     selAnchor_.X = SnapToCharStart(selAnchor_);
     selHead_.X = SnapToCharStart(selHead_);

@@ -4,7 +4,7 @@
 
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
-#include "text/tabexpand.h"
+#include "text/charsteps.h"
 
 namespace vor {
 
@@ -72,11 +72,14 @@ void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
         SetMaxLeftChar(DisplayLength(text) + 2);
 }
 
-// Auto-sizing counts display columns, so that the end of a line with tabs can be scrolled to.
+// Auto-sizing counts display columns, so that the end of a line with tabs can be scrolled to, and
+// no fewer than the bytes: the column limit also bounds the caret's byte column, and a UTF-8 line
+// has more bytes than cells.
 std::int32_t TCustomVorEdit::DisplayLength(std::string_view text) const noexcept
 {
-    bool hasTabs = false;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(ExpandedLength(text, tabWidth_, hasTabs), std::numeric_limits<std::int32_t>::max() - 2));
+    const std::int32_t end = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max() - 1)) + 1;
+    const std::int64_t cells = std::max<std::int64_t>(charsteps::CellsBefore(text, end, tabWidth_, encoding_), end - 1);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(cells, std::numeric_limits<std::int32_t>::max() - 2));
 }
 
 // Rescanning starts at the line before the change, whose stored start state is still right.

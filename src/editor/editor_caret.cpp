@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/charsteps.h"
+#include "text/charsteps.h"
 #include "editor/customvoredit.h"
 #include "text/miscprocs.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "editor/charsteps.h"
+#include "text/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "base/codepage.h"
-#include "editor/charsteps.h"
+#include "text/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 #include "text/miscprocs.h"

@@ -1,7 +1,7 @@
 // Commands that change the text: the dispatcher, typing, input-method text, line breaks, clear all.
 #include <algorithm>
 
-#include "editor/charsteps.h"
+#include "text/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/codepage.h"
 #include "base/utf8.h"
-#include "editor/charsteps.h"
+#include "text/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 #include "text/miscprocs.h"

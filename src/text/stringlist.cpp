@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/exceptions.h"
+#include "text/charsteps.h"
 #include "text/stringlistrec.h"
 #include "text/tabexpand.h"
 
@@ -66,6 +67,16 @@ void TVorEditStringList::ReleaseText(LineRec& rec) noexcept
     rec.ref = 0;
 }
 
+// In a UTF-8 text a line beyond ASCII takes fewer cells than it has bytes.
+std::int64_t TVorEditStringList::CellLength(std::string_view text, std::int64_t expandedBytes) const noexcept
+{
+    if (encoding_ != TTextEncoding::Utf8 ||
+        std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return expandedBytes;
+    return charsteps::CellsBefore(text, static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX - 1)) + 1,
+                                  tabWidth_, encoding_);
+}
+
 void TVorEditStringList::UpdateExpandedLength(LineRec& rec) const noexcept
 {
     const std::string_view text = TextOf(rec);
@@ -75,7 +86,7 @@ void TVorEditStringList::UpdateExpandedLength(LineRec& rec) const noexcept
     }
     bool hasTabs = false;
     const std::int64_t length = ExpandedLength(text, tabWidth_, hasTabs);
-    rec.SetExpanded(length, hasTabs ? lfTabsFound : lfNoTabs);
+    rec.SetExpanded(CellLength(text, length), hasTabs ? lfTabsFound : lfNoTabs);
 }
 
 // ---- gap buffer ----
@@ -211,7 +222,7 @@ std::string TVorEditStringList::ExpandedLine(std::int32_t index)
     }
     bool hasTabs = false;
     std::string expanded = ExpandTabs(text, tabWidth_, hasTabs);
-    rec.SetExpanded(static_cast<std::int64_t>(expanded.size()), hasTabs ? lfTabsFound : lfNoTabs);
+    rec.SetExpanded(CellLength(text, static_cast<std::int64_t>(expanded.size())), hasTabs ? lfTabsFound : lfNoTabs);
     return expanded;
 }
 
@@ -423,6 +434,19 @@ void TVorEditStringList::SetTabWidth(std::int32_t value)
     if (value == tabWidth_)
         return;
     tabWidth_ = value;
+    ForgetLengths();
+}
+
+void TVorEditStringList::SetEncoding(TTextEncoding value)
+{
+    if (value == encoding_)
+        return;
+    encoding_ = value;
+    ForgetLengths();
+}
+
+void TVorEditStringList::ForgetLengths() noexcept
+{
     lengths_.Forget();
     for (std::int32_t i = 0; i < StoredCount(); ++i) {
         LineRec& rec = Rec(i);

@@ -68,6 +68,9 @@ public:
 
     [[nodiscard]] std::int32_t TabWidth() const noexcept { return tabWidth_; }
     void SetTabWidth(std::int32_t value);
+    // How the expanded lengths count: in display cells of UTF-8 characters, or one per byte.
+    [[nodiscard]] TTextEncoding Encoding() const noexcept { return encoding_; }
+    void SetEncoding(TTextEncoding value);
     [[nodiscard]] TLineBreakStyle LineBreakStyle() const noexcept { return lineBreakStyle_; }
     // The line break of the platform the text is edited on; none unless set. Without it a load
     // keeps the line buffer's own rule: CR alone or LF alone keep their style, and a file with no
@@ -117,6 +120,9 @@ private:
     [[nodiscard]] OwnedLine& MakeOwned(LineRec& rec);
     static void ReleaseText(LineRec& rec) noexcept;
     void UpdateExpandedLength(LineRec& rec) const noexcept;
+    [[nodiscard]] std::int64_t CellLength(std::string_view text, std::int64_t expandedBytes) const noexcept;
+    // Every line's length is counted again when next needed.
+    void ForgetLengths() noexcept;
 
     void InsertItem(std::int32_t index, std::string text);
     // Appends a line whose text lies in the loaded block; false when it did not stay there.
@@ -141,6 +147,7 @@ private:
     std::optional<TLineBreakStyle> platformLineBreak_;
     TLengthTally lengths_;
     std::int32_t tabWidth_ = 8;
+    TTextEncoding encoding_ = TTextEncoding::Windows1252;
     std::int32_t updateCount_ = 0;
 };
 

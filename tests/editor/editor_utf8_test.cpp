@@ -100,6 +100,10 @@ TEST_F(EditorUtf8, DisplayColumnsCountCells)
     }
     EXPECT_EQ(edit.DisplayToLogical(TPoint{2, 1}).X, 1) << "the second cell of a wide character";
     EXPECT_EQ(edit.DisplayToLogical(TPoint{4, 1}).X, 4) << "inside the tab";
+    // The horizontal scroll range counts cells too: seven, not ten bytes.
+    EXPECT_EQ(edit.Lines().LongestLineLength(), 7);
+    edit.SetEncoding(TTextEncoding::Windows1252);
+    EXPECT_EQ(edit.Lines().LongestLineLength(), 10);
 }
 
 TEST_F(EditorUtf8, AColumnSelectionIsTheSameDisplayColumnsOnEveryLine)

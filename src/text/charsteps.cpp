@@ -1,4 +1,4 @@
-#include "editor/charsteps.h"
+#include "text/charsteps.h"
 
 #include <algorithm>
 
