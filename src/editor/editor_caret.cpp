@@ -150,6 +150,10 @@ TPoint TCustomVorEdit::SelLast() const noexcept { return LaterPoint(selAnchor_, 
 
 bool TCustomVorEdit::HasSelection() const noexcept
 {
+    // The ends of a column block in a UTF-8 document may stand on different bytes of one display
+    // column, or on the same byte of different ones.
+    if (selectionMode_ == TVorSelectionMode::smColumn && encoding_ == TTextEncoding::Utf8 && selAnchor_.Y != selHead_.Y)
+        return LogicalToDisplay(selAnchor_).X != LogicalToDisplay(selHead_).X;
     return selAnchor_.X != selHead_.X ||
            (selAnchor_.Y != selHead_.Y && selectionMode_ != TVorSelectionMode::smColumn);
 }

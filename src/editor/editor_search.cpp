@@ -144,6 +144,14 @@ bool TCustomVorEdit::TSearchWalk::InSearchRange(std::int32_t first, std::int32_t
         return keptRange_ != nullptr ? !((line_ == start_.Y && first < start_.X) || (line_ == end_.Y && last > end_.X))
                                      : true;
     case TVorSelectionMode::smColumn:
+        if (edit_.encoding_ == TTextEncoding::Utf8) {
+            // The block's display columns, found again on the occurrence's line.
+            const std::int32_t left = edit_.LogicalToDisplay(start_).X;
+            const std::int32_t right = edit_.LogicalToDisplay(end_).X;
+            return (edit_.LogicalToDisplay(TPoint{first, line_}).X >= left &&
+                    edit_.LogicalToDisplay(TPoint{last, line_}).X <= right) ||
+                   right <= left;
+        }
         // An empty column range limits nothing.
         return (first >= start_.X && last <= end_.X) || end_.X <= start_.X;
     }
@@ -264,6 +272,14 @@ TVorSearchRange TCustomVorEdit::SelectionSearchRange() const
     if (selectionMode_ == TVorSelectionMode::smLine) {
         range.Start.X = 1;
         range.End.X = LineLength(range.End.Y) + 1;
+    } else if (selectionMode_ == TVorSelectionMode::smColumn && encoding_ == TTextEncoding::Utf8) {
+        // Each end stays on its line; the display columns come in order.
+        const std::int32_t start = LogicalToDisplay(range.Start).X;
+        const std::int32_t end = LogicalToDisplay(range.End).X;
+        if (end < start) {
+            range.Start.X = DisplayToLogical(TPoint{end, range.Start.Y}).X;
+            range.End.X = DisplayToLogical(TPoint{start, range.End.Y}).X;
+        }
     } else if (selectionMode_ == TVorSelectionMode::smColumn && range.End.X < range.Start.X) {
         std::swap(range.Start.X, range.End.X);
     }

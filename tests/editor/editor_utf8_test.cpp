@@ -127,6 +127,24 @@ TEST_F(EditorUtf8, AColumnSelectionIsTheSameDisplayColumnsOnEveryLine)
     EXPECT_EQ(edit.Lines().Text(), "a1中b\r\na2bcd\r\nx3中y\r\n");
 }
 
+TEST_F(EditorUtf8, ASearchInAColumnSelectionKeepsToItsDisplayColumns)
+{
+    edit.Lines().SetText("中ab\nxab");
+    edit.SetSelectionMode(TVorSelectionMode::smColumn);
+    // Cells 3 and 4, from below: byte 5 of line 2 is past its end, and byte 4 of line 1 is cell 3.
+    edit.SetCaretAndSelection(TPoint{4, 1}, TPoint{5, 2}, TPoint{4, 1});
+    EXPECT_EQ(edit.SelectedText(), "ab\r\nb");
+    const TVorSearchRange range = edit.SelectionSearchRange();
+    EXPECT_EQ(range.Start, (TPoint{4, 1}));
+    EXPECT_EQ(range.End, (TPoint{5, 2}));
+    edit.SetCaretAndSelection(TPoint{4, 2}, TPoint{4, 2}, TPoint{4, 1});
+    EXPECT_TRUE(edit.HasSelection()) << "one byte column, two display columns";
+    // "ab" on the second line starts in cell 2, left of the block.
+    edit.SetCaretAndSelection(TPoint{4, 1}, TPoint{5, 2}, TPoint{4, 1});
+    EXPECT_EQ(edit.SearchReplaceText("ab", "", {TVorSearchReplaceOption::sroSelectedOnly}), 1);
+    EXPECT_EQ(edit.SelAnchor(), (TPoint{4, 1}));
+}
+
 TEST_F(EditorUtf8, UndoAndRedoKeepSequencesWhole)
 {
     SetState(edit, "a|b");
