@@ -183,7 +183,8 @@ public:
     // programs, pasted with the middle button. None by default.
     void SetPrimarySelection(IClipboard* clipboard) noexcept { primarySelection_ = clipboard; }
     [[nodiscard]] IClipboard* PrimarySelection() const noexcept { return primarySelection_; }
-    // Offers the selected text as the primary selection; nothing without a selection or one.
+    // Offers the selected text as the primary selection; nothing without a selection or one, and
+    // an empty primary selection for a selection of more than a megabyte.
     void CopyToPrimarySelection();
     // Inserts the primary selection at a text position as one undo step, the caret after it; a
     // selection elsewhere is left as text (it may be what is pasted). Read-only refuses.
@@ -470,6 +471,7 @@ private:
     // Puts text in over the selection as a block of the given mode and records the paste.
     void InsertPasted(TVorSelectionMode mode, const std::string& text);
     void PasteFrom(IClipboard* clipboard);
+    [[nodiscard]] bool SelectionSizeAtLeast(std::int64_t size) const;
     IClipboard* clipboard_ = nullptr;
     IClipboard* primarySelection_ = nullptr;
 

@@ -1,4 +1,6 @@
 // Copy, cut and paste through the desktop clipboard, with the selection mode carried along.
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "base/exceptions.h"
@@ -85,10 +87,36 @@ void TCustomVorEdit::CopyToPrimarySelection()
 {
     if (primarySelection_ == nullptr || !HasSelection())
         return;
+    // The primary selection is offered on every change of the selection; turning megabytes into
+    // the desktop's text each time would stall the editor, so a larger one offers nothing instead
+    // (Copy still takes any size).
+    constexpr std::int64_t kLargest = std::int64_t{1} << 20;
+    if (SelectionSizeAtLeast(kLargest + 1)) {
+        ClipboardOpen open(*primarySelection_);
+        primarySelection_->Clear();
+        return;
+    }
     const std::string text = SelectedText();
     // Offering is a courtesy to other programs: a refusal changes nothing here.
     if (!text.empty())
         (void)WriteForPaste(*primarySelection_, text, selectionMode_);
+}
+
+// Counts the selected characters of each line and the line breaks, stopping as soon as the count
+// reaches size; outside the normal mode every line counts whole, with its break.
+bool TCustomVorEdit::SelectionSizeAtLeast(std::int64_t size) const
+{
+    const TPoint first = SelFirst();
+    const TPoint last = SelLast();
+    const bool normal = selectionMode_ == TVorSelectionMode::smNormal;
+    std::int64_t count = 0;
+    for (std::int32_t y = first.Y; y <= last.Y && count < size; ++y) {
+        const std::int32_t length = LineLength(y);
+        const std::int32_t from = normal && y == first.Y ? std::min(first.X - 1, length) : 0;
+        const std::int32_t to = normal && y == last.Y ? std::min(last.X - 1, length) : length;
+        count += std::max(to - from, 0) + (y < last.Y || !normal ? 2 : 0);
+    }
+    return count >= size;
 }
 
 void TCustomVorEdit::CopyToClipboard()

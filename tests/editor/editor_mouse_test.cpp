@@ -244,6 +244,28 @@ TEST_F(EditorPrimarySelection, SelectedTextIsOfferedWithItsBlockType)
     EXPECT_NO_THROW(edit.CopyToPrimarySelection());
 }
 
+// Offered on every change of the selection, so a megabyte at most: a larger one empties it.
+TEST_F(EditorPrimarySelection, ASelectionOfMoreThanAMegabyteIsNotOffered)
+{
+    constexpr std::int32_t kMegabyte = 1 << 20;
+    edit.SetMaxLeftCharCeiling(2 * kMegabyte);
+    edit.SetMaxLeftChar(2 * kMegabyte);
+    edit.Lines().SetText(std::string(kMegabyte, 'x') + "\nab\n");
+    const auto offer = [this](TPoint anchor, TPoint head) {
+        edit.SetCaretAndSelection(head, anchor, head);
+        edit.CopyToPrimarySelection();
+        const auto found = primary.formats.find(TClipboardFormat::cfText);
+        return found == primary.formats.end() ? std::size_t{0} : found->second.size() - 1;
+    };
+    EXPECT_EQ(offer({kMegabyte - 1, 1}, {2, 2}), 5u) << "a little of a long line";
+    EXPECT_EQ(offer({1, 1}, {kMegabyte + 1, 1}), std::size_t{kMegabyte});
+    EXPECT_EQ(offer({1, 1}, {1, 2}), 0u) << "the line break is one byte too many";
+    EXPECT_TRUE(primary.formats.empty());
+    edit.SetSelectionMode(TVorSelectionMode::smLine);
+    EXPECT_EQ(offer({1, 2}, {2, 2}), 2u) << "a whole short line";
+    EXPECT_EQ(offer({1, 1}, {2, 1}), 0u) << "a whole long line and its break";
+}
+
 TEST_F(EditorPrimarySelection, MiddleClickPastesAtThePointerAsOneUndoStep)
 {
     struct Case {
