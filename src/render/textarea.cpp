@@ -443,7 +443,9 @@ std::int32_t TTextAreaPainter::CellOutput(std::string_view text, std::int32_t ch
     for (std::int32_t i = from; i <= std::min(to, length); ++i) {
         const char c = text[static_cast<std::size_t>(i - 1)];
         const auto cell = static_cast<std::size_t>(charsBefore + i - 1);
-        if (cell >= cellCharacters_.size() || c == '\t' || c == ' ') {
+        // A space with a mark on it is drawn as its character; a tab never is.
+        const bool plain = cell >= cellCharacters_.size() || c == '\t' || (c == ' ' && cellCharacters_[cell].Length == 1);
+        if (plain) {
             // Past the line only the end-of-line mark is drawn, a code-page byte.
             char32_t shown = codepage::ToUnicode(static_cast<unsigned char>(c));
             if (c == '\t') {

@@ -1,6 +1,8 @@
 #include "text/charsteps.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/utf8.h"
 #include "text/tabexpand.h"
@@ -36,12 +38,33 @@ std::int64_t TabSpan(std::int64_t column, std::int32_t tabWidth) noexcept
     return tabWidth < 2 ? 1 : tabWidth - column % tabWidth;
 }
 
-// The cells of the UTF-8 character at pos, a tab expanded from display cell `cells` on.
-std::int64_t Utf8UnitCells(std::string_view line, std::size_t pos, std::int64_t cells, std::int32_t tabWidth,
+// The end of the run from pos on of ASCII bytes other than tabs, each one cell: eight at a time.
+std::size_t PlainRunEnd(std::string_view line, std::size_t pos, std::size_t end) noexcept
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    while (pos + 8 <= end) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + pos, sizeof word);
+        const std::uint64_t tabs = word ^ (kOnes * '\t');
+        if (((word | ((tabs - kOnes) & ~tabs)) & kHigh) != 0)
+            break;
+        pos += 8;
+    }
+    while (pos < end && line[pos] != '\t' && static_cast<unsigned char>(line[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
+
+// The cells of the tab or the sequence (or invalid byte) at pos, and its length; a tab spans from
+// display cell `cells` to its stop.
+std::int64_t SequenceCells(std::string_view line, std::size_t pos, std::int64_t cells, std::int32_t tabWidth,
                            int& length) noexcept
 {
-    const int width = Utf8CharCells(line, pos, length);
-    return line[pos] == '\t' ? TabSpan(cells, tabWidth) : width;
+    length = 1;
+    if (line[pos] == '\t')
+        return TabSpan(cells, tabWidth);
+    return utf8::DisplayWidth(utf8::DecodeAt(line, pos, length));
 }
 
 }  // namespace
@@ -101,9 +124,15 @@ std::int64_t CellsBefore(std::string_view line, std::int32_t x, std::int32_t tab
         return ExpandedLength(line.substr(0, present), tabWidth, hasTabs) + missing;
     }
     std::int64_t cells = 0;
-    for (std::size_t pos = 0; pos < present;) {
-        int length = 0;
-        cells += Utf8UnitCells(line, pos, cells, tabWidth, length);
+    std::size_t pos = 0;
+    while (pos < present) {
+        const std::size_t run = PlainRunEnd(line, pos, present);
+        cells += static_cast<std::int64_t>(run - pos);
+        pos = run;
+        if (pos >= present)
+            break;
+        int length = 1;
+        cells += SequenceCells(line, pos, cells, tabWidth, length);
         pos += static_cast<std::size_t>(length);
     }
     return cells + missing;
@@ -116,15 +145,26 @@ std::int32_t ColumnAtCell(std::string_view line, std::int64_t display, std::int3
         return 0;
     std::int64_t cells = 0;
     std::size_t pos = 0;
+    const bool utf8 = encoding == TTextEncoding::Utf8;
     while (pos < line.size()) {
+        // Plain ASCII a run at a time: the character in cell `display` is the run's byte there.
+        const std::size_t run = utf8 ? PlainRunEnd(line, pos, line.size()) : pos;
+        if (cells + static_cast<std::int64_t>(run - pos) >= display)
+            return static_cast<std::int32_t>(pos + static_cast<std::size_t>(display - cells - 1)) + 1;
+        cells += static_cast<std::int64_t>(run - pos);
+        pos = run;
+        if (pos >= line.size())
+            break;
         int length = 1;
-        const std::int64_t width = encoding == TTextEncoding::Utf8 ? Utf8UnitCells(line, pos, cells, tabWidth, length)
-                                   : line[pos] == '\t'             ? TabSpan(cells, tabWidth)
-                                                                   : 1;
-        // A character of no cells (a mark at the line's start) is found by its own column.
-        if (cells + std::max<std::int64_t>(width, 1) >= display)
-            return static_cast<std::int32_t>(pos) + 1;
-        cells += width;
+        const std::int64_t width = utf8 ? SequenceCells(line, pos, cells, tabWidth, length)
+                                   : line[pos] == '\t' ? TabSpan(cells, tabWidth)
+                                                       : 1;
+        // A mark belongs to the character before it; only one at the line's start is found by its own column.
+        if (width > 0 || pos == 0) {
+            if (cells + std::max<std::int64_t>(width, 1) >= display)
+                return static_cast<std::int32_t>(pos) + 1;
+            cells += width;
+        }
         pos += static_cast<std::size_t>(length);
     }
     return static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(pos) + 1 + std::max<std::int64_t>(display - 1 - cells, 0), INT32_MAX));

@@ -100,6 +100,12 @@ TEST_F(EditorUtf8, DisplayColumnsCountCells)
     }
     EXPECT_EQ(edit.DisplayToLogical(TPoint{2, 1}).X, 1) << "the second cell of a wide character";
     EXPECT_EQ(edit.DisplayToLogical(TPoint{4, 1}).X, 4) << "inside the tab";
+    // A long ASCII run is counted a word at a time; the mark after it still joins its letter.
+    edit.Lines().Add("abcdefghije\u0301k");
+    EXPECT_EQ(edit.DisplayToLogical(TPoint{11, 2}).X, 11);
+    EXPECT_EQ(edit.DisplayToLogical(TPoint{12, 2}).X, 14);
+    EXPECT_EQ(edit.LogicalToDisplay(TPoint{14, 2}).X, 12);
+    edit.Lines().Delete(1);
     // The horizontal scroll range counts cells too: seven, not ten bytes.
     EXPECT_EQ(edit.Lines().LongestLineLength(), 7);
     edit.SetEncoding(TTextEncoding::Windows1252);
