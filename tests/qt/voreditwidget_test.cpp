@@ -261,6 +261,39 @@ private slots:
         QCOMPARE(dropped, (std::vector<std::string>{"/tmp/one.pas", "/tmp/two.txt"}));
     }
 
+    void aUtf8DocumentTakesWholeCharactersAndPaintsThemOnTheirCells()
+    {
+        auto widget = MakeWidget(400, 200);
+        TVorEdit& edit = widget->Editor();
+        edit.SetEncoding(TTextEncoding::Utf8);
+        TypeText(widget.get(), QString::fromUtf8("\u4E2D"));
+        TypeText(widget.get(), QString::fromUtf8("\U0001F600"));  // two UTF-16 units in Qt's text
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("\u00E9"));
+        QApplication::sendEvent(widget.get(), &composed);
+        QTest::keyClicks(widget.get(), "x");
+        QCOMPARE(edit.Lines().Get(0), std::string("\xE4\xB8\xAD\xF0\x9F\x98\x80\xC3\xA9x"));
+        QTest::keyClick(widget.get(), Qt::Key_Left);
+        QTest::keyClick(widget.get(), Qt::Key_Left);
+        QTest::keyClick(widget.get(), Qt::Key_Backspace);
+        QCOMPARE(edit.Lines().Get(0), std::string("\xE4\xB8\xAD\xC3\xA9x"));
+        QCOMPARE(edit.CaretXY(), (TPoint{4, 1}));
+        // The wide character takes cells 1 and 2, so "x" stands in cell 4.
+        const QImage image = widget->viewport()->grab().toImage();
+        auto inked = [&](int column) {
+            const int left = edit.GutterWidth() + 2 + (column - 1) * edit.CharWidth();
+            for (int y = 0; y < edit.LineHeight(); ++y)
+                for (int x = left; x < left + edit.CharWidth(); ++x)
+                    if (image.pixelColor(x, y).lightness() < 128)
+                        return true;
+            return false;
+        };
+        QVERIFY(inked(1));
+        QVERIFY(inked(3));
+        QVERIFY(inked(4));
+        QVERIFY(!inked(5));
+    }
+
     void paintedPixelsShowBackgroundSelectionAndKeywordColours()
     {
         auto widget = MakeWidget(400, 200);
