@@ -7,6 +7,9 @@
 
 namespace vor::utf8 {
 
+// The byte-order mark some files begin with (U+FEFF).
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Length of the character starting at byte offset pos: 2..4 for a complete, valid (shortest-form,
 // no surrogates, <= U+10FFFF) sequence, otherwise 1 (ASCII, or a byte kept as one invalid cell).
 [[nodiscard]] int SequenceLength(std::string_view s, std::size_t pos) noexcept;

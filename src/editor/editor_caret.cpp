@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/utf8.h"
 #include "text/charsteps.h"
 #include "editor/customvoredit.h"
 #include "text/miscprocs.h"
@@ -25,7 +26,12 @@ std::int32_t TCustomVorEdit::SnapToCharStart(TPoint p) const noexcept
 {
     if (encoding_ != TTextEncoding::Utf8 || p.Y < 1 || p.Y > lines_->Count())
         return p.X;
-    return charsteps::CharStart(lines_->LineView(p.Y - 1), p.X, encoding_);
+    const std::string_view line = lines_->LineView(p.Y - 1);
+    // A file's byte-order mark is kept with the first line but is no text: nothing goes before it.
+    constexpr auto kMarkSize = static_cast<std::int32_t>(utf8::kByteOrderMark.size());
+    if (p.Y == 1 && p.X <= kMarkSize && line.starts_with(utf8::kByteOrderMark))
+        return kMarkSize + 1;
+    return charsteps::CharStart(line, p.X, encoding_);
 }
 
 void TCustomVorEdit::PlaceCaret(TPoint position, bool scroll)

@@ -87,7 +87,8 @@ void TCustomVorEdit::DeleteLastChar()
             target.X = length + 1;
         else
             target.X = IndentLevelAbove(y, x - 1) + 1;
-    } else if (x == 1) {
+    } else if (x == 1 || SnapToCharStart(TPoint{x - 1, y}) == x) {
+        // At the line's start, or right after a byte-order mark, which is no text.
         if (y == 1)
             return;
         const std::string_view previous = lines_->LineView(y - 2);
@@ -197,7 +198,8 @@ void TCustomVorEdit::DeleteToWordOrLineStart(bool word)
 {
     TTransientPaint paint(*this, false);
     const TPoint caret = CaretXY();
-    const TPoint target = word ? PrevWordPos() : TPoint{1, caretY_};
+    TPoint target = word ? PrevWordPos() : TPoint{1, caretY_};
+    target.X = SnapToCharStart(target);
     if (target == caret)
         return;
     DeleteSpanRecorded(TChangeKind::ckDeleteBeforeCaret, target, caret);
