@@ -12,6 +12,7 @@
 #include "app/indentstyle.h"
 #include "app/searchstate.h"
 #include "base/encodedtext.h"
+#include "base/utf8.h"
 #include "editor/customvoredit.h"
 #include "qt/voreditwidget.h"
 
@@ -70,8 +71,16 @@ TPoint TEditor::GetCaretPosition() const
         return TPoint{-1, -1};
     const TVorEdit& editor = form_->VorEditor();
     TPoint caret = editor.CaretXY();
-    if (editor.Encoding() == TTextEncoding::Utf8)
-        caret.X = CharacterColumn(editor.Lines().LineView(caret.Y - 1), caret.X);
+    if (editor.Encoding() == TTextEncoding::Utf8) {
+        std::string_view line = editor.Lines().LineView(caret.Y - 1);
+        // A byte-order mark is no text: the first character after it is column 1.
+        const auto mark = static_cast<std::int32_t>(utf8::kByteOrderMark.size());
+        if (caret.Y == 1 && caret.X > mark && line.starts_with(utf8::kByteOrderMark)) {
+            line.remove_prefix(utf8::kByteOrderMark.size());
+            caret.X -= mark;
+        }
+        caret.X = CharacterColumn(line, caret.X);
+    }
     return caret;
 }
 

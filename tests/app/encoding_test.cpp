@@ -75,6 +75,10 @@ TEST_F(EncodingTest, TheStatusBarCountsCharactersInAUtf8Document)
         Idle();
         EXPECT_EQ(window->PanelText(0).toStdString(), c.panel) << c.byteColumn;
     }
+    edit.Lines().SetText(kMark + "ab");
+    edit.SetCaretXY(TPoint{5, 1});
+    Idle();
+    EXPECT_EQ(window->PanelText(0).toStdString(), "      1:  2 ") << "the byte-order mark is no character";
 }
 
 TEST_F(EncodingTest, SavingWritesBackTheBytesReadWithTheChangesMade)
