@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "base/codepage.h"
 #include "base/encodedtext.h"
 #include "base/exceptions.h"
+#include "base/utf8.h"
 
 namespace vor {
 
@@ -29,6 +31,23 @@ std::string ToLf(std::string_view text)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
             result += text[i];
     return result;
+}
+
+// The document's bytes as the clipboard's text. Built straight into UTF-16 where it can be: a
+// selection of many megabytes would otherwise pass through a code-point copy four times its size.
+QString PlainText(std::string_view bytes, TTextEncoding encoding)
+{
+    if (encoding == TTextEncoding::Utf8) {
+        if (utf8::IsValid(bytes))
+            return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        return QString::fromStdU32String(DecodeText(bytes, encoding));
+    }
+    // Every Windows-1252 character lies in the 16-bit range.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes)
+        *out++ = QChar(static_cast<char16_t>(codepage::ToUnicode(static_cast<unsigned char>(c))));
+    return text;
 }
 
 std::string Encode(std::u32string_view text, TTextEncoding encoding)
@@ -66,8 +85,7 @@ bool TQtClipboard::SetData(TClipboardFormat format, std::string_view data)
     if (pending_ == nullptr)
         return false;
     if (format == TClipboardFormat::cfText) {
-        const std::u32string text = DecodeText(ToLf(UpToNul(data)), encoding_());
-        pending_->setText(QString::fromStdU32String(text));
+        pending_->setText(PlainText(ToLf(UpToNul(data)), encoding_()));
     } else {
         pending_->setData(BlockTypeFormat(), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
         pending_->setData(BlockEncodingFormat(), QByteArray(EncodingName(encoding_())));

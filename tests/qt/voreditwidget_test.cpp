@@ -209,6 +209,12 @@ private slots:
         QVERIFY(refused);
         QCOMPARE(latin.Lines().Get(0), std::string("kept"));
 
+        // Windows-1252's own characters beyond Latin-1 and the line breaks other programs expect.
+        latin.Lines().SetText("\x80 \x9F\r\nx");
+        latin.SetCaretAndSelection(TPoint{2, 2}, TPoint{1, 1}, TPoint{2, 2});
+        latin.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("\u20AC \u0178\nx"));
+
         // A byte of no valid sequence shows as U+FFFD to other programs; the block keeps the byte.
         utf8.Lines().SetText("a\xFF" "b");
         utf8.SetCaretAndSelection(TPoint{4, 1}, TPoint{1, 1}, TPoint{4, 1});
