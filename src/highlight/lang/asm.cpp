@@ -77,30 +77,11 @@ constexpr TAsmHighlighter::TDispatchTable TAsmHighlighter::kDispatch = [] {
     return table;
 }();
 
-TAsmHighlighter::TAsmHighlighter() : TScanningHighlighter(kInfo, kDispatch)
+TAsmHighlighter::TAsmHighlighter() : TCatalogueScanner(kInfo, kDispatch)
 {
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
+    attributes_ = AddBasicAttributes();
     BindAttributeChanges();
-
-    PaintKinds<TAsmTokenKind>({{tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokKey, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
+    PaintBasicKinds(attributes_);
 
     ForEachKeyword(static_cast<int>(tokKey), kKeywords, CharSetOf(kIdentChars),
                    [this](TCustomHighlighter*, std::string_view word, int kind) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "highlight/catalogue.h"
 #include "highlight/hashentries.h"
-#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -20,17 +20,17 @@ enum class TAsmTokenKind : std::uint8_t {
     tokSymbol = 7,
 };
 
-class TAsmHighlighter : public TScanningHighlighter<TAsmHighlighter, TAsmTokenKind> {
+class TAsmHighlighter : public TCatalogueScanner<TAsmHighlighter, TAsmTokenKind> {
 public:
     TAsmHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
+    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return attributes_.comment; }
+    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return attributes_.identifier; }
+    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return attributes_.key; }
+    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return attributes_.number; }
+    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return attributes_.space; }
+    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return attributes_.string; }
+    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return attributes_.symbol; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -47,13 +47,7 @@ private:
 
     TVorHashEntryList keywords_;
 
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
+    TBasicAttributes attributes_{};
 };
 
 }  // namespace vor

@@ -71,30 +71,11 @@ constexpr TVBScriptHighlighter::TDispatchTable TVBScriptHighlighter::kDispatch =
     return table;
 }();
 
-TVBScriptHighlighter::TVBScriptHighlighter() : TScanningHighlighter(kInfo, kDispatch)
+TVBScriptHighlighter::TVBScriptHighlighter() : TCatalogueScanner(kInfo, kDispatch)
 {
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
+    attributes_ = AddBasicAttributes();
     BindAttributeChanges();
-
-    PaintKinds<TVBScriptTokenKind>({{tokComment, commentAttri_},
-                                    {tokIdentifier, identifierAttri_},
-                                    {tokKey, keyAttri_},
-                                    {tokNumber, numberAttri_},
-                                    {tokSpace, spaceAttri_},
-                                    {tokString, stringAttri_},
-                                    {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
+    PaintBasicKinds(attributes_);
 }
 
 // --- Scanner routines -------------------------------------------------------------------------------
