@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -138,6 +139,7 @@ void TMainFormEditor::ReadSettings()
     for (auto it = settings.RecentFiles.rbegin(); it != settings.RecentFiles.rend(); ++it)
         commands_->AddRecentFile(*it);
     fileSafety_ = settings.Safety;
+    SetEditorView(settings.View);
 }
 
 void TMainFormEditor::WriteSettings()
@@ -154,6 +156,7 @@ void TMainFormEditor::WriteSettings()
     for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;
+    settings.View = EditorView();
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))
         std::fprintf(stderr, "vormelin: settings not saved: %s\n", error.c_str());
@@ -224,6 +227,23 @@ void TMainFormEditor::actFileCloseAllExecute()
 {
     if (DocumentFactory)
         DocumentFactory->CloseAllDocuments();
+}
+
+// A fixed-pitch font for every editor; its size replaces the zoom.
+void TMainFormEditor::actViewFontExecute()
+{
+    TViewSettings view = EditorView();
+    const TFont current = EditorFont(view);
+    QFontDialog dialog(QFont(QString::fromStdString(current.Name), current.Size()), this);
+    dialog.setOption(QFontDialog::MonospacedFonts);
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    if (dialogs_.ExecModal(dialog) != QDialog::Accepted)
+        return;
+    const QFont chosen = dialog.currentFont();
+    view.FontName = chosen.family().toStdString();
+    view.FontSize = chosen.pointSize() > 0 ? chosen.pointSize() : current.Size();
+    view.Zoom = 0;
+    SetEditorView(view);
 }
 
 void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)

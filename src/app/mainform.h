@@ -63,6 +63,7 @@ private:
     void OnOpenMRUFile(int index);
     void actFileOpenExecute();
     void actFileCloseAllExecute();
+    void actViewFontExecute();
     void actUpdateStatusBarPanelsUpdate(QAction& action);
     [[nodiscard]] QLabel* Panel(int index) const;
     void SetPanelText(int index, const QString& text);

@@ -1,4 +1,4 @@
-// The main window's settings file: placement, status bar, line numbers and recent files.
+// The main window's settings file: placement, status bar, line numbers, recent files and the editors' look.
 #pragma once
 
 #include <array>
@@ -15,6 +15,23 @@ struct TFileSafety {
     std::int32_t RecoveryInterval = 30;
 };
 
+enum class TColourScheme : std::uint8_t { csFollowDesktop = 0, csLight = 1, csDark = 2 };
+
+// [View]: how every editor shows its text.
+struct TViewSettings {
+    // Empty: the system's fixed-pitch font, as on a first start.
+    std::string FontName;
+    // Points; 0 takes the size of the system's fixed-pitch font.
+    std::int32_t FontSize = 0;
+    // Points that Zoom In and Zoom Out have added to FontSize.
+    std::int32_t Zoom = 0;
+    bool HighlightCurrentLine = true;
+    bool HighlightBrackets = true;
+    TColourScheme ColourScheme = TColourScheme::csFollowDesktop;
+
+    friend bool operator==(const TViewSettings&, const TViewSettings&) = default;
+};
+
 struct TMainSettings {
     // The restored (not maximised) rectangle; a width or height of 0 keeps the design bounds.
     // Read values are clamped to plus or minus 2^20, so arithmetic on them cannot overflow.
@@ -28,6 +45,7 @@ struct TMainSettings {
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
+    TViewSettings View;
 };
 
 // Beside the executable, named after it with ".ini", when that folder is writable; otherwise

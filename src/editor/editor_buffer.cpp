@@ -13,6 +13,7 @@ void TCustomVorEdit::LinesChanging(TObject*) { stateFlags_.Include(TVorStateFlag
 void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    ++textGeneration_;
     // The selection collapses onto the caret with or without a window: the model must not keep
     // selection ends that the change has made meaningless.
     SetSelAnchor(CaretXY());
@@ -26,10 +27,13 @@ void TCustomVorEdit::LinesChanged(TObject*)
         GutterChanged(gutter_.get());
     if (!HasOption(TVorEditorOption::eoScrollPastEof))
         SetTopLine(topLine_);
+    if (updateLock_ == 0)
+        RefreshCaretLook();
 }
 
 void TCustomVorEdit::LinesCleared(TObject*)
 {
+    ++textGeneration_;
     undoList_->Clear();
     redoList_->Clear();
     invalidArea_ = TRect{};
