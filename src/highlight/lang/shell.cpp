@@ -87,16 +87,7 @@ constexpr TShellHighlighter::TDispatchTable TShellHighlighter::kDispatch = [] {
     return table;
 }();
 
-TShellHighlighter::TShellHighlighter() : TCatalogueScanner(kInfo, kDispatch)
-{
-    const TBasicAttributes basic = AddBasicAttributes();
-    auto* builtin = AddAttribute("Builtin", {TFontStyle::fsBold});
-    auto* hereDoc = AddAttribute("Here document", {TFontStyle::fsBold});
-    auto* variable = AddAttribute("Variable");
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TShellTokenKind>({{tokBuiltin, builtin}, {tokHereDoc, hereDoc}, {tokVariable, variable}});
-}
+TShellHighlighter::TShellHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 void TShellHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {

@@ -33,7 +33,25 @@ enum class TShellRange : std::int32_t { rngCode = 0 };
 
 class TShellHighlighter : public TCatalogueScanner<TShellHighlighter, TShellTokenKind, TShellRange> {
 public:
+    using enum TShellTokenKind;
+    static constexpr TAttributeRow<TShellTokenKind> kAttributes[] = {
+        {"Builtin", "BuiltinAttri", {tokBuiltin}, kNoRole, kBold},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Here document", "HereDocAttri", {tokHereDoc}, kNoRole, kBold},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Variable", "VariableAttri", {tokVariable}},
+    };
+
     TShellHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* BuiltinAttri() const noexcept { return Published("BuiltinAttri"); }
+    [[nodiscard]] THighlighterAttributes* HereDocAttri() const noexcept { return Published("HereDocAttri"); }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
     void StartLine(std::string_view line, std::int32_t lineIndex) override;
     void NextToken() override;
