@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "app/appdialogs.h"
 #include "app/commandsmodule.h"
 #include "app/documentintfs.h"
 #include "app/editorlook.h"
+#include "app/highlightingmenu.h"
 #include "app/idleupdate.h"
 #include "app/mainform.h"
 #include "app/menuitems.h"
@@ -149,6 +151,8 @@ void TMainFormEditor::CreateMenus()
                      "actViewZoomReset", "actViewFont"});
     addItems(mView->addMenu(QStringLiteral("&Colour Scheme")),
              {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"});
+    highlightingMenu_ = new THighlightingMenu(commands_->Highlighters(), this);
+    mView->addMenu(highlightingMenu_);
 }
 
 void TMainFormEditor::CreateStatusBar()
@@ -160,6 +164,8 @@ void TMainFormEditor::CreateStatusBar()
         panels_[i]->setAlignment(i < 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         statusBar()->addWidget(panels_[i]);
     }
+    languageButton_ = CreateLanguageButton(*highlightingMenu_, this);
+    statusBar()->addPermanentWidget(languageButton_);
     // The document's encoding, at the right end as desktop editors show it.
     encodingPanel_ = new QLabel(this);
     encodingPanel_->setAlignment(Qt::AlignCenter);

@@ -1,9 +1,13 @@
-// The main window's settings file: placement, status bar, line numbers, recent files and the editors' look.
+// The main window's settings file: placement, status bar, line numbers, recent files, the
+// languages chosen for files and the editors' look.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/languagechoices.h"
 
 namespace vor {
 
@@ -46,6 +50,8 @@ struct TMainSettings {
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
     TViewSettings View;
+    // [Highlighting]: the languages chosen for files, most recent first.
+    std::vector<TLanguageChoice> LanguageChoices;
 };
 
 // Beside the executable, named after it with ".ini", when that folder is writable; otherwise
