@@ -1,5 +1,6 @@
 // The main window's actions, menus and status bar, built as the form stores them.
 #include <functional>
+#include <utility>
 
 #include <QAction>
 #include <QKeySequence>
@@ -7,11 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "app/appdialogs.h"
 #include "app/commandsmodule.h"
 #include "app/documentintfs.h"
 #include "app/editorlook.h"
+#include "app/highlightingmenu.h"
 #include "app/idleupdate.h"
 #include "app/mainform.h"
 #include "app/menuitems.h"
@@ -71,6 +74,14 @@ void TMainFormEditor::CreateActions()
             IdleUpdate().Add(action, row.update);
         actions_.push_back(action);
     }
+    // The keys desktop editors share, beside the menu's own: the editor's keystroke map leaves them free.
+    for (const auto& [name, desktopKey] : {std::pair{"actFileSaveAs", "Ctrl+Shift+S"}, std::pair{"actFileClose", "Ctrl+W"},
+                                          std::pair{"actFileExit", "Ctrl+Q"}}) {
+        QAction* action = Action(name);
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.append(QKeySequence(QString::fromLatin1(desktopKey)));
+        action->setShortcuts(keys);
+    }
     Action("actFileCloseAll")->setEnabled(false);
     Action("actViewStatusbar")->setCheckable(true);
     Action("actViewLineNumbers")->setCheckable(true);
@@ -105,6 +116,8 @@ void TMainFormEditor::CreateMenus()
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
     addItems(mView, {"actViewStatusbar", "actViewLineNumbers"});
+    highlightingMenu_ = new THighlightingMenu(commands_->Highlighters(), this);
+    mView->addMenu(highlightingMenu_);
 }
 
 void TMainFormEditor::CreateStatusBar()
@@ -116,6 +129,8 @@ void TMainFormEditor::CreateStatusBar()
         panels_[i]->setAlignment(i < 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         statusBar()->addWidget(panels_[i]);
     }
+    languageButton_ = CreateLanguageButton(*highlightingMenu_, this);
+    statusBar()->addPermanentWidget(languageButton_);
     // The document's encoding, at the right end as desktop editors show it.
     encodingPanel_ = new QLabel(this);
     encodingPanel_->setAlignment(Qt::AlignCenter);
