@@ -23,6 +23,7 @@
 #include "app/qtstrings.h"
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
+#include "app/searchstate.h"
 #include "app/settings.h"
 #include "base/encodedtext.h"
 #include "base/exceptions.h"
@@ -138,6 +139,8 @@ void TMainFormEditor::ReadSettings()
     for (auto it = settings.RecentFiles.rbegin(); it != settings.RecentFiles.rend(); ++it)
         commands_->AddRecentFile(*it);
     fileSafety_ = settings.Safety;
+    SearchState().LastWrapAround = settings.Search.WrapAround;
+    SearchState().LastRegularExpression = settings.Search.RegularExpression;
 }
 
 void TMainFormEditor::WriteSettings()
@@ -154,6 +157,8 @@ void TMainFormEditor::WriteSettings()
     for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;
+    settings.Search.WrapAround = SearchState().LastWrapAround;
+    settings.Search.RegularExpression = SearchState().LastRegularExpression;
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))
         std::fprintf(stderr, "vormelin: settings not saved: %s\n", error.c_str());

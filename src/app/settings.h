@@ -15,6 +15,12 @@ struct TFileSafety {
     std::int32_t RecoveryInterval = 30;
 };
 
+// [Search]: the search options worth keeping from one run of the program to the next.
+struct TSearchSettings {
+    bool WrapAround = true;
+    bool RegularExpression = false;
+};
+
 struct TMainSettings {
     // The restored (not maximised) rectangle; a width or height of 0 keeps the design bounds.
     // Read values are clamped to plus or minus 2^20, so arithmetic on them cannot overflow.
@@ -28,6 +34,7 @@ struct TMainSettings {
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
+    TSearchSettings Search;
 };
 
 // Beside the executable, named after it with ".ini", when that folder is writable; otherwise
