@@ -21,6 +21,7 @@
 #include "app/filenames.h"
 #include "app/idleupdate.h"
 #include "app/qtstrings.h"
+#include "app/recoveryclock.h"
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
 #include "app/searchstate.h"
@@ -170,17 +171,27 @@ void TMainFormEditor::StartFileSafety()
         new TDiskWatcher(this);
     if (!fileSafety_.CrashRecovery)
         return;
-    try {
-        recoveryStore_ = std::make_unique<TRecoveryStore>(DefaultRecoveryFolder(), fileSafety_.RecoveryInterval);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "vormelin: no crash recovery: %s\n", e.what());
-        return;
+    std::string refusal;
+    const std::string folder = DefaultRecoveryFolder();
+    if (folder.empty()) {
+        refusal = apptext::NoRecoveryWithoutHome;
+    } else {
+        try {
+            recoveryStore_ = std::make_unique<TRecoveryStore>(folder, fileSafety_.RecoveryInterval, RecoveryClock());
+        } catch (const Exception& e) {
+            refusal = Format(apptext::NoRecovery, e.what());
+        }
     }
     RecoveryStore = recoveryStore_.get();
     // Once the window and the command line's files are there.
-    QTimer::singleShot(0, this, [this] {
-        if (RecoveryStore)
+    QTimer::singleShot(0, this, [this, refusal] {
+        if (!refusal.empty()) {
+            // Unsaved work is not being kept: the user has to know, whoever caused it.
+            std::fprintf(stderr, "vormelin: %s\n", refusal.c_str());
+            dialogs_.ShowError(refusal);
+        } else if (RecoveryStore) {
             OfferRecovery(dialogs_, *RecoveryStore, [this] { return CreateDocument({}); });
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 // The main window's actions, menus and status bar, built as the form stores them.
 #include <functional>
+#include <utility>
 
 #include <QAction>
 #include <QKeySequence>
@@ -70,6 +71,14 @@ void TMainFormEditor::CreateActions()
         if (row.update)
             IdleUpdate().Add(action, row.update);
         actions_.push_back(action);
+    }
+    // The keys desktop editors share, beside the menu's own: the editor's keystroke map leaves them free.
+    for (const auto& [name, desktopKey] : {std::pair{"actFileSaveAs", "Ctrl+Shift+S"}, std::pair{"actFileClose", "Ctrl+W"},
+                                          std::pair{"actFileExit", "Ctrl+Q"}}) {
+        QAction* action = Action(name);
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.append(QKeySequence(QString::fromLatin1(desktopKey)));
+        action->setShortcuts(keys);
     }
     Action("actFileCloseAll")->setEnabled(false);
     Action("actViewStatusbar")->setCheckable(true);

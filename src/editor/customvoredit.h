@@ -379,6 +379,12 @@ protected:
     // ---- command execution (editor_commands.cpp) ----
     // The commands that change the text (editor_edit.cpp).
     void RunEditCommand(TVorEditorCommand command, char ch, const TCommandData& data);
+    // The groups of RunCommand; each answers whether the command was one of its group.
+    bool RunMoveCommand(TVorEditorCommand command, bool extend, const TCommandData& data);
+    bool RunStateCommand(TVorEditorCommand command);
+    bool RunBookmarkCommand(TVorEditorCommand command, const TCommandData& data);
+    // Past the last character of the text.
+    [[nodiscard]] TPoint TextEnd() const;
     void MoveToLineStart(bool extend);
     void MovePage(std::int32_t direction, bool extend);
     void ScrollLineIntoWindow(std::int32_t direction);

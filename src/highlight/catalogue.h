@@ -1,6 +1,7 @@
-// What the catalogue's languages share beyond the family's scanner: the seven attributes most of
-// them have, and the routine shapes of quoted texts, comments that run to a closing mark, numbers,
-// identifiers looked up in a word table, and where on the line a token starts.
+// What the catalogue's languages share beyond the family's scanner: attributes declared as a
+// table, with the seven usual properties, and the routine shapes of quoted texts, comments that
+// run to a closing mark, numbers, identifiers looked up in a word table, and where on the line a
+// token starts.
 #pragma once
 
 #include <cstdint>
@@ -13,28 +14,88 @@
 
 namespace vor {
 
-// The attributes most languages have, by these names.
-struct TBasicAttributes {
-    THighlighterAttributes* comment;
-    THighlighterAttributes* identifier;
-    THighlighterAttributes* key;
-    THighlighterAttributes* number;
-    THighlighterAttributes* space;
-    THighlighterAttributes* string;
-    THighlighterAttributes* symbol;
+// The row of the language's attribute table (`Derived::kAttributes`) that publishes a property,
+// found when compiled: naming a property no row publishes does not compile.
+template <class Derived>
+struct TPublishedRow {
+    template <std::size_t N>
+    consteval TPublishedRow(const char (&property)[N]) : index(Find(std::string_view(property, N - 1)))  // NOLINT
+    {
+    }
+    static consteval std::size_t Find(std::string_view property)
+    {
+        for (std::size_t i = 0; i < std::size(Derived::kAttributes); ++i)
+            if (Derived::kAttributes[i].property == property)
+                return i;
+        throw "no row of the attribute table publishes this property";
+    }
+    static consteval bool Publishes(std::string_view property)
+    {
+        for (const auto& row : Derived::kAttributes)
+            if (row.property == property)
+                return true;
+        return false;
+    }
+    std::size_t index;
 };
 
-// Their default looks where a language differs from the usual italic comments and bold keywords.
-struct TBasicLooks {
-    TFontStyles comment{TFontStyle::fsItalic};
-    TFontStyles key{TFontStyle::fsBold};
-    TColor spaceForeground = clNone;
-};
-
+// The common construction of the catalogue's languages: the language declares its attributes in
+// `static constexpr TAttributeRow<Kind> kAttributes[]`, which this base creates, registers, binds,
+// paints the kinds with and answers the roles with; the seven usual properties exist where a row
+// publishes them, the language's others are one-line accessors of `Published`.
 template <class Derived, class Kind, class Range = TNoRange>
 class TCatalogueScanner : public TScanningHighlighter<Derived, Kind, Range> {
+    using TRow = TPublishedRow<Derived>;
+
+public:
+    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept
+        requires(TRow::Publishes("CommentAttri"))
+    {
+        return Published("CommentAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept
+        requires(TRow::Publishes("IdentifierAttri"))
+    {
+        return Published("IdentifierAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept
+        requires(TRow::Publishes("KeyAttri"))
+    {
+        return Published("KeyAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept
+        requires(TRow::Publishes("NumberAttri"))
+    {
+        return Published("NumberAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept
+        requires(TRow::Publishes("SpaceAttri"))
+    {
+        return Published("SpaceAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept
+        requires(TRow::Publishes("StringAttri"))
+    {
+        return Published("StringAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept
+        requires(TRow::Publishes("SymbolAttri"))
+    {
+        return Published("SymbolAttri");
+    }
+
 protected:
-    using TScanningHighlighter<Derived, Kind, Range>::TScanningHighlighter;
+    TCatalogueScanner(const THighlighterInfo& info,
+                      const typename TScanningHighlighter<Derived, Kind, Range>::TDispatchTable& dispatch,
+                      Range initialRange = Range{})
+        : TScanningHighlighter<Derived, Kind, Range>(info, dispatch, initialRange)
+    {
+        this->CreateAttributes(std::span<const TAttributeRow<Kind>>(Derived::kAttributes));
+    }
+
+    // The attribute of the row that publishes the property.
+    [[nodiscard]] THighlighterAttributes* Published(TRow row) const noexcept { return this->RowAttribute(row.index); }
+
     using TScanningHighlighter<Derived, Kind, Range>::line_;
     using TScanningHighlighter<Derived, Kind, Range>::run_;
     using TScanningHighlighter<Derived, Kind, Range>::tokenPos_;
@@ -44,27 +105,6 @@ protected:
     using TScanningHighlighter<Derived, Kind, Range>::tokenKind_;
     using TScanningHighlighter<Derived, Kind, Range>::range_;
     using typename TScanningHighlighter<Derived, Kind, Range>::TScanRoutine;
-
-    // Creates the seven attributes; the language then adds its own and binds them all.
-    TBasicAttributes AddBasicAttributes(const TBasicLooks& looks = {})
-    {
-        return {this->AddAttribute("Comment", looks.comment), this->AddAttribute("Identifier"),
-                this->AddAttribute("Reserved word", looks.key), this->AddAttribute("Number"),
-                this->AddAttribute("Space", {}, looks.spaceForeground), this->AddAttribute("String"),
-                this->AddAttribute("Symbol")};
-    }
-    // Paints the kinds of the same names with them and answers the six roles with them.
-    void PaintBasicKinds(const TBasicAttributes& a)
-    {
-        this->template PaintKinds<Kind>({{Kind::tokComment, a.comment},
-                                         {Kind::tokIdentifier, a.identifier},
-                                         {Kind::tokKey, a.key},
-                                         {Kind::tokNumber, a.number},
-                                         {Kind::tokSpace, a.space},
-                                         {Kind::tokString, a.string},
-                                         {Kind::tokSymbol, a.symbol}});
-        this->SetRoleAttributes({a.comment, a.identifier, a.key, a.string, a.space, a.symbol});
-    }
 
     // Starts the next token: inside a construct that goes on over lines (`open`) the line's end
     // or break, or else `continuation`; outside one the routine of the character at the position.

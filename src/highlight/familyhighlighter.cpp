@@ -7,6 +7,20 @@ TFamilyHighlighter::TFamilyHighlighter(const THighlighterInfo& info) : info_(inf
     SetDefaultFilter(std::string(info.DefaultFilter));
 }
 
+void TFamilyHighlighter::AddRow(std::string_view name, std::uint32_t paints, int role, TFontStyles style,
+                                TColor foreground, TColor background)
+{
+    THighlighterAttributes* attribute = AddAttribute(std::string(name), style, foreground, background);
+    rows_.push_back(attribute);
+    for (std::size_t kind = 0; kind < kindAttributes_.size(); ++kind)
+        if ((paints >> kind) & 1U)
+            kindAttributes_[kind] = attribute;
+    THighlighterAttributes** const roles[] = {&roles_.Comment, &roles_.Identifier, &roles_.Keyword,
+                                              &roles_.String,  &roles_.Whitespace, &roles_.Symbol};
+    if (role != kNoRole)
+        *roles[role] = attribute;
+}
+
 THighlighterAttributes* TFamilyHighlighter::DefaultAttribute(int role) const
 {
     switch (role) {

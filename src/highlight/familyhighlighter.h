@@ -3,10 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "base/enumset.h"
 
 #include "highlight/chartables.h"
 #include "highlight/highlighter.h"
@@ -34,6 +39,25 @@ struct TRoleAttributes {
     THighlighterAttributes* Symbol = nullptr;
 };
 
+// A row of a language's attribute table: the attribute's name, the property that publishes it
+// ("" when only the attribute list holds it), the token kinds painted with it, the default role it
+// answers (kNoRole for none) and its default look.
+inline constexpr int kNoRole = -1;
+inline constexpr TFontStyles kBold{TFontStyle::fsBold};
+inline constexpr TFontStyles kItalic{TFontStyle::fsItalic};
+inline constexpr TFontStyles kBoldItalic{TFontStyle::fsBold, TFontStyle::fsItalic};
+
+template <class Kind>
+struct TAttributeRow {
+    std::string_view name;
+    std::string_view property;
+    TEnumSet<Kind> paints;
+    int role = kNoRole;
+    TFontStyles style{};
+    TColor foreground = clNone;
+    TColor background = clNone;
+};
+
 class TFamilyHighlighter : public TCustomHighlighter {
 public:
     // Token kinds are small numbers below this.
@@ -52,6 +76,18 @@ protected:
 
     [[nodiscard]] const THighlighterInfo& Info() const noexcept { return info_; }
 
+    // Creates, registers and binds the attributes of the table, and paints kinds and answers roles
+    // with them as the rows say.
+    template <class Kind>
+    void CreateAttributes(std::span<const TAttributeRow<Kind>> rows)
+    {
+        for (const TAttributeRow<Kind>& row : rows)
+            AddRow(row.name, row.paints.Bits(), row.role, row.style, row.foreground, row.background);
+        BindAttributeChanges();
+    }
+    // The attribute of the table's row.
+    [[nodiscard]] THighlighterAttributes* RowAttribute(std::size_t row) const noexcept { return rows_[row]; }
+
     // The attribute tokens of a kind are painted with; kinds not given have none (the end of line).
     template <class Kind>
     void PaintKinds(std::initializer_list<std::pair<Kind, THighlighterAttributes*>> kinds)
@@ -66,7 +102,11 @@ protected:
     void SetRoleAttributes(const TRoleAttributes& roles) noexcept { roles_ = roles; }
 
 private:
+    void AddRow(std::string_view name, std::uint32_t paints, int role, TFontStyles style, TColor foreground,
+                TColor background);
+
     const THighlighterInfo& info_;
+    std::vector<THighlighterAttributes*> rows_;
     TRoleAttributes roles_;
     std::array<THighlighterAttributes*, kMaxKinds> kindAttributes_{};
 };

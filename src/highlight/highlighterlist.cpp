@@ -37,6 +37,7 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
+#include "highlight/lang/shell.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
@@ -101,6 +102,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TVBScriptHighlighter", &Make<TVBScriptHighlighter>});
     list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
     list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
+    list.Register({"TShellHighlighter", &Make<TShellHighlighter>});
     return list;
 }
 

@@ -166,11 +166,18 @@ bool TVorEditWidget::focusNextPrevChild(bool next)
     return edit_.WantTabs() ? false : QAbstractScrollArea::focusNextPrevChild(next);
 }
 
-// A key press is the key itself, which may be a command, and then the characters it types.
+// A key press is the key itself, which may be a command, and then the characters it types. A key
+// held with Ctrl, Alt or Super is a command or nothing, as desktop editors treat it; AltGr is not Alt
+// on X11, so the characters it gives still type.
 void TVorEditWidget::keyPressEvent(QKeyEvent* event)
 {
     std::uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
     bool handled = edit_.KeyDown(key, ShiftStateOf(event->modifiers()));
+    constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event->modifiers() & kCommandModifiers) {
+        event->setAccepted(handled);
+        return;
+    }
     const std::string text = edit_.EncodeInput(event->text().toStdU32String());
     ForEachCharacter(edit_.Encoding(), text, [this, &handled](std::string_view character) {
         handled = handled || static_cast<unsigned char>(character.front()) >= 32;

@@ -23,8 +23,12 @@ constexpr std::string_view kDocumentedOrder[] = {
     "TTclTkHighlighter",    "TPythonHighlighter",  "TPerlHighlighter",     "TKixHighlighter",
     "TBatHighlighter",      "TAWKHighlighter",     "TXMLHighlighter",      "TVBScriptHighlighter",
     "TPHPHighlighter",      "TJScriptHighlighter",
+    // The languages added after the first 42.
+    "TShellHighlighter",    "TMakefileHighlighter", "TCMakeHighlighter",    "TJSONHighlighter",
+    "TYAMLHighlighter",     "TTOMLHighlighter",    "TMarkdownHighlighter", "TConfigHighlighter",
+    "TDiffHighlighter",     "TDockerfileHighlighter", "TGasHighlighter",
 };
-static_assert(std::size(kDocumentedOrder) == 42);
+static_assert(std::size(kDocumentedOrder) == 53);
 
 TEST(HighlighterList, BuiltInClassesComeInTheDocumentedOrder)
 {

@@ -46,6 +46,7 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
+#include "highlight/lang/shell.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
@@ -270,6 +271,7 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
         {"tcl", WithDefaults<TTclTkHighlighter>},
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
         {"xml", WithDefaults<TXMLHighlighter>},
+        {"shell", WithDefaults<TShellHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);

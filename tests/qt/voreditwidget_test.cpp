@@ -68,6 +68,40 @@ private slots:
         QCOMPARE(widget->Editor().Lines().Get(0), std::string("ab"));
     }
 
+    // Keys that no command binds: with Ctrl, Alt or Super they type nothing; AltGr's characters type.
+    void keysWithCommandModifiersTypeNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        const int ctrl = Qt::ControlModifier;
+        const int alt = Qt::AltModifier;
+        QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << "-" << "";
+        QTest::newRow("Ctrl+period") << int(Qt::Key_Period) << ctrl << "." << "";
+        QTest::newRow("Ctrl+apostrophe") << int(Qt::Key_Apostrophe) << ctrl << "'" << "";
+        QTest::newRow("Ctrl+keypad minus") << int(Qt::Key_Minus) << int(ctrl | Qt::KeypadModifier) << "-" << "";
+        QTest::newRow("Ctrl+Shift+plus") << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << "+" << "";
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << alt << "x" << "";
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << alt << "1" << "";
+        QTest::newRow("Super+A") << int(Qt::Key_A) << int(Qt::MetaModifier) << "a" << "";
+        QTest::newRow("AltGr+Q") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@" << "@";
+        QTest::newRow("Shift+A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << "A";
+    }
+
+    void keysWithCommandModifiersTypeNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        auto widget = MakeWidget();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(widget.get(), &press);
+        const TVorEditStringList& lines = widget->Editor().Lines();
+        QCOMPARE(QString::fromStdString(lines.Count() > 0 ? lines.Get(0) : std::string()), typed);
+    }
+
     void composedTextIsInsertedOnceAndTypingGoesOn()
     {
         auto widget = MakeWidget();

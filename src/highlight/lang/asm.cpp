@@ -79,10 +79,6 @@ constexpr TAsmHighlighter::TDispatchTable TAsmHighlighter::kDispatch = [] {
 
 TAsmHighlighter::TAsmHighlighter() : TCatalogueScanner(kInfo, kDispatch)
 {
-    attributes_ = AddBasicAttributes();
-    BindAttributeChanges();
-    PaintBasicKinds(attributes_);
-
     ForEachKeyword(static_cast<int>(tokKey), kKeywords, CharSetOf(kIdentChars),
                    [this](TCustomHighlighter*, std::string_view word, int kind) {
                        keywords_.AddEntry(HashOf(word, kValues), std::make_unique<TVorHashEntry>(std::string(word), kind));

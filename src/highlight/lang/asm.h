@@ -22,15 +22,18 @@ enum class TAsmTokenKind : std::uint8_t {
 
 class TAsmHighlighter : public TCatalogueScanner<TAsmHighlighter, TAsmTokenKind> {
 public:
-    TAsmHighlighter();
+    using enum TAsmTokenKind;
+    static constexpr TAttributeRow<TAsmTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return attributes_.comment; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return attributes_.identifier; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return attributes_.key; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return attributes_.number; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return attributes_.space; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return attributes_.string; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return attributes_.symbol; }
+    TAsmHighlighter();
 
 private:
     static const TDispatchTable kDispatch;
@@ -46,8 +49,6 @@ private:
     void OtherProc();
 
     TVorHashEntryList keywords_;
-
-    TBasicAttributes attributes_{};
 };
 
 }  // namespace vor

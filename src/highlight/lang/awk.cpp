@@ -131,6 +131,7 @@ void TAWKHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {
     const auto colon = line.rfind(':');
     lastColon_ = colon == std::string_view::npos ? -1 : static_cast<std::int32_t>(colon);
+    unclosedQuoteUntil_ = {};
     TScanningHighlighter::StartLine(line, lineIndex);
 }
 
@@ -146,7 +147,11 @@ void TAWKHighlighter::CommentProc()
 // character after it); a quote without one is an identifier of its own.
 void TAWKHighlighter::StringProc()
 {
-    const TShapeEnd string = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeBackslash);
+    std::int32_t& unclosedUntil = unclosedQuoteUntil_[Current() == '"' ? 0 : 1];
+    const TShapeEnd string = run_ < unclosedUntil ? TShapeEnd{unclosedUntil, false}
+                                                  : QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeBackslash);
+    if (!string.closed)
+        unclosedUntil = string.end;
     tokenKind_ = string.closed ? tokString : tokIdentifier;
     run_ = string.closed ? string.end : run_ + 1;
 }

@@ -2,6 +2,7 @@
 // case, line comments, strings, numbers and operators.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "highlight/scanner.h"
@@ -63,6 +64,10 @@ private:
 
     // The last ':' of the line (-1 for none): a '?' before it is the conditional operator.
     std::int32_t lastColon_ = -1;
+    // A quote of the kind (0 '"', 1 '\'') before this position has no closing quote on the line:
+    // the search from an earlier such quote ran to here, passing this one as an escaped character
+    // (else it would have closed), so a search from it would end the same way.
+    std::array<std::int32_t, 2> unclosedQuoteUntil_{};
 
     THighlighterAttributes* commentAttri_;
     THighlighterAttributes* identifierAttri_;

@@ -77,15 +77,7 @@ constexpr TBaanHighlighter::TDispatchTable TBaanHighlighter::kDispatch = [] {
     return table;
 }();
 
-TBaanHighlighter::TBaanHighlighter() : TCatalogueScanner(kInfo, kDispatch)
-{
-    const TBasicAttributes basic = AddBasicAttributes();
-    auto* directive = AddAttribute("Directive");
-    auto* variable = AddAttribute("Variable");
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TBaanTokenKind>({{tokDirective, directive}, {tokVariable, variable}});
-}
+TBaanHighlighter::TBaanHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 void TBaanHighlighter::CommentProc()
 {

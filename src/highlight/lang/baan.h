@@ -23,7 +23,23 @@ enum class TBaanTokenKind : std::uint8_t {
 
 class TBaanHighlighter : public TCatalogueScanner<TBaanHighlighter, TBaanTokenKind> {
 public:
+    using enum TBaanTokenKind;
+    static constexpr TAttributeRow<TBaanTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Directive", "DirectiveAttri", {tokDirective}},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Variable", "VariableAttri", {tokVariable}},
+    };
+
     TBaanHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* DirectiveAttri() const noexcept { return Published("DirectiveAttri"); }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
 private:
     static const TDispatchTable kDispatch;

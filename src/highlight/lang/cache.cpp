@@ -83,6 +83,15 @@ static_assert(KeywordsHashedBy(kKeywords, kValues));
 
 constexpr TKeywordTable<152, TKeyword> kKeywordTable(kKeywords);
 
+// The longest word that opens an embedded section.
+constexpr std::int32_t kLongestSectionWord = [] {
+    std::size_t longest = 0;
+    for (const TKeyword& keyword : kKeywords)
+        if (keyword.embeds != rngCacheNormal)
+            longest = std::max(longest, keyword.word.size());
+    return static_cast<std::int32_t>(longest);
+}();
+
 // The state's layout: the range in the low byte, then the flags, then the bracket depth.
 constexpr std::int32_t kRangeMask = 0xFF;
 constexpr std::int32_t kCommandExpectedBit = 1 << 8;
@@ -190,6 +199,14 @@ void TCacheHighlighter::SetRangeState(std::int32_t value)
 void TCacheHighlighter::ResetRangeState() { SetRangeState(0); }
 
 // --- Scanner ----------------------------------------------------------------------------------------
+
+void TCacheHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
+{
+    headEnd_ = 0;
+    while (headEnd_ < static_cast<std::int32_t>(line.size()) && (line[headEnd_] == ' ' || line[headEnd_] == '#'))
+        ++headEnd_;
+    TScanningHighlighter::StartLine(line, lineIndex);
+}
 
 void TCacheHighlighter::NextToken()
 {
@@ -304,11 +321,6 @@ void TCacheHighlighter::DollarProc()
     range_ = rngCacheNormal;
 }
 
-bool TCacheHighlighter::OnlyBlanksOrHashesBefore(std::int32_t pos) const noexcept
-{
-    return std::all_of(line_, line_ + pos, [](char c) { return c == ' ' || c == '#'; });
-}
-
 void TCacheHighlighter::HashProc()
 {
     if (line_[run_ + 1] == '#') {
@@ -365,9 +377,14 @@ void TCacheHighlighter::SymbolProc()
 
 void TCacheHighlighter::AmpersandProc()
 {
+    // A run longer than the section words is no section word; not hashing it keeps a run of '&'
+    // from being hashed once per character.
+    std::int32_t runLength = 0;
+    while (runLength <= kLongestSectionWord && kKeywordRunChars[Char(run_ + runLength)])
+        ++runLength;
     std::int32_t length = 0;
     TCacheRange embeds = rngCacheNormal;
-    if (KeywordKind(length, embeds) != tokEmbedded) {
+    if (runLength > kLongestSectionWord || KeywordKind(length, embeds) != tokEmbedded) {
         tokenKind_ = tokSymbol;
         ++run_;
         return;

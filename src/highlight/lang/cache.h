@@ -50,6 +50,7 @@ public:
     // section its open brackets and whether its opening bracket is still to come.
     [[nodiscard]] std::int32_t RangeState() const override;
     void SetRangeState(std::int32_t value) override;
+    void StartLine(std::string_view line, std::int32_t lineIndex) override;
     void ResetRangeState() override;
 
     [[nodiscard]] THighlighterAttributes* ClassAttri() const noexcept { return classAttri_; }
@@ -96,8 +97,10 @@ private:
     [[nodiscard]] TCacheTokenKind KeywordKind(std::int32_t& length, TCacheRange& embeds) const;
     [[nodiscard]] bool InEmbeddedSection() const noexcept;
     // Whether only blanks and '#' stand before the position in the line.
-    [[nodiscard]] bool OnlyBlanksOrHashesBefore(std::int32_t pos) const noexcept;
+    [[nodiscard]] bool OnlyBlanksOrHashesBefore(std::int32_t pos) const noexcept { return pos <= headEnd_; }
 
+    // Where the line's leading run of blanks and '#' ends.
+    std::int32_t headEnd_ = 0;
     bool commandExpected_ = false;
     std::int32_t bracketDepth_ = 0;
     bool firstBracketPending_ = false;

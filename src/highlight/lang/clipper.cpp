@@ -67,27 +67,7 @@ constexpr TCACHighlighter::TDispatchTable TCACHighlighter::kDispatch = [] {
     return table;
 }();
 
-TCACHighlighter::TCACHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal)
-{
-    auto* comment = AddAttribute("Comment", {TFontStyle::fsItalic});
-    auto* identifier = AddAttribute("Identifier");
-    auto* key = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    auto* number = AddAttribute("Number");
-    auto* space = AddAttribute("Space");
-    auto* string = AddAttribute("String");
-    auto* op = AddAttribute("Operator");
-    auto* directive = AddAttribute("Preprocessor");
-    BindAttributeChanges();
-    PaintKinds<TCACTokenKind>({{tokComment, comment},
-                               {tokDirective, directive},
-                               {tokIdentifier, identifier},
-                               {tokKey, key},
-                               {tokNumber, number},
-                               {tokOperator, op},
-                               {tokSpace, space},
-                               {tokString, string}});
-    SetRoleAttributes({.Comment = comment, .Identifier = identifier, .Keyword = key, .String = string, .Whitespace = space});
-}
+TCACHighlighter::TCACHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 void TCACHighlighter::NextToken() { ContinueOrDispatch(range_ == rngComment, &TCACHighlighter::CommentProc); }
 

@@ -28,7 +28,22 @@ enum class TCACRange : std::int32_t {
 
 class TCACHighlighter : public TCatalogueScanner<TCACHighlighter, TCACTokenKind, TCACRange> {
 public:
+    using enum TCACTokenKind;
+    static constexpr TAttributeRow<TCACTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Operator", "OperatorAttri", {tokOperator}},
+        {"Preprocessor", "DirecAttri", {tokDirective}},
+    };
+
     TCACHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* OperatorAttri() const noexcept { return Published("OperatorAttri"); }
+    [[nodiscard]] THighlighterAttributes* DirecAttri() const noexcept { return Published("DirecAttri"); }
 
     void NextToken() override;
 

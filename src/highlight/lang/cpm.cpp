@@ -88,21 +88,7 @@ constexpr TCPMHighlighter::TDispatchTable TCPMHighlighter::kDispatch = [] {
     return table;
 }();
 
-TCPMHighlighter::TCPMHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal)
-{
-    const TFontStyles bold{TFontStyle::fsBold};
-    const TBasicAttributes basic = AddBasicAttributes();
-    basic.comment->SetForeground(clNavy);
-    basic.key->SetForeground(clGreen);
-    auto* sqlKey = AddAttribute("SQL keyword", bold, clTeal);
-    auto* specialVar = AddAttribute("Special variable", bold);
-    auto* system = AddAttribute("System functions and variables", bold, 0x0080FF);
-    // No rule paints with it; it is there for its settings.
-    AddAttribute("Variable", {}, clMaroon);
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TCPMTokenKind>({{tokSQLKey, sqlKey}, {tokSpecialVar, specialVar}, {tokSystem, system}});
-}
+TCPMHighlighter::TCPMHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 bool TCPMHighlighter::InComment() const noexcept { return (static_cast<std::uint32_t>(range_) & 0xFFFF) == 0; }
 

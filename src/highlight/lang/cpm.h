@@ -30,7 +30,27 @@ enum class TCPMRange : std::int32_t {
 
 class TCPMHighlighter : public TCatalogueScanner<TCPMHighlighter, TCPMTokenKind, TCPMRange> {
 public:
+    using enum TCPMTokenKind;
+    static constexpr TAttributeRow<TCPMTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clNavy},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold, clGreen},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"SQL keyword", "SQLKeyAttri", {tokSQLKey}, kNoRole, kBold, clTeal},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Special variable", "SpecialVarAttri", {tokSpecialVar}, kNoRole, kBold},
+        {"System functions and variables", "SystemAttri", {tokSystem}, kNoRole, kBold, 0x0080FF},
+        {"Variable", "VariableAttri", {}, kNoRole, {}, clMaroon},
+    };
+
     TCPMHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* SQLKeyAttri() const noexcept { return Published("SQLKeyAttri"); }
+    [[nodiscard]] THighlighterAttributes* SpecialVarAttri() const noexcept { return Published("SpecialVarAttri"); }
+    [[nodiscard]] THighlighterAttributes* SystemAttri() const noexcept { return Published("SystemAttri"); }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
     void NextToken() override;
 

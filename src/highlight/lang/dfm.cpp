@@ -27,6 +27,9 @@ constexpr THighlighterInfo kInfo{
                     "end\n",
 };
 
+// What follows the '#' of a character code.
+constexpr TCharTable kCharCodeChars = kHexDigits | CharsOf("$");
+
 }  // namespace
 
 constexpr TDfmHighlighter::TDispatchTable TDfmHighlighter::kDispatch = [] {
@@ -94,7 +97,7 @@ void TDfmHighlighter::CharCodeProc()
 {
     tokenKind_ = tokString;
     ++run_;
-    SkipChars(kHexDigits | CharsOf("$"));
+    SkipChars(kCharCodeChars);
 }
 
 void TDfmHighlighter::HexProc()

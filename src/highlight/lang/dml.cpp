@@ -108,39 +108,7 @@ constexpr TDmlHighlighter::TDispatchTable TDmlHighlighter::kDispatch = [] {
     return table;
 }();
 
-TDmlHighlighter::TDmlHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngUnknown)
-{
-    const TFontStyles bold{TFontStyle::fsBold};
-    const TFontStyles italic{TFontStyle::fsItalic};
-    auto* form = AddAttribute("Form", bold, clBlue);
-    auto* block = AddAttribute("Block", bold, clGreen);
-    auto* key = AddAttribute("Key", bold);
-    auto* comment = AddAttribute("Comment", bold, clRed);
-    auto* qualifier = AddAttribute("Qualifier", italic, clGreen);
-    auto* function = AddAttribute("Function", italic, clBlack);
-    auto* variable = AddAttribute("Variable", {TFontStyle::fsBold, TFontStyle::fsItalic}, clBlack);
-    auto* special = AddAttribute("Special variable", italic, clBlack);
-    auto* identifier = AddAttribute("Identifier");
-    auto* number = AddAttribute("Number");
-    auto* space = AddAttribute("Space");
-    auto* string = AddAttribute("String");
-    auto* symbol = AddAttribute("Symbol");
-    BindAttributeChanges();
-    PaintKinds<TDmlTokenKind>({{tokBlock, block},
-                               {tokComment, comment},
-                               {tokForm, form},
-                               {tokFunction, function},
-                               {tokIdentifier, identifier},
-                               {tokKey, key},
-                               {tokNumber, number},
-                               {tokQualifier, qualifier},
-                               {tokSpace, space},
-                               {tokSpecial, special},
-                               {tokString, string},
-                               {tokSymbol, symbol},
-                               {tokVariable, variable}});
-    SetRoleAttributes({comment, identifier, key, string, space, symbol});
-}
+TDmlHighlighter::TDmlHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngUnknown) {}
 
 // A comment runs to the end of the line; != is a symbol.
 void TDmlHighlighter::ExclamationProc()
@@ -180,7 +148,7 @@ void TDmlHighlighter::NumberProc()
 void TDmlHighlighter::IdentProc()
 {
     const unsigned char before = run_ > 0 ? Char(run_ - 1) : 0;
-    const auto* word = ScanWord(kWords, kIdentChars, TLetterCase::Any, [before](const auto& w) {
+    const auto* word = ScanWord(kWords, kIdentChars, TLetterCase::Any, [before](const TClassedWord<TDmlTokenKind>& w) {
         return w.kind == tokQualifier ? before == '/' : w.kind == tokSpecial ? before == '%' : true;
     });
     tokenKind_ = word ? word->kind : tokIdentifier;

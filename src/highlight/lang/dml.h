@@ -33,7 +33,31 @@ enum class TDmlRange : std::int32_t {
 
 class TDmlHighlighter : public TCatalogueScanner<TDmlHighlighter, TDmlTokenKind, TDmlRange> {
 public:
+    using enum TDmlTokenKind;
+    static constexpr TAttributeRow<TDmlTokenKind> kAttributes[] = {
+        {"Form", "FormAttri", {tokForm}, kNoRole, kBold, clBlue},
+        {"Block", "BlockAttri", {tokBlock}, kNoRole, kBold, clGreen},
+        {"Key", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kBold, clRed},
+        {"Qualifier", "QualiAttri", {tokQualifier}, kNoRole, kItalic, clGreen},
+        {"Function", "FunctionAttri", {tokFunction}, kNoRole, kItalic, clBlack},
+        {"Variable", "VariableAttri", {tokVariable}, kNoRole, kBoldItalic, clBlack},
+        {"Special variable", "SpecialAttri", {tokSpecial}, kNoRole, kItalic, clBlack},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TDmlHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* FormAttri() const noexcept { return Published("FormAttri"); }
+    [[nodiscard]] THighlighterAttributes* BlockAttri() const noexcept { return Published("BlockAttri"); }
+    [[nodiscard]] THighlighterAttributes* QualiAttri() const noexcept { return Published("QualiAttri"); }
+    [[nodiscard]] THighlighterAttributes* FunctionAttri() const noexcept { return Published("FunctionAttri"); }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
+    [[nodiscard]] THighlighterAttributes* SpecialAttri() const noexcept { return Published("SpecialAttri"); }
 
 private:
     static const TDispatchTable kDispatch;

@@ -54,12 +54,7 @@ constexpr TFortranHighlighter::TDispatchTable TFortranHighlighter::kDispatch = [
     return table;
 }();
 
-TFortranHighlighter::TFortranHighlighter() : TCatalogueScanner(kInfo, kDispatch)
-{
-    const TBasicAttributes basic = AddBasicAttributes();
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-}
+TFortranHighlighter::TFortranHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 void TFortranHighlighter::ExclamationProc()
 {

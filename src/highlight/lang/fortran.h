@@ -21,6 +21,17 @@ enum class TFortranTokenKind : std::uint8_t {
 
 class TFortranHighlighter : public TCatalogueScanner<TFortranHighlighter, TFortranTokenKind> {
 public:
+    using enum TFortranTokenKind;
+    static constexpr TAttributeRow<TFortranTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TFortranHighlighter();
 
 private:

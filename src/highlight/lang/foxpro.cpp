@@ -75,12 +75,7 @@ constexpr TFoxproHighlighter::TDispatchTable TFoxproHighlighter::kDispatch = [] 
     return table;
 }();
 
-TFoxproHighlighter::TFoxproHighlighter() : TCatalogueScanner(kInfo, kDispatch)
-{
-    const TBasicAttributes basic = AddBasicAttributes({.comment = {}, .key = {}});
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-}
+TFoxproHighlighter::TFoxproHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 // && comments the rest of the line; a lone ampersand (macro substitution) is a symbol.
 void TFoxproHighlighter::AmpersandProc()

@@ -21,6 +21,17 @@ enum class TFoxproTokenKind : std::uint8_t {
 
 class TFoxproHighlighter : public TCatalogueScanner<TFoxproHighlighter, TFoxproTokenKind> {
 public:
+    using enum TFoxproTokenKind;
+    static constexpr TAttributeRow<TFoxproTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TFoxproHighlighter();
 
 private:

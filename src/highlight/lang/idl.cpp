@@ -64,18 +64,7 @@ constexpr TIdlHighlighter::TDispatchTable TIdlHighlighter::kDispatch = [] {
     return table;
 }();
 
-TIdlHighlighter::TIdlHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal)
-{
-    const TBasicAttributes basic = AddBasicAttributes();
-    basic.comment->SetForeground(clNavy);
-    basic.number->SetForeground(clBlue);
-    basic.string->SetForeground(clBlue);
-    auto* datatype = AddAttribute("Data type", {TFontStyle::fsBold}, clTeal);
-    auto* preprocessor = AddAttribute("Preprocessor", {}, clRed);
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TIdlTokenKind>({{tokDatatype, datatype}, {tokPreprocessor, preprocessor}});
-}
+TIdlHighlighter::TIdlHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 // An empty line leaves a comment or a continued text open.
 void TIdlHighlighter::NextToken() { ContinueOrDispatch(range_ != rngNormal, &TIdlHighlighter::ContinueProc); }

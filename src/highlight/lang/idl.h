@@ -31,7 +31,23 @@ enum class TIdlRange : std::int32_t {
 
 class TIdlHighlighter : public TCatalogueScanner<TIdlHighlighter, TIdlTokenKind, TIdlRange> {
 public:
+    using enum TIdlTokenKind;
+    static constexpr TAttributeRow<TIdlTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clNavy},
+        {"Data type", "DatatypeAttri", {tokDatatype}, kNoRole, kBold, clTeal},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
+        {"Preprocessor", "PreprocessorAttri", {tokPreprocessor}, kNoRole, {}, clRed},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString, {}, clBlue},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TIdlHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* DatatypeAttri() const noexcept { return Published("DatatypeAttri"); }
+    [[nodiscard]] THighlighterAttributes* PreprocessorAttri() const noexcept { return Published("PreprocessorAttri"); }
 
     void NextToken() override;
 

@@ -125,6 +125,7 @@ TInnoHighlighter::TInnoHighlighter() : TScanningHighlighter(kInfo, kDispatch)
 void TInnoHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {
     headEnd_ = 0;
+    unclosedBraceUntil_ = 0;
     while (headEnd_ < static_cast<std::int32_t>(line.size()) && IsBlank(static_cast<unsigned char>(line[headEnd_])))
         ++headEnd_;
     TScanningHighlighter::StartLine(line, lineIndex);
@@ -186,8 +187,13 @@ void TInnoHighlighter::SectionProc()
 // A constant in braces such as {app}; a brace without its closing one on the line stands alone.
 void TInnoHighlighter::ConstantProc()
 {
+    if (run_ < unclosedBraceUntil_) {
+        OtherProc();
+        return;
+    }
     const TShapeEnd constant = DelimitedEnd(line_, lineLength_, run_, "}");
     if (!constant.closed) {
+        unclosedBraceUntil_ = constant.end;
         OtherProc();
         return;
     }

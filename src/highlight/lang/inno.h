@@ -61,6 +61,9 @@ private:
     TVorHashEntryList keywords_;
     // The first character of the line that is not a blank.
     std::int32_t headEnd_ = 0;
+    // A '{' before this position has no '}' after it on the line: the brace search from an earlier
+    // '{' ran to here without finding one, and a search from any later '{' would end the same way.
+    std::int32_t unclosedBraceUntil_ = 0;
     // Whether the current word string is followed by a ':' or '='.
     bool stringIsKey_ = false;
 

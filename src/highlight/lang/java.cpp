@@ -66,15 +66,7 @@ constexpr TJavaHighlighter::TDispatchTable TJavaHighlighter::kDispatch = [] {
     return table;
 }();
 
-TJavaHighlighter::TJavaHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal)
-{
-    const TBasicAttributes basic = AddBasicAttributes({.spaceForeground = clWindow});
-    auto* document = AddAttribute("Documentation", {TFontStyle::fsItalic});
-    auto* invalid = AddAttribute("Invalid symbol");
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TJavaTokenKind>({{tokDocument, document}, {tokInvalid, invalid}});
-}
+TJavaHighlighter::TJavaHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 void TJavaHighlighter::NextToken() { ContinueOrDispatch(range_ != rngNormal, &TJavaHighlighter::CommentProc); }
 

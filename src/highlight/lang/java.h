@@ -30,7 +30,23 @@ enum class TJavaRange : std::int32_t {
 
 class TJavaHighlighter : public TCatalogueScanner<TJavaHighlighter, TJavaTokenKind, TJavaRange> {
 public:
+    using enum TJavaTokenKind;
+    static constexpr TAttributeRow<TJavaTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Documentation", "DocumentAttri", {tokDocument}, kNoRole, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Invalid symbol", "InvalidAttri", {tokInvalid}},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace, {}, clWindow},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TJavaHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* DocumentAttri() const noexcept { return Published("DocumentAttri"); }
+    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return Published("InvalidAttri"); }
 
     void NextToken() override;
 

@@ -56,14 +56,7 @@ constexpr TModelicaHighlighter::TDispatchTable TModelicaHighlighter::kDispatch =
     return table;
 }();
 
-TModelicaHighlighter::TModelicaHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal)
-{
-    const TBasicAttributes basic = AddBasicAttributes();
-    auto* directive = AddAttribute("Directive");
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TModelicaTokenKind>({{tokDirective, directive}});
-}
+TModelicaHighlighter::TModelicaHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 // An empty line leaves a comment or a text open.
 void TModelicaHighlighter::NextToken()

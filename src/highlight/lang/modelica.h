@@ -30,7 +30,21 @@ enum class TModelicaRange : std::int32_t {
 
 class TModelicaHighlighter : public TCatalogueScanner<TModelicaHighlighter, TModelicaTokenKind, TModelicaRange> {
 public:
+    using enum TModelicaTokenKind;
+    static constexpr TAttributeRow<TModelicaTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Directive", "DirectiveAttri", {tokDirective}},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TModelicaHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* DirectiveAttri() const noexcept { return Published("DirectiveAttri"); }
 
     void NextToken() override;
 

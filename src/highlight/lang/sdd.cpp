@@ -52,25 +52,7 @@ constexpr TSDDHighlighter::TDispatchTable TSDDHighlighter::kDispatch = [] {
     return table;
 }();
 
-TSDDHighlighter::TSDDHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal)
-{
-    auto* comment = AddAttribute("Comment", {TFontStyle::fsItalic}, clNavy);
-    auto* identifier = AddAttribute("Identifier");
-    auto* key = AddAttribute("Reserved word", {TFontStyle::fsBold}, clGreen);
-    auto* datatype = AddAttribute("Data type", {TFontStyle::fsBold}, clTeal);
-    auto* space = AddAttribute("Space");
-    auto* number = AddAttribute("Number", {}, clBlue);
-    auto* symbol = AddAttribute("Symbol");
-    BindAttributeChanges();
-    PaintKinds<TSDDTokenKind>({{tokComment, comment},
-                               {tokDatatype, datatype},
-                               {tokIdentifier, identifier},
-                               {tokKey, key},
-                               {tokNumber, number},
-                               {tokSpace, space},
-                               {tokSymbol, symbol}});
-    SetRoleAttributes({.Comment = comment, .Identifier = identifier, .Keyword = key, .Whitespace = space, .Symbol = symbol});
-}
+TSDDHighlighter::TSDDHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 void TSDDHighlighter::NextToken()
 {

@@ -27,7 +27,20 @@ enum class TSDDRange : std::int32_t {
 
 class TSDDHighlighter : public TCatalogueScanner<TSDDHighlighter, TSDDTokenKind, TSDDRange> {
 public:
+    using enum TSDDTokenKind;
+    static constexpr TAttributeRow<TSDDTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clNavy},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold, clGreen},
+        {"Data type", "DatatypeAttri", {tokDatatype}, kNoRole, kBold, clTeal},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TSDDHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* DatatypeAttri() const noexcept { return Published("DatatypeAttri"); }
 
     void NextToken() override;
 

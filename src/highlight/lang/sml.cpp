@@ -56,20 +56,7 @@ constexpr TSMLHighlighter::TDispatchTable TSMLHighlighter::kDispatch = [] {
     return table;
 }();
 
-TSMLHighlighter::TSMLHighlighter() : TCatalogueScanner(kInfo, kDispatch)
-{
-    const TBasicAttributes basic = AddBasicAttributes();
-    basic.comment->SetForeground(clNavy);
-    basic.key->SetForeground(clGreen);
-    basic.number->SetForeground(clRed);
-    basic.string->SetForeground(clBlue);
-    auto* character = AddAttribute("Character", {}, clBlue);
-    auto* op = AddAttribute("Operator", {}, clMaroon);
-    auto* syntaxError = AddAttribute("SyntaxError", {TFontStyle::fsBold}, clRed);
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TSMLTokenKind>({{tokCharacter, character}, {tokOperator, op}, {tokSyntaxError, syntaxError}});
-}
+TSMLHighlighter::TSMLHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 // A backslash escapes the next character; a string not closed ends with its line, since the
 // language keeps no state between lines.

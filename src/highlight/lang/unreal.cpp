@@ -84,15 +84,7 @@ constexpr TUnrealHighlighter::TDispatchTable TUnrealHighlighter::kDispatch = [] 
     return table;
 }();
 
-TUnrealHighlighter::TUnrealHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal)
-{
-    const TBasicAttributes basic = AddBasicAttributes({.spaceForeground = clWindow});
-    auto* invalid = AddAttribute("Illegal char");
-    auto* directive = AddAttribute("Directive");
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-    PaintKinds<TUnrealTokenKind>({{tokUnknown, invalid}, {tokDirective, directive}});
-}
+TUnrealHighlighter::TUnrealHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 // An empty line keeps a comment or a continued directive open.
 void TUnrealHighlighter::NextToken() { ContinueOrDispatch(range_ != rngNormal, &TUnrealHighlighter::ContinueProc); }

@@ -30,7 +30,23 @@ enum class TUnrealRange : std::int32_t {
 
 class TUnrealHighlighter : public TCatalogueScanner<TUnrealHighlighter, TUnrealTokenKind, TUnrealRange> {
 public:
+    using enum TUnrealTokenKind;
+    static constexpr TAttributeRow<TUnrealTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Illegal char", "InvalidAttri", {tokUnknown}},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace, {}, clWindow},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Directive", "DirecAttri", {tokDirective}},
+    };
+
     TUnrealHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return Published("InvalidAttri"); }
+    [[nodiscard]] THighlighterAttributes* DirecAttri() const noexcept { return Published("DirecAttri"); }
 
     void NextToken() override;
 

@@ -73,12 +73,7 @@ constexpr TVBHighlighter::TDispatchTable TVBHighlighter::kDispatch = [] {
     return table;
 }();
 
-TVBHighlighter::TVBHighlighter() : TCatalogueScanner(kInfo, kDispatch)
-{
-    const TBasicAttributes basic = AddBasicAttributes();
-    BindAttributeChanges();
-    PaintBasicKinds(basic);
-}
+TVBHighlighter::TVBHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 // A doubled quote stays inside; an unclosed string ends with the line.
 void TVBHighlighter::StringProc()

@@ -20,6 +20,17 @@ enum class TVBTokenKind : std::uint8_t {
 
 class TVBHighlighter : public TCatalogueScanner<TVBHighlighter, TVBTokenKind> {
 public:
+    using enum TVBTokenKind;
+    static constexpr TAttributeRow<TVBTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TVBHighlighter();
 
 private:

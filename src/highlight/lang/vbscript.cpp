@@ -71,12 +71,7 @@ constexpr TVBScriptHighlighter::TDispatchTable TVBScriptHighlighter::kDispatch =
     return table;
 }();
 
-TVBScriptHighlighter::TVBScriptHighlighter() : TCatalogueScanner(kInfo, kDispatch)
-{
-    attributes_ = AddBasicAttributes();
-    BindAttributeChanges();
-    PaintBasicKinds(attributes_);
-}
+TVBScriptHighlighter::TVBScriptHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 // --- Scanner routines -------------------------------------------------------------------------------
 

@@ -21,15 +21,18 @@ enum class TVBScriptTokenKind : std::uint8_t {
 
 class TVBScriptHighlighter : public TCatalogueScanner<TVBScriptHighlighter, TVBScriptTokenKind> {
 public:
-    TVBScriptHighlighter();
+    using enum TVBScriptTokenKind;
+    static constexpr TAttributeRow<TVBScriptTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return attributes_.comment; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return attributes_.identifier; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return attributes_.key; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return attributes_.number; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return attributes_.space; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return attributes_.string; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return attributes_.symbol; }
+    TVBScriptHighlighter();
 
 private:
     static const TDispatchTable kDispatch;
@@ -43,8 +46,6 @@ private:
     void NumberProc();
     void IdentProc();
     void OtherProc();
-
-    TBasicAttributes attributes_{};
 };
 
 }  // namespace vor
