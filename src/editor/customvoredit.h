@@ -412,7 +412,7 @@ protected:
     // Deletes the normal-mode span start..end, recorded as an item of `kind`.
     void DeleteSpanRecorded(TChangeKind kind, TPoint start, TPoint end);
     // Inserts text at the caret in `mode` and records it; column pieces record themselves.
-    void InsertTextRecorded(TVorSelectionMode mode, std::string_view text);
+    void InsertTextRecorded(TVorSelectionMode mode, std::string_view text, TChangeKind kind = TChangeKind::ckInsert);
 
     // ---- editing commands (editor_edit.cpp, editor_delete.cpp) ----
     void TypeText(std::string_view text);
@@ -446,9 +446,11 @@ protected:
 
     // ---- undo and redo (editor_undo.cpp) ----
     void UndoListAdded(TObject* sender);
+    void UpdateModified();
     void ReplayStep(bool undo);
     // Takes the newest item of the undo (or redo) list and replays it.
     void ReplayItem(bool undo);
+    void RestoreTrimmedBlanks(TPoint start, TPoint end);
     void UndoChange(const TVorEditUndoItem& item);
     void RedoChange(const TVorEditUndoItem& item);
 
@@ -528,6 +530,13 @@ private:
     TVorStateFlags stateFlags_;
     TRect invalidArea_;
     std::int32_t imeSkipCount_ = 0;
+    // Replay puts the caret and the selection exactly where a change was recorded: text inserted
+    // next to a character may have joined it into one, and a snapped end would take that too.
+    bool replaying_ = false;
+    // A change that gives a buffer of no lines its first line records so, below its own items.
+    bool emptyAtChangeStart_ = false;
+    bool recordedInChange_ = false;
+    bool firstLineUnrecorded_ = false;
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;
