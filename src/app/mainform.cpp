@@ -27,6 +27,7 @@
 #include "app/recoveryclock.h"
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
+#include "app/searchstate.h"
 #include "app/settings.h"
 #include "base/encodedtext.h"
 #include "base/exceptions.h"
@@ -145,6 +146,8 @@ void TMainFormEditor::ReadSettings()
         commands_->LanguageChoices().Set(it->FileName, it->Language);
     fileSafety_ = settings.Safety;
     SetEditorView(settings.View);
+    SearchState().LastWrapAround = settings.Search.WrapAround;
+    SearchState().LastRegularExpression = settings.Search.RegularExpression;
 }
 
 void TMainFormEditor::WriteSettings()
@@ -162,6 +165,8 @@ void TMainFormEditor::WriteSettings()
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;
     settings.View = EditorView();
+    settings.Search.WrapAround = SearchState().LastWrapAround;
+    settings.Search.RegularExpression = SearchState().LastRegularExpression;
     settings.LanguageChoices = commands_->LanguageChoices().Items();
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))

@@ -34,6 +34,10 @@ struct TViewSettings {
     TColourScheme ColourScheme = TColourScheme::csFollowDesktop;
 
     friend bool operator==(const TViewSettings&, const TViewSettings&) = default;
+// [Search]: the search options worth keeping from one run of the program to the next.
+struct TSearchSettings {
+    bool WrapAround = true;
+    bool RegularExpression = false;
 };
 
 struct TMainSettings {
@@ -50,6 +54,7 @@ struct TMainSettings {
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
     TViewSettings View;
+    TSearchSettings Search;
     // [Highlighting]: the languages chosen for files, most recent first.
     std::vector<TLanguageChoice> LanguageChoices;
 };
