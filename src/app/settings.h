@@ -34,6 +34,8 @@ struct TViewSettings {
     TColourScheme ColourScheme = TColourScheme::csFollowDesktop;
 
     friend bool operator==(const TViewSettings&, const TViewSettings&) = default;
+};
+
 // [Search]: the search options worth keeping from one run of the program to the next.
 struct TSearchSettings {
     bool WrapAround = true;
