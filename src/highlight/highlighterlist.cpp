@@ -29,6 +29,7 @@
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/makefile.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -103,6 +104,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
     list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
     list.Register({"TShellHighlighter", &Make<TShellHighlighter>});
+    list.Register({"TMakefileHighlighter", &Make<TMakefileHighlighter>});
     return list;
 }
 

@@ -38,6 +38,7 @@
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/makefile.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -272,6 +273,7 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
         {"xml", WithDefaults<TXMLHighlighter>},
         {"shell", WithDefaults<TShellHighlighter>},
+        {"makefile", WithDefaults<TMakefileHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);
