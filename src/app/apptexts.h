@@ -20,4 +20,8 @@ inline constexpr const char* ReplaceNotInEncoding = "The replacement text has ch
 // " %6d:%3d " of line and column.
 inline constexpr const char* CaretPanel = " %6d:%3d ";
 
+inline constexpr const char* NoRecovery = "Crash recovery is off: %s.";
+inline constexpr const char* NoRecoveryWithoutHome =
+    "Crash recovery is off: there is no home folder (HOME is not set and the user has none).";
+
 }  // namespace vor::apptext

@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QWidget>
 
 #include "editor/editortypes.h"
 #include "base/textencoding.h"
 #include "editor/searchreplace.h"
+#include "highlight/highlighterchoice.h"
 #include "text/fileidentity.h"
 
 class QMenu;
@@ -66,7 +68,13 @@ public:
     // replaced and the user says no.
     [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
+
+    // The language (editorform_language.cpp): chosen for the document as the commands module
+    // says, unless the user chose one, which is then remembered for the file.
     void RefreshHighlighter();
+    // A language name, or kNoHighlighting; re-colours the text at once.
+    void ChooseLanguage(std::string_view language);
+    [[nodiscard]] const THighlighterChoice& LanguageChoice() const noexcept { return languageChoice_; }
 
     // The file on disk (editorform_disk.cpp). The document is now bound to the file in this state.
     void RememberDiskFile(const TFileIdentity& identity);
@@ -122,6 +130,9 @@ private:
     // The file's state the bar speaks of.
     TFileIdentity barIdentity_;
     bool searchFromCaret_ = false;
+    // Chosen from the menu in this session; for a named file also remembered with the module.
+    std::string userLanguage_;
+    THighlighterChoice languageChoice_;
     // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
     // stay inside it until the next dialog search.
     std::optional<TVorSearchRange> searchRange_;

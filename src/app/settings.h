@@ -1,9 +1,13 @@
-// The main window's settings file: placement, status bar, line numbers and recent files.
+// The main window's settings file: placement, status bar, line numbers, recent files and the
+// languages chosen for files.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/languagechoices.h"
 
 namespace vor {
 
@@ -28,6 +32,8 @@ struct TMainSettings {
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
+    // [Highlighting]: the languages chosen for files, most recent first.
+    std::vector<TLanguageChoice> LanguageChoices;
 };
 
 // Beside the executable, named after it with ".ini", when that folder is writable; otherwise

@@ -376,6 +376,12 @@ protected:
     // ---- command execution (editor_commands.cpp) ----
     // The commands that change the text (editor_edit.cpp).
     void RunEditCommand(TVorEditorCommand command, char ch, const TCommandData& data);
+    // The groups of RunCommand; each answers whether the command was one of its group.
+    bool RunMoveCommand(TVorEditorCommand command, bool extend, const TCommandData& data);
+    bool RunStateCommand(TVorEditorCommand command);
+    bool RunBookmarkCommand(TVorEditorCommand command, const TCommandData& data);
+    // Past the last character of the text.
+    [[nodiscard]] TPoint TextEnd() const;
     void MoveToLineStart(bool extend);
     void MovePage(std::int32_t direction, bool extend);
     void ScrollLineIntoWindow(std::int32_t direction);
@@ -403,7 +409,7 @@ protected:
     // Deletes the normal-mode span start..end, recorded as an item of `kind`.
     void DeleteSpanRecorded(TChangeKind kind, TPoint start, TPoint end);
     // Inserts text at the caret in `mode` and records it; column pieces record themselves.
-    void InsertTextRecorded(TVorSelectionMode mode, std::string_view text);
+    void InsertTextRecorded(TVorSelectionMode mode, std::string_view text, TChangeKind kind = TChangeKind::ckInsert);
 
     // ---- editing commands (editor_edit.cpp, editor_delete.cpp) ----
     void TypeText(std::string_view text);
@@ -437,9 +443,11 @@ protected:
 
     // ---- undo and redo (editor_undo.cpp) ----
     void UndoListAdded(TObject* sender);
+    void UpdateModified();
     void ReplayStep(bool undo);
     // Takes the newest item of the undo (or redo) list and replays it.
     void ReplayItem(bool undo);
+    void RestoreTrimmedBlanks(TPoint start, TPoint end);
     void UndoChange(const TVorEditUndoItem& item);
     void RedoChange(const TVorEditUndoItem& item);
 
@@ -509,6 +517,13 @@ private:
     TVorStateFlags stateFlags_;
     TRect invalidArea_;
     std::int32_t imeSkipCount_ = 0;
+    // Replay puts the caret and the selection exactly where a change was recorded: text inserted
+    // next to a character may have joined it into one, and a snapped end would take that too.
+    bool replaying_ = false;
+    // A change that gives a buffer of no lines its first line records so, below its own items.
+    bool emptyAtChangeStart_ = false;
+    bool recordedInChange_ = false;
+    bool firstLineUnrecorded_ = false;
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;
