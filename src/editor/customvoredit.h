@@ -35,6 +35,7 @@ class IEditorHost;
 class IFontMetrics;
 class TCustomHighlighter;
 class TVorEditSearch;
+class TVorRegexSearch;
 class THighlighterAttributes;
 
 class TCustomVorEdit : public TObject {
@@ -204,6 +205,8 @@ public:
     [[nodiscard]] TVorSearchRange SelectionSearchRange() const;
     TVorReplaceAction AskReplaceAction(const std::string& search, const std::string& replace, std::int32_t line,
                                        std::int32_t column);
+    // How many occurrences the last SearchReplaceText replaced.
+    [[nodiscard]] std::int32_t LastReplaceCount() const noexcept { return lastReplaceCount_; }
     // The engine of the last search: ours, or one an override handler put in its place.
     [[nodiscard]] TVorEditSearch* SearchEngine() const noexcept { return searchEngine_; }
     TReplaceTextEvent OnReplaceText;
@@ -486,6 +489,16 @@ private:
     // ---- search and replace (editor_search.cpp) ----
     // One call of SearchReplaceText: its range, its walk over the lines and the occurrences.
     class TSearchWalk;
+    // The brackets and answers both walks share (searchrun.h).
+    class TSearchRun;
+    // The walk of a regular-expression search (editor_regexsearch.cpp).
+    class TRegexWalk;
+    // Start and end of the text a search covers, before any replacement.
+    [[nodiscard]] TVorSearchRange SearchBounds(TVorSearchReplaceOptions options, const TVorSearchRange* keptRange) const;
+    std::int32_t SearchRegex(const std::string& pattern, const std::string& replace, TVorSearchReplaceOptions options,
+                             TVorSearchRange* keptRange);
+    std::unique_ptr<TVorRegexSearch> regexEngine_;
+    std::int32_t lastReplaceCount_ = 0;
     std::int32_t SearchIn(const std::string& search, const std::string& replace, TVorSearchReplaceOptions options,
                           TVorSearchRange* keptRange);
     TVorEditSearch* searchEngine_ = nullptr;
