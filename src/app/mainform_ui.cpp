@@ -112,7 +112,7 @@ void TMainFormEditor::CreateMenus()
     QMenu* mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     addItems(mEdit, {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
                      "actEditSelectAll", "", "actSearchFind", "actSearchFindNext", "actSearchFindPrev",
-                     "actSearchReplace"});
+                     "actSearchReplace", "", "actSearchGoToLine"});
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
     addItems(mView, {"actViewStatusbar", "actViewLineNumbers"});
