@@ -76,9 +76,6 @@ std::vector<TActionRow> ActionRows()
         {"actSearchFindPrev", "Search", "Find &Previous", "Shift+F3",
          Bind(search, &S::FindPrevEnabled, &S::RunFindPrev)},
         {"actSearchReplace", "Search", "&Replace...", "Ctrl+H", Bind(search, &S::ReplaceEnabled, &S::RunReplace)},
-        // Ctrl+G: the editor's keystroke map leaves it free.
-        {"actSearchGoToLine", "Search", "&Go to Line...", "Ctrl+G",
-         Bind(search, &S::GoToLineEnabled, &S::RunGoToLine)},
     };
 }
 

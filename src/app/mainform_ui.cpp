@@ -59,6 +59,13 @@ void TMainFormEditor::CreateActions()
              if (a.isChecked() != LineNumbersShown())
                  a.setChecked(LineNumbersShown());
          }},
+        // Ctrl+G: the editor's keystroke map leaves it free.
+        {"actSearchGoToLine", "Search", "&Go to Line...", "Ctrl+G",
+         [](TMainFormEditor&) {
+             if (ActiveSearchTarget)
+                 ActiveSearchTarget->RunGoToLine();
+         },
+         [](QAction& a) { SetActionEnabled(a, ActiveSearchTarget && ActiveSearchTarget->GoToLineEnabled()); }},
         {"actUpdateStatusBarPanels", "", "actUpdateStatusBarPanels", "", nullptr,
          [this](QAction& a) { actUpdateStatusBarPanelsUpdate(a); }},
     };
