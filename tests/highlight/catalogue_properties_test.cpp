@@ -81,12 +81,12 @@ TRows TableRows()
     return rows;
 }
 
+// clang-format off
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): the accessor is named by the property's own name.
 #define PUBLISHED(Class, Property, Name) \
     {Name, #Property, [](const TCustomHighlighter& h) { return static_cast<const Class&>(h).Property(); }}
 #define LISTED(Name) {Name, "", nullptr}
 
-// clang-format off
 const TCatalogueEntry kEntries[] = {
     {"TSQLHighlighter", &TableRows<TSQLHighlighter>, {
         PUBLISHED(TSQLHighlighter, CommentAttri, "Comment"),

@@ -70,7 +70,10 @@ public:
     [[nodiscard]] THighlighterAttributes* LabelAttri() const noexcept { return Published("LabelAttri"); }
     [[nodiscard]] THighlighterAttributes* MacroAttri() const noexcept { return Published("MacroAttri"); }
     [[nodiscard]] THighlighterAttributes* UserFunctionAttri() const noexcept { return Published("UserFunctionAttri"); }
-    [[nodiscard]] THighlighterAttributes* EmbededSQLandHTMLAttri() const noexcept { return Published("EmbededSQLandHTMLAttri"); }
+    [[nodiscard]] THighlighterAttributes* EmbededSQLandHTMLAttri() const noexcept
+    {
+        return Published("EmbededSQLandHTMLAttri");
+    }
     [[nodiscard]] THighlighterAttributes* EmbededTextAttri() const noexcept { return Published("EmbededTextAttri"); }
 
     void NextToken() override;

@@ -44,8 +44,7 @@ using TCommentStyles = TEnumSet<TCommentStyle>;
 
 enum class TStringDelim : std::uint8_t { sdSingleQuote = 0, sdDoubleQuote = 1 };
 
-class TRadUvieralHighlighter
-    : public TCatalogueScanner<TRadUvieralHighlighter, TGeneralTokenKind, TGeneralRange> {
+class TRadUvieralHighlighter : public TCatalogueScanner<TRadUvieralHighlighter, TGeneralTokenKind, TGeneralRange> {
 public:
     using enum TGeneralTokenKind;
     static constexpr TAttributeRow<TGeneralTokenKind> kAttributes[] = {

@@ -28,8 +28,7 @@ enum class TJScriptRange : std::int32_t {
     rngJScriptComment = 1,
 };
 
-class TJScriptHighlighter
-    : public TCatalogueScanner<TJScriptHighlighter, TJScriptTokenKind, TJScriptRange> {
+class TJScriptHighlighter : public TCatalogueScanner<TJScriptHighlighter, TJScriptTokenKind, TJScriptRange> {
 public:
     using enum TJScriptTokenKind;
     static constexpr TAttributeRow<TJScriptTokenKind> kAttributes[] = {
@@ -46,7 +45,10 @@ public:
 
     TJScriptHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept { return Published("NonReservedKeyAttri"); }
+    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept
+    {
+        return Published("NonReservedKeyAttri");
+    }
     [[nodiscard]] THighlighterAttributes* EventAttri() const noexcept { return Published("EventAttri"); }
 
     void NextToken() override;

@@ -38,7 +38,10 @@ public:
 
     TKixHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* MiscellaneousAttri() const noexcept { return Published("MiscellaneousAttri"); }
+    [[nodiscard]] THighlighterAttributes* MiscellaneousAttri() const noexcept
+    {
+        return Published("MiscellaneousAttri");
+    }
     [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
 private:

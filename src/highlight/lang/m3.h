@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "highlight/hashentries.h"
 #include "highlight/catalogue.h"
+#include "highlight/hashentries.h"
 
 namespace vor {
 

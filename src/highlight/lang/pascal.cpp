@@ -500,9 +500,9 @@ bool TPasHighlighter::ImportUserSettings(int index)
     const std::string key = std::string(kIdeUserKey) + version + (oldFormat ? "\\Highlight" : "\\Editor\\Highlight");
 
     const TIdeSetting settings[] = {
-        {AsmAttri(), "Assembler"}, {CommentAttri(), "Comment"},    {IdentifierAttri(), "Identifier"},
-        {KeyAttri(), "Reserved word"}, {NumberAttri(), "Number"}, {SpaceAttri(), "Whitespace"},
-        {StringAttri(), "string"},   {SymbolAttri(), "Symbol"},
+        {AsmAttri(), "Assembler"},     {CommentAttri(), "Comment"}, {IdentifierAttri(), "Identifier"},
+        {KeyAttri(), "Reserved word"}, {NumberAttri(), "Number"},   {SpaceAttri(), "Whitespace"},
+        {StringAttri(), "string"},     {SymbolAttri(), "Symbol"},
     };
     if (ImportIdeSettings(settings, key, oldFormat))
         return true;

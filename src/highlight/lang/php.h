@@ -47,7 +47,10 @@ public:
 
     TPHPHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* InvalidSymbolAttri() const noexcept { return Published("InvalidSymbolAttri"); }
+    [[nodiscard]] THighlighterAttributes* InvalidSymbolAttri() const noexcept
+    {
+        return Published("InvalidSymbolAttri");
+    }
     [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
     void NextToken() override;

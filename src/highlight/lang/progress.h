@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "highlight/hashentries.h"
 #include "highlight/catalogue.h"
+#include "highlight/hashentries.h"
 
 namespace vor {
 
@@ -60,7 +60,10 @@ public:
 
     [[nodiscard]] THighlighterAttributes* EventAttri() const noexcept { return Published("EventAttri"); }
     [[nodiscard]] THighlighterAttributes* IncludeAttri() const noexcept { return Published("IncludeAttri"); }
-    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept { return Published("NonReservedKeyAttri"); }
+    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept
+    {
+        return Published("NonReservedKeyAttri");
+    }
     [[nodiscard]] THighlighterAttributes* PreprocessorAttri() const noexcept { return Published("PreprocessorAttri"); }
     [[nodiscard]] THighlighterAttributes* DataTypeAttri() const noexcept { return Published("DataTypeAttri"); }
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "highlight/catalogue.h"
 #include "highlight/chartables.h"
 #include "highlight/hashentries.h"
-#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -75,7 +75,10 @@ public:
     TSQLHighlighter();
 
     [[nodiscard]] THighlighterAttributes* DataTypeAttri() const noexcept { return Published("DataTypeAttri"); }
-    [[nodiscard]] THighlighterAttributes* DefaultPackageAttri() const noexcept { return Published("DefaultPackageAttri"); }
+    [[nodiscard]] THighlighterAttributes* DefaultPackageAttri() const noexcept
+    {
+        return Published("DefaultPackageAttri");
+    }
     [[nodiscard]] THighlighterAttributes* ExceptionAttri() const noexcept { return Published("ExceptionAttri"); }
     [[nodiscard]] THighlighterAttributes* FunctionAttri() const noexcept { return Published("FunctionAttri"); }
     [[nodiscard]] THighlighterAttributes* PLSQLAttri() const noexcept { return Published("PLSQLAttri"); }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "highlight/keywords.h"
 #include "highlight/catalogue.h"
+#include "highlight/keywords.h"
 
 namespace vor {
 

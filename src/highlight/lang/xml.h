@@ -68,8 +68,18 @@ public:
         {"Attribute Name", "AttributeAttri", {tokAttribute}, arIdentifier, {}, clMaroon},
         {"Namespace Attribute Name", "NamespaceAttributeAttri", {tokNsAttribute}, kNoRole, {}, clRed},
         {"Attribute Value", "AttributeValueAttri", {tokAposValue, tokQuotValue}, kNoRole, kBold, clNavy},
-        {"Namespace Attribute Value", "NamespaceAttributeValueAttri", {tokNsAposValue, tokNsQuotValue}, kNoRole, kBold, clRed},
-        {"Entity Reference", "EntityRefAttri", {tokEntityRef, tokAposEntityRef, tokQuotEntityRef, tokNsAposEntityRef, tokNsQuotEntityRef}, kNoRole, kBold, clBlue},
+        {"Namespace Attribute Value",
+         "NamespaceAttributeValueAttri",
+         {tokNsAposValue, tokNsQuotValue},
+         kNoRole,
+         kBold,
+         clRed},
+        {"Entity Reference",
+         "EntityRefAttri",
+         {tokEntityRef, tokAposEntityRef, tokQuotEntityRef, tokNsAposEntityRef, tokNsQuotEntityRef},
+         kNoRole,
+         kBold,
+         clBlue},
         {"CDATA Section", "CDATAAttri", {tokCData}, kNoRole, kItalic, clOlive},
         {"Whitespace", "SpaceAttri", {tokSpace}, arWhitespace},
         {"Text", "TextAttri", {tokText}, kNoRole, kBold, clBlack},
@@ -77,13 +87,25 @@ public:
 
     TXMLHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* ProcessingInstructionAttri() const noexcept { return Published("ProcessingInstructionAttri"); }
+    [[nodiscard]] THighlighterAttributes* ProcessingInstructionAttri() const noexcept
+    {
+        return Published("ProcessingInstructionAttri");
+    }
     [[nodiscard]] THighlighterAttributes* DocTypeAttri() const noexcept { return Published("DocTypeAttri"); }
     [[nodiscard]] THighlighterAttributes* ElementAttri() const noexcept { return Published("ElementAttri"); }
     [[nodiscard]] THighlighterAttributes* AttributeAttri() const noexcept { return Published("AttributeAttri"); }
-    [[nodiscard]] THighlighterAttributes* NamespaceAttributeAttri() const noexcept { return Published("NamespaceAttributeAttri"); }
-    [[nodiscard]] THighlighterAttributes* AttributeValueAttri() const noexcept { return Published("AttributeValueAttri"); }
-    [[nodiscard]] THighlighterAttributes* NamespaceAttributeValueAttri() const noexcept { return Published("NamespaceAttributeValueAttri"); }
+    [[nodiscard]] THighlighterAttributes* NamespaceAttributeAttri() const noexcept
+    {
+        return Published("NamespaceAttributeAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* AttributeValueAttri() const noexcept
+    {
+        return Published("AttributeValueAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* NamespaceAttributeValueAttri() const noexcept
+    {
+        return Published("NamespaceAttributeValueAttri");
+    }
     [[nodiscard]] THighlighterAttributes* EntityRefAttri() const noexcept { return Published("EntityRefAttri"); }
     [[nodiscard]] THighlighterAttributes* CDATAAttri() const noexcept { return Published("CDATAAttri"); }
     [[nodiscard]] THighlighterAttributes* TextAttri() const noexcept { return Published("TextAttri"); }
