@@ -26,6 +26,7 @@
 #include "app/recoveryclock.h"
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
+#include "app/searchstate.h"
 #include "app/settings.h"
 #include "base/encodedtext.h"
 #include "base/exceptions.h"
@@ -143,6 +144,8 @@ void TMainFormEditor::ReadSettings()
     for (auto it = settings.LanguageChoices.rbegin(); it != settings.LanguageChoices.rend(); ++it)
         commands_->LanguageChoices().Set(it->FileName, it->Language);
     fileSafety_ = settings.Safety;
+    SearchState().LastWrapAround = settings.Search.WrapAround;
+    SearchState().LastRegularExpression = settings.Search.RegularExpression;
 }
 
 void TMainFormEditor::WriteSettings()
@@ -159,6 +162,8 @@ void TMainFormEditor::WriteSettings()
     for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;
+    settings.Search.WrapAround = SearchState().LastWrapAround;
+    settings.Search.RegularExpression = SearchState().LastRegularExpression;
     settings.LanguageChoices = commands_->LanguageChoices().Items();
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))

@@ -59,6 +59,13 @@ void TMainFormEditor::CreateActions()
              if (a.isChecked() != LineNumbersShown())
                  a.setChecked(LineNumbersShown());
          }},
+        // Ctrl+G: the editor's keystroke map leaves it free.
+        {"actSearchGoToLine", "Search", "&Go to Line...", "Ctrl+G",
+         [](TMainFormEditor&) {
+             if (ActiveSearchTarget)
+                 ActiveSearchTarget->RunGoToLine();
+         },
+         [](QAction& a) { SetActionEnabled(a, ActiveSearchTarget && ActiveSearchTarget->GoToLineEnabled()); }},
         {"actUpdateStatusBarPanels", "", "actUpdateStatusBarPanels", "", nullptr,
          [this](QAction& a) { actUpdateStatusBarPanelsUpdate(a); }},
     };
@@ -112,7 +119,7 @@ void TMainFormEditor::CreateMenus()
     QMenu* mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     addItems(mEdit, {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
                      "actEditSelectAll", "", "actSearchFind", "actSearchFindNext", "actSearchFindPrev",
-                     "actSearchReplace"});
+                     "actSearchReplace", "", "actSearchGoToLine"});
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
     addItems(mView, {"actViewStatusbar", "actViewLineNumbers"});

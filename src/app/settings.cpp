@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kMain = "Main";
 constexpr const char* kRecent = "MRUFiles";
 constexpr const char* kFiles = "Files";
+constexpr const char* kSearch = "Search";
 constexpr const char* kHighlighting = "Highlighting";
 constexpr std::int32_t kMinRecoveryInterval = 5;
 constexpr std::int32_t kMaxRecoveryInterval = 3600;
@@ -100,6 +101,8 @@ TMainSettings ReadSettings(const std::string& fileName)
         settings.ShowLineNumbers = ini.ReadInteger(kMain, "ShowLineNumbers", 0) != 0;
         for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
             settings.RecentFiles[i] = ini.ReadString(kRecent, RecentKey(i), "");
+        settings.Search.WrapAround = ini.ReadInteger(kSearch, "WrapAround", 1) != 0;
+        settings.Search.RegularExpression = ini.ReadInteger(kSearch, "RegularExpression", 0) != 0;
         settings.Safety.WatchFiles = ini.ReadInteger(kFiles, "WatchFiles", 1) != 0;
         settings.Safety.CrashRecovery = ini.ReadInteger(kFiles, "CrashRecovery", 1) != 0;
         settings.Safety.RecoveryInterval = std::clamp(ini.ReadInteger(kFiles, "RecoveryInterval", 30),
@@ -130,6 +133,8 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
             else
                 ini.DeleteKey(kRecent, RecentKey(i));
         }
+        ini.WriteInteger(kSearch, "WrapAround", settings.Search.WrapAround ? 1 : 0);
+        ini.WriteInteger(kSearch, "RegularExpression", settings.Search.RegularExpression ? 1 : 0);
         ini.WriteInteger(kFiles, "WatchFiles", settings.Safety.WatchFiles ? 1 : 0);
         ini.WriteInteger(kFiles, "CrashRecovery", settings.Safety.CrashRecovery ? 1 : 0);
         ini.WriteInteger(kFiles, "RecoveryInterval", settings.Safety.RecoveryInterval);

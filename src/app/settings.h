@@ -19,6 +19,12 @@ struct TFileSafety {
     std::int32_t RecoveryInterval = 30;
 };
 
+// [Search]: the search options worth keeping from one run of the program to the next.
+struct TSearchSettings {
+    bool WrapAround = true;
+    bool RegularExpression = false;
+};
+
 struct TMainSettings {
     // The restored (not maximised) rectangle; a width or height of 0 keeps the design bounds.
     // Read values are clamped to plus or minus 2^20, so arithmetic on them cannot overflow.
@@ -32,6 +38,7 @@ struct TMainSettings {
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
+    TSearchSettings Search;
     // [Highlighting]: the languages chosen for files, most recent first.
     std::vector<TLanguageChoice> LanguageChoices;
 };

@@ -29,6 +29,7 @@
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/makefile.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -105,6 +106,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TPHPHighlighter", "php", &Make<TPHPHighlighter>});
     list.Register({"TJScriptHighlighter", "javascript", &Make<TJScriptHighlighter>});
     list.Register({"TShellHighlighter", "shell", &Make<TShellHighlighter>});
+    list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     return list;
 }
 
