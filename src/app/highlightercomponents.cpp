@@ -26,6 +26,9 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
+#include "highlight/lang/json.h"
+#include "highlight/lang/config.h"
+#include "highlight/lang/diff.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
 #include "highlight/lang/modelica.h"
@@ -209,6 +212,10 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"IdlHighlighter1", &Create<TIdlHighlighter>},
         {"UnrealHighlighter1", &Create<TUnrealHighlighter>},
         {"CPMHighlighter1", &Create<TCPMHighlighter>},
+        // The languages added after the first 42, in their registration order.
+        {"JSONHighlighter1", &Create<TJSONHighlighter>},
+        {"ConfigHighlighter1", &Create<TConfigHighlighter>},
+        {"DiffHighlighter1", &Create<TDiffHighlighter>},
     };
     return components;
 }

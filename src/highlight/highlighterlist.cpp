@@ -37,6 +37,9 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
+#include "highlight/lang/json.h"
+#include "highlight/lang/config.h"
+#include "highlight/lang/diff.h"
 #include "highlight/lang/shell.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
@@ -103,6 +106,9 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
     list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
     list.Register({"TShellHighlighter", &Make<TShellHighlighter>});
+    list.Register({"TJSONHighlighter", &Make<TJSONHighlighter>});
+    list.Register({"TConfigHighlighter", &Make<TConfigHighlighter>});
+    list.Register({"TDiffHighlighter", &Make<TDiffHighlighter>});
     return list;
 }
 

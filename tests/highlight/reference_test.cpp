@@ -46,6 +46,9 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
+#include "highlight/lang/json.h"
+#include "highlight/lang/config.h"
+#include "highlight/lang/diff.h"
 #include "highlight/lang/shell.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
@@ -272,6 +275,9 @@ TEST(ReferenceTokens, LanguagesWithDefaults)
         {"vbscript", WithDefaults<TVBScriptHighlighter>},
         {"xml", WithDefaults<TXMLHighlighter>},
         {"shell", WithDefaults<TShellHighlighter>},
+        {"json", WithDefaults<TJSONHighlighter>},
+        {"config", WithDefaults<TConfigHighlighter>},
+        {"diff", WithDefaults<TDiffHighlighter>},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.folder);
