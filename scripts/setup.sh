@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  libpcre2-dev libutf8proc-dev libeditorconfig-dev
+  libpcre2-dev libutf8proc-dev libeditorconfig-dev libxxhash-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool dbus at-spi2-core python3-pyatspi
   appstream desktop-file-utils poppler-utils

@@ -8,6 +8,7 @@
 #include "app/apptexts.h"
 #include "app/filenames.h"
 #include "app/highlightercomponents.h"
+#include "app/modulelanguages.h"
 #include "highlight/highlighter.h"
 
 namespace vor {
@@ -51,6 +52,14 @@ TCustomHighlighter* TCommandsDataModule::HighlighterForFile(std::string_view fil
     if (fileName.empty())
         return nullptr;
     return HighlighterForExtension(highlighters_, ExtractFileExt(fileName));
+}
+
+TChosenHighlighter TCommandsDataModule::HighlighterForDocument(const TChoiceFile& file) const
+{
+    TChosenHighlighter chosen;
+    chosen.Choice = ChooseHighlighter(file, ChoiceLanguages(highlighters_));
+    chosen.Highlighter = HighlighterNamed(highlighters_, chosen.Choice.LanguageName);
+    return chosen;
 }
 
 bool TCommandsDataModule::AskSaveFileName(std::string& fileName, const TCustomHighlighter* highlighter)

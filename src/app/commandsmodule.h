@@ -11,8 +11,10 @@
 #include <QObject>
 
 #include "app/highlighterprocs.h"
+#include "app/languagechoices.h"
 #include "app/recentfiles.h"
 #include "app/untitlednumbers.h"
+#include "highlight/highlighterchoice.h"
 #include "platform/dialogs.h"
 
 class QAction;
@@ -22,6 +24,12 @@ namespace vor {
 class IAppDialogs;
 class TCustomHighlighter;
 class TIdleUpdate;
+
+struct TChosenHighlighter {
+    // None for plain text.
+    TCustomHighlighter* Highlighter = nullptr;
+    THighlighterChoice Choice;
+};
 
 class TCommandsDataModule : public QObject {
 public:
@@ -35,6 +43,10 @@ public:
 
     [[nodiscard]] const THighlighterItems& Highlighters() const noexcept { return highlighters_; }
     [[nodiscard]] TCustomHighlighter* HighlighterForFile(std::string_view fileName) const;
+    // What a document is shown with: the user's choice, a mode line, the name, the extension
+    // (behind the table of Linux's extensions, HighlighterForFile's rule), the first line.
+    [[nodiscard]] TChosenHighlighter HighlighterForDocument(const TChoiceFile& file) const;
+    [[nodiscard]] TLanguageChoices& LanguageChoices() noexcept { return languageChoices_; }
 
     void AddRecentFile(std::string_view name) { recentFiles_.Add(name); }
     void RemoveRecentFile(std::string_view name) { recentFiles_.Remove(name); }
@@ -56,6 +68,7 @@ private:
     std::vector<std::unique_ptr<TCustomHighlighter>> components_;
     THighlighterItems highlighters_;
     TRecentFiles recentFiles_;
+    TLanguageChoices languageChoices_;
     TUntitledNumbers untitledNumbers_;
     TFileDialogRequest dlgFileOpen_;
     TFileDialogRequest dlgFileSave_;

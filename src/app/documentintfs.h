@@ -29,6 +29,10 @@ public:
     // "UTF-8" or "Windows-1252"; empty without a form.
     [[nodiscard]] virtual std::string GetEncodingName() const = 0;
     [[nodiscard]] virtual std::string GetFileName() const = 0;
+    // The language the text is highlighted in; empty for plain text or without a form.
+    [[nodiscard]] virtual std::string GetLanguageName() const = 0;
+    // The user's choice: a language name, or no highlighting (kNoHighlighting).
+    virtual void ChooseLanguage(const std::string& language) = 0;
     [[nodiscard]] virtual std::string GetDisplayTitle() = 0;
     [[nodiscard]] virtual bool GetModified() const = 0;
     // Raises EFileError when an existing file cannot be read; the document is then empty and untitled.

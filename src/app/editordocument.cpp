@@ -99,6 +99,17 @@ std::string TEditor::GetEncodingName() const
     return form_ ? EncodingName(form_->VorEditor().Encoding()) : std::string();
 }
 
+std::string TEditor::GetLanguageName() const
+{
+    return form_ ? form_->LanguageChoice().LanguageName : std::string();
+}
+
+void TEditor::ChooseLanguage(const std::string& language)
+{
+    if (form_)
+        form_->ChooseLanguage(language);
+}
+
 std::string TEditor::GetDisplayTitle()
 {
     if (!fileName_.empty())

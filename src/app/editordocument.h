@@ -37,6 +37,8 @@ public:
     [[nodiscard]] TPoint GetCaretPosition() const override;
     [[nodiscard]] std::string GetModeText() const override;
     [[nodiscard]] std::string GetEncodingName() const override;
+    [[nodiscard]] std::string GetLanguageName() const override;
+    void ChooseLanguage(const std::string& language) override;
     [[nodiscard]] std::string GetFileName() const override { return fileName_; }
     [[nodiscard]] std::string GetDisplayTitle() override;
     [[nodiscard]] bool GetModified() const override;

@@ -259,11 +259,6 @@ void TEditorForm::RefreshCaption()
     }
 }
 
-void TEditorForm::RefreshHighlighter()
-{
-    VorEditor().SetHighlighter(CommandsModule ? CommandsModule->HighlighterForFile(document_->FileName()) : nullptr);
-}
-
 void TEditorForm::VorEditorChange()
 {
     if (!document_)

@@ -5,12 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QWidget>
 
+#include "app/diskchangebar.h"
 #include "editor/editortypes.h"
 #include "base/textencoding.h"
 #include "editor/searchreplace.h"
+#include "highlight/highlighterchoice.h"
 #include "text/fileidentity.h"
 
 class QMenu;
@@ -19,7 +23,6 @@ class QTabWidget;
 namespace vor {
 
 class IAppDialogs;
-class TDiskChangeBar;
 class TEditor;
 class TEditorTabSheet;
 class TRecoveryJournal;
@@ -66,7 +69,13 @@ public:
     // replaced and the user says no.
     [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
+
+    // The language (editorform_language.cpp): chosen for the document as the commands module
+    // says, unless the user chose one, which is then remembered for the file.
     void RefreshHighlighter();
+    // A language name, or kNoHighlighting; re-colours the text at once.
+    void ChooseLanguage(std::string_view language);
+    [[nodiscard]] const THighlighterChoice& LanguageChoice() const noexcept { return languageChoice_; }
 
     // The file on disk (editorform_disk.cpp). The document is now bound to the file in this state.
     void RememberDiskFile(const TFileIdentity& identity);
@@ -89,6 +98,8 @@ public:
     // Search and replace with the remembered settings (editorform_search.cpp).
     void ShowSearchDialog(bool replace);
     void RunSearch(bool replace, bool backwards);
+    // A message about the last search in the main window's status bar; empty clears it.
+    void ShowStatusMessage(const QString& text);
 
 private:
     void CreateEditor();
@@ -104,6 +115,8 @@ private:
     // False when the file changed on disk since and the user does not want it overwritten.
     [[nodiscard]] bool ConfirmOverwriteOnDisk();
     void ShowDiskBar(const TFileIdentity& disk);
+    // The bar over the editor with this message and these buttons, made when first needed.
+    void ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices);
     void ConfirmReloadFromDisk();
     void KeepMineOverDisk();
     void ReloadFromDisk();
@@ -122,6 +135,9 @@ private:
     // The file's state the bar speaks of.
     TFileIdentity barIdentity_;
     bool searchFromCaret_ = false;
+    // Chosen from the menu in this session; for a named file also remembered with the module.
+    std::string userLanguage_;
+    THighlighterChoice languageChoice_;
     // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
     // stay inside it until the next dialog search.
     std::optional<TVorSearchRange> searchRange_;

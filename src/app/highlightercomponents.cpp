@@ -1,223 +1,153 @@
 #include "app/highlightercomponents.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "base/color.h"
-#include "highlight/lang/hp48.h"
-#include "highlight/lang/adsp21xx.h"
-#include "highlight/lang/asm.h"
-#include "highlight/lang/awk.h"
-#include "highlight/lang/baan.h"
-#include "highlight/lang/batch.h"
-#include "highlight/lang/cache.h"
-#include "highlight/lang/clipper.h"
-#include "highlight/lang/cpm.h"
+#include "highlight/highlighterlist.h"
 #include "highlight/lang/cpp.h"
-#include "highlight/lang/css.h"
-#include "highlight/lang/dfm.h"
-#include "highlight/lang/dml.h"
-#include "highlight/lang/fortran.h"
-#include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/general.h"
-#include "highlight/lang/gwscript.h"
-#include "highlight/lang/hc11.h"
-#include "highlight/lang/html.h"
-#include "highlight/lang/idl.h"
-#include "highlight/lang/ini.h"
-#include "highlight/lang/inno.h"
-#include "highlight/lang/java.h"
-#include "highlight/lang/javascript.h"
-#include "highlight/lang/kix.h"
-#include "highlight/lang/m3.h"
-#include "highlight/lang/modelica.h"
-#include "highlight/lang/msg.h"
+#include "highlight/lang/hp48.h"
 #include "highlight/lang/pascal.h"
-#include "highlight/lang/perl.h"
 #include "highlight/lang/php.h"
-#include "highlight/lang/progress.h"
-#include "highlight/lang/python.h"
-#include "highlight/lang/sdd.h"
-#include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
-#include "highlight/lang/tcltk.h"
-#include "highlight/lang/unreal.h"
-#include "highlight/lang/vb.h"
-#include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
 
 namespace vor {
 
 namespace {
 
-std::unique_ptr<TCustomHighlighter> CreateCppHighlighter()
+void ConfigureCpp(TCustomHighlighter& h)
 {
-    auto highlighter = std::make_unique<TCppHighlighter>();
-    highlighter->SetDefaultFilter("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp");
-    highlighter->CommentAttri()->SetForeground(clGreen);
-    highlighter->DirecAttri()->SetForeground(clMaroon);
-    highlighter->IdentifierAttri()->SetForeground(clNavy);
-    highlighter->InvalidAttri()->SetForeground(clRed);
-    highlighter->NumberAttri()->SetForeground(clBlue);
-    highlighter->StringAttri()->SetForeground(clBlue);
-    return highlighter;
+    auto& cpp = static_cast<TCppHighlighter&>(h);
+    cpp.CommentAttri()->SetForeground(clGreen);
+    cpp.DirecAttri()->SetForeground(clMaroon);
+    cpp.IdentifierAttri()->SetForeground(clNavy);
+    cpp.InvalidAttri()->SetForeground(clRed);
+    cpp.NumberAttri()->SetForeground(clBlue);
+    cpp.StringAttri()->SetForeground(clBlue);
 }
 
-std::unique_ptr<TCustomHighlighter> CreatePasHighlighter()
+void ConfigurePas(TCustomHighlighter& h)
 {
-    auto highlighter = std::make_unique<TPasHighlighter>();
-    highlighter->CommentAttri()->SetForeground(clGreen);
-    highlighter->IdentifierAttri()->SetForeground(clNavy);
-    highlighter->NumberAttri()->SetForeground(clBlue);
-    highlighter->StringAttri()->SetForeground(clBlue);
-    return highlighter;
+    auto& pas = static_cast<TPasHighlighter&>(h);
+    pas.CommentAttri()->SetForeground(clGreen);
+    pas.IdentifierAttri()->SetForeground(clNavy);
+    pas.NumberAttri()->SetForeground(clBlue);
+    pas.StringAttri()->SetForeground(clBlue);
 }
 
-std::unique_ptr<TCustomHighlighter> CreateSQLHighlighter()
+void ConfigureSQL(TCustomHighlighter& h)
 {
-    auto highlighter = std::make_unique<TSQLHighlighter>();
-    highlighter->SetDefaultFilter("SQL files (*.sql)|*.sql");
-    highlighter->CommentAttri()->SetForeground(clGreen);
-    highlighter->IdentifierAttri()->SetForeground(clNavy);
-    highlighter->NumberAttri()->SetForeground(clBlue);
-    highlighter->StringAttri()->SetForeground(clBlue);
-    highlighter->SetSQLDialect(TSQLDialect::sqlSybase);
-    return highlighter;
+    auto& sql = static_cast<TSQLHighlighter&>(h);
+    sql.CommentAttri()->SetForeground(clGreen);
+    sql.IdentifierAttri()->SetForeground(clNavy);
+    sql.NumberAttri()->SetForeground(clBlue);
+    sql.StringAttri()->SetForeground(clBlue);
+    sql.SetSQLDialect(TSQLDialect::sqlSybase);
 }
 
-// A component with no settings of its own.
-template <class T>
-std::unique_ptr<TCustomHighlighter> Create()
+void ConfigureRadUvieral(TCustomHighlighter& h)
 {
-    return std::make_unique<T>();
-}
-
-// A component whose only setting of its own is its filter.
-template <class T>
-std::unique_ptr<TCustomHighlighter> CreateWithFilter(std::string_view filter)
-{
-    auto highlighter = std::make_unique<T>();
-    highlighter->SetDefaultFilter(std::string(filter));
-    return highlighter;
-}
-
-std::unique_ptr<TCustomHighlighter> CreateRadUvieralHighlighter()
-{
-    auto highlighter = std::make_unique<TRadUvieralHighlighter>();
-    highlighter->SetComments({});
-    highlighter->SetDetectPreprocessor(false);
+    auto& general = static_cast<TRadUvieralHighlighter&>(h);
+    general.SetComments({});
+    general.SetDetectPreprocessor(false);
     std::string everyCharacterFromExclamationMark;
     for (int c = '!'; c <= 255; ++c)
         everyCharacterFromExclamationMark += static_cast<char>(c);
-    highlighter->SetIdentifierChars(everyCharacterFromExclamationMark);
-    return highlighter;
+    general.SetIdentifierChars(everyCharacterFromExclamationMark);
 }
 
-std::unique_ptr<TCustomHighlighter> CreatePHPHighlighter()
+void ConfigurePHP(TCustomHighlighter& h)
 {
-    auto highlighter = std::make_unique<TPHPHighlighter>();
-    highlighter->SetDefaultFilter("PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc");
-    highlighter->CommentAttri()->SetForeground(clInactiveCaption);
-    highlighter->NumberAttri()->SetForeground(clHotLight);
-    highlighter->StringAttri()->SetForeground(clPurple);
-    highlighter->SymbolAttri()->SetForeground(clBlack);
-    highlighter->VariableAttri()->SetForeground(clNavy);
-    return highlighter;
+    auto& php = static_cast<TPHPHighlighter&>(h);
+    php.CommentAttri()->SetForeground(clInactiveCaption);
+    php.NumberAttri()->SetForeground(clHotLight);
+    php.StringAttri()->SetForeground(clPurple);
+    php.SymbolAttri()->SetForeground(clBlack);
+    php.VariableAttri()->SetForeground(clNavy);
 }
 
-std::unique_ptr<TCustomHighlighter> CreateGalaxyHighlighter()
-{
-    auto highlighter = std::make_unique<TGalaxyHighlighter>();
-    highlighter->SetDefaultFilter("Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt");
-    highlighter->SetKeyWords(GalaxyOrderWords());
-    return highlighter;
-}
+void ConfigureGalaxy(TCustomHighlighter& h) { static_cast<TGalaxyHighlighter&>(h).SetKeyWords(GalaxyOrderWords()); }
 
-std::unique_ptr<TCustomHighlighter> CreateHP48Highlighter()
-{
-    auto highlighter = std::make_unique<THP48Highlighter>();
-    highlighter->SetDefaultFilter("HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp");
-    highlighter->SetBaseRange(TRangeState::rsRpl);
-    return highlighter;
-}
+void ConfigureHP48(TCustomHighlighter& h) { static_cast<THP48Highlighter&>(h).SetBaseRange(TRangeState::rsRpl); }
 
-std::unique_ptr<TCustomHighlighter> CreateXMLHighlighter()
-{
-    auto highlighter = std::make_unique<TXMLHighlighter>();
-    highlighter->SetWantBracesParsed(false);
-    return highlighter;
-}
+void ConfigureXML(TCustomHighlighter& h) { static_cast<TXMLHighlighter&>(h).SetWantBracesParsed(false); }
 
 }  // namespace
 
 const std::vector<THighlighterComponent>& HighlighterComponents()
 {
     static const std::vector<THighlighterComponent> components = {
-        {"CppHighlighter1", &CreateCppHighlighter},
-        {"PasHighlighter1", &CreatePasHighlighter},
-        {"SQLHighlighter1", &CreateSQLHighlighter},
-        {"FortranHighlighter1", [] { return CreateWithFilter<TFortranHighlighter>("Fortran Files (*.for)|*.for"); }},
-        {"RadUvieralHighlighter1", &CreateRadUvieralHighlighter},
-        {"JavaHighlighter1", [] { return CreateWithFilter<TJavaHighlighter>("Java Files (*.java)|*.java"); }},
-        {"M3Highlighter1", [] { return CreateWithFilter<TM3Highlighter>("Modula-3 Files (*.m3)|*.m3"); }},
-        {"VBHighlighter1", [] { return CreateWithFilter<TVBHighlighter>("Visual Basic Files (*.bas)|*.bas"); }},
-        {"CssHighlighter1", [] { return CreateWithFilter<TCssHighlighter>("Cascading Stylesheets (*.css)|*.css"); }},
-        {"HTMLHighlighter1",
-         [] { return CreateWithFilter<THTMLHighlighter>("HTML Document (*.htm,*.html)|*.htm;*.html"); }},
-        {"JScriptHighlighter1", [] { return CreateWithFilter<TJScriptHighlighter>("Javascript Files (*.js)|*.js"); }},
-        {"PHPHighlighter", &CreatePHPHighlighter},
-        {"VBScriptHighlighter1", [] { return CreateWithFilter<TVBScriptHighlighter>("VBScript Files (*.vbs)|*.vbs"); }},
-        {"XMLHighlighter1", &CreateXMLHighlighter},
-        {"AWKHighlighter1", [] { return CreateWithFilter<TAWKHighlighter>("AWK Script (*.awk)|*.awk"); }},
-        {"BatHighlighter1",
-         [] { return CreateWithFilter<TBatHighlighter>("MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"); }},
-        {"KixHighlighter1", &Create<TKixHighlighter>},
-        {"PerlHighlighter1",
-         [] { return CreateWithFilter<TPerlHighlighter>("Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi"); }},
-        {"PythonHighlighter1", [] { return CreateWithFilter<TPythonHighlighter>("Python Files (*.py)|*.py"); }},
-        {"TclTkHighlighter1", [] { return CreateWithFilter<TTclTkHighlighter>("Tcl/Tk Files (*.tcl)|*.tcl"); }},
-        {"GWScriptHighlighter1",
-         [] { return CreateWithFilter<TGWScriptHighlighter>("GW-TEL Script Files (*.gws)|*.gws"); }},
-        {"CACHighlighter1",
-         [] { return CreateWithFilter<TCACHighlighter>("CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc"); }},
-        {"FoxproHighlighter1", [] { return CreateWithFilter<TFoxproHighlighter>("Foxpro Files (*.prg)|*.prg"); }},
-        {"SDDHighlighter1", &Create<TSDDHighlighter>},
-        {"CacheHighlighter1",
-         [] { return CreateWithFilter<TCacheHighlighter>("Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int"); }},
-        {"ADSP21xxHighlighter1",
-         [] { return CreateWithFilter<TADSP21xxHighlighter>("DSP Files (*.dsp,*.inc)|*.DSP;*.INC"); }},
-        {"AsmHighlighter1", &Create<TAsmHighlighter>},
-        {"HC11Highlighter1",
-         [] {
-             return CreateWithFilter<THC11Highlighter>(
-                 "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC");
-         }},
-        {"HP48Highlighter1", &CreateHP48Highlighter},
-        {"DmlHighlighter1",
-         [] { return CreateWithFilter<TDmlHighlighter>("GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM"); }},
-        {"ModelicaHighlighter1", [] { return CreateWithFilter<TModelicaHighlighter>("Modelica Files (*.mo)|*.mo"); }},
-        {"SMLHighlighter1",
-         [] { return CreateWithFilter<TSMLHighlighter>("Standard ML Files (*.sml)|*.sml"); }},
-        {"DfmHighlighter1",
-         [] { return CreateWithFilter<TDfmHighlighter>("Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"); }},
-        {"IniHighlighter1", [] { return CreateWithFilter<TIniHighlighter>("INI Files (*.ini)|*.ini"); }},
-        {"InnoHighlighter1",
-         [] { return CreateWithFilter<TInnoHighlighter>("Inno Setup Script Files (*.iss)|*.iss"); }},
-        {"BaanHighlighter1", [] { return CreateWithFilter<TBaanHighlighter>("Baan 4GL Files (*.cln)|*.cln"); }},
-        {"GalaxyHighlighter1", &CreateGalaxyHighlighter},
-        {"ProgressHighlighter1",
-         [] { return CreateWithFilter<TProgressHighlighter>("Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i"); }},
-        {"MsgHighlighter1", &Create<TMsgHighlighter>},
-        {"IdlHighlighter1", &Create<TIdlHighlighter>},
-        {"UnrealHighlighter1", &Create<TUnrealHighlighter>},
-        {"CPMHighlighter1", &Create<TCPMHighlighter>},
+        {"CppHighlighter1", "TCppHighlighter", "C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp", &ConfigureCpp},
+        {"PasHighlighter1", "TPasHighlighter", {}, &ConfigurePas},
+        {"SQLHighlighter1", "TSQLHighlighter", "SQL files (*.sql)|*.sql", &ConfigureSQL},
+        {"FortranHighlighter1", "TFortranHighlighter", "Fortran Files (*.for)|*.for"},
+        {"RadUvieralHighlighter1", "TRadUvieralHighlighter", {}, &ConfigureRadUvieral},
+        {"JavaHighlighter1", "TJavaHighlighter", "Java Files (*.java)|*.java"},
+        {"M3Highlighter1", "TM3Highlighter", "Modula-3 Files (*.m3)|*.m3"},
+        {"VBHighlighter1", "TVBHighlighter", "Visual Basic Files (*.bas)|*.bas"},
+        {"CssHighlighter1", "TCssHighlighter", "Cascading Stylesheets (*.css)|*.css"},
+        {"HTMLHighlighter1", "THTMLHighlighter", "HTML Document (*.htm,*.html)|*.htm;*.html"},
+        {"JScriptHighlighter1", "TJScriptHighlighter", "Javascript Files (*.js)|*.js"},
+        {"PHPHighlighter", "TPHPHighlighter",
+         "PHP Files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc", &ConfigurePHP},
+        {"VBScriptHighlighter1", "TVBScriptHighlighter", "VBScript Files (*.vbs)|*.vbs"},
+        {"XMLHighlighter1", "TXMLHighlighter", {}, &ConfigureXML},
+        {"AWKHighlighter1", "TAWKHighlighter", "AWK Script (*.awk)|*.awk"},
+        {"BatHighlighter1", "TBatHighlighter", "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"},
+        {"KixHighlighter1", "TKixHighlighter"},
+        {"PerlHighlighter1", "TPerlHighlighter", "Perl Files (*.pl,*.pm,*.cgi)|*.pl;*.pm;*.cgi"},
+        {"PythonHighlighter1", "TPythonHighlighter", "Python Files (*.py)|*.py"},
+        {"TclTkHighlighter1", "TTclTkHighlighter", "Tcl/Tk Files (*.tcl)|*.tcl"},
+        {"GWScriptHighlighter1", "TGWScriptHighlighter", "GW-TEL Script Files (*.gws)|*.gws"},
+        {"CACHighlighter1", "TCACHighlighter", "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc"},
+        {"FoxproHighlighter1", "TFoxproHighlighter", "Foxpro Files (*.prg)|*.prg"},
+        {"SDDHighlighter1", "TSDDHighlighter"},
+        {"CacheHighlighter1", "TCacheHighlighter", "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int"},
+        {"ADSP21xxHighlighter1", "TADSP21xxHighlighter", "DSP Files (*.dsp,*.inc)|*.DSP;*.INC"},
+        {"AsmHighlighter1", "TAsmHighlighter"},
+        {"HC11Highlighter1", "THC11Highlighter", "68HC11 Assembler Files (*.hc11,*.asm,*.asc)|*.HC11;*.ASM;*.ASC"},
+        {"HP48Highlighter1", "THP48Highlighter", "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp", &ConfigureHP48},
+        {"DmlHighlighter1", "TDmlHighlighter", "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM"},
+        {"ModelicaHighlighter1", "TModelicaHighlighter", "Modelica Files (*.mo)|*.mo"},
+        {"SMLHighlighter1", "TSMLHighlighter", "Standard ML Files (*.sml)|*.sml"},
+        {"DfmHighlighter1", "TDfmHighlighter", "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"},
+        {"IniHighlighter1", "TIniHighlighter", "INI Files (*.ini)|*.ini"},
+        {"InnoHighlighter1", "TInnoHighlighter", "Inno Setup Script Files (*.iss)|*.iss"},
+        {"BaanHighlighter1", "TBaanHighlighter", "Baan 4GL Files (*.cln)|*.cln"},
+        {"GalaxyHighlighter1", "TGalaxyHighlighter",
+         "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt", &ConfigureGalaxy},
+        {"ProgressHighlighter1", "TProgressHighlighter", "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i"},
+        {"MsgHighlighter1", "TMsgHighlighter"},
+        {"IdlHighlighter1", "TIdlHighlighter"},
+        {"UnrealHighlighter1", "TUnrealHighlighter"},
+        {"CPMHighlighter1", "TCPMHighlighter"},
+        {"ShellHighlighter1", "TShellHighlighter"},
+        {"MakefileHighlighter1", "TMakefileHighlighter"},
     };
     return components;
+}
+
+std::unique_ptr<TCustomHighlighter> CreateHighlighterComponent(const THighlighterComponent& component)
+{
+    const THighlighterClass* highlighterClass = HighlighterClasses().Find(component.ClassName);
+    if (highlighterClass == nullptr)
+        throw std::logic_error("no registered highlighter class " + std::string(component.ClassName));
+    auto highlighter = highlighterClass->Create();
+    if (!component.Filter.empty())
+        highlighter->SetDefaultFilter(std::string(component.Filter));
+    if (component.Configure != nullptr)
+        component.Configure(*highlighter);
+    return highlighter;
 }
 
 std::vector<std::unique_ptr<TCustomHighlighter>> CreateHighlighterComponents()
 {
     std::vector<std::unique_ptr<TCustomHighlighter>> result;
     for (const THighlighterComponent& component : HighlighterComponents())
-        result.push_back(component.Create());
+        result.push_back(CreateHighlighterComponent(component));
     return result;
 }
 

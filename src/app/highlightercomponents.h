@@ -9,14 +9,21 @@ namespace vor {
 
 class TCustomHighlighter;
 
+// A component: its name, the registered class it is an instance of, and the module's settings
+// over the class defaults.
 struct THighlighterComponent {
     std::string_view Name;
-    // Makes the highlighter with the module's settings over its class defaults.
-    std::unique_ptr<TCustomHighlighter> (*Create)();
+    std::string_view ClassName;
+    // Empty: the class's own filter.
+    std::string_view Filter = {};
+    // The other settings; null when there are none.
+    void (*Configure)(TCustomHighlighter&) = nullptr;
 };
 
 // In the order they are stored with the module; a new language adds one row here.
 [[nodiscard]] const std::vector<THighlighterComponent>& HighlighterComponents();
+
+[[nodiscard]] std::unique_ptr<TCustomHighlighter> CreateHighlighterComponent(const THighlighterComponent& component);
 
 // One instance of each row, in the same order.
 [[nodiscard]] std::vector<std::unique_ptr<TCustomHighlighter>> CreateHighlighterComponents();

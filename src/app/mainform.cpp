@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/appdialogs.h"
 #include "app/apptexts.h"
@@ -19,10 +20,13 @@
 #include "app/editorlook.h"
 #include "app/documentintfs.h"
 #include "app/filenames.h"
+#include "app/highlightingmenu.h"
 #include "app/idleupdate.h"
 #include "app/qtstrings.h"
+#include "app/recoveryclock.h"
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
+#include "app/searchstate.h"
 #include "app/settings.h"
 #include "base/encodedtext.h"
 #include "base/exceptions.h"
@@ -137,7 +141,11 @@ void TMainFormEditor::ReadSettings()
     ShowLineNumbers(settings.ShowLineNumbers);
     for (auto it = settings.RecentFiles.rbegin(); it != settings.RecentFiles.rend(); ++it)
         commands_->AddRecentFile(*it);
+    for (auto it = settings.LanguageChoices.rbegin(); it != settings.LanguageChoices.rend(); ++it)
+        commands_->LanguageChoices().Set(it->FileName, it->Language);
     fileSafety_ = settings.Safety;
+    SearchState().LastWrapAround = settings.Search.WrapAround;
+    SearchState().LastRegularExpression = settings.Search.RegularExpression;
 }
 
 void TMainFormEditor::WriteSettings()
@@ -154,6 +162,9 @@ void TMainFormEditor::WriteSettings()
     for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;
+    settings.Search.WrapAround = SearchState().LastWrapAround;
+    settings.Search.RegularExpression = SearchState().LastRegularExpression;
+    settings.LanguageChoices = commands_->LanguageChoices().Items();
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))
         std::fprintf(stderr, "vormelin: settings not saved: %s\n", error.c_str());
@@ -165,17 +176,27 @@ void TMainFormEditor::StartFileSafety()
         new TDiskWatcher(this);
     if (!fileSafety_.CrashRecovery)
         return;
-    try {
-        recoveryStore_ = std::make_unique<TRecoveryStore>(DefaultRecoveryFolder(), fileSafety_.RecoveryInterval);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "vormelin: no crash recovery: %s\n", e.what());
-        return;
+    std::string refusal;
+    const std::string folder = DefaultRecoveryFolder();
+    if (folder.empty()) {
+        refusal = apptext::NoRecoveryWithoutHome;
+    } else {
+        try {
+            recoveryStore_ = std::make_unique<TRecoveryStore>(folder, fileSafety_.RecoveryInterval, RecoveryClock());
+        } catch (const Exception& e) {
+            refusal = Format(apptext::NoRecovery, e.what());
+        }
     }
     RecoveryStore = recoveryStore_.get();
     // Once the window and the command line's files are there.
-    QTimer::singleShot(0, this, [this] {
-        if (RecoveryStore)
+    QTimer::singleShot(0, this, [this, refusal] {
+        if (!refusal.empty()) {
+            // Unsaved work is not being kept: the user has to know, whoever caused it.
+            std::fprintf(stderr, "vormelin: %s\n", refusal.c_str());
+            dialogs_.ShowError(refusal);
+        } else if (RecoveryStore) {
             OfferRecovery(dialogs_, *RecoveryStore, [this] { return CreateDocument({}); });
+        }
     });
 }
 
@@ -232,6 +253,7 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
     if (!ActiveDocument) {
         for (const int i : {0, 1, 2, 4})
             SetPanelText(i, {});
+        languageButton_->setVisible(false);
         return;
     }
     const TPoint caret = ActiveDocument->GetCaretPosition();
@@ -240,6 +262,10 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
     SetPanelText(1, ActiveDocument->GetModified() ? QString::fromLatin1(apptext::Modified) : QString());
     SetPanelText(2, QString::fromStdString(ActiveDocument->GetModeText()));
     SetPanelText(4, QString::fromStdString(ActiveDocument->GetEncodingName()));
+    const QString language = LanguageCaption(ActiveDocument->GetLanguageName());
+    if (languageButton_->text() != language)
+        languageButton_->setText(language);
+    languageButton_->setVisible(true);
 }
 
 void TMainFormEditor::SetPanelText(int index, const QString& text)

@@ -15,12 +15,14 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QToolButton;
 
 namespace vor {
 
 class IAppDialogs;
 class IEditorDocument;
 class TCommandsDataModule;
+class THighlightingMenu;
 class TIdleUpdate;
 class TRecoveryStore;
 
@@ -43,6 +45,8 @@ public:
     [[nodiscard]] QMenu* RecentFilesMenu() const noexcept { return mRecentFiles_; }
     [[nodiscard]] QAction* RecentFileItem(int index) const { return miFileMRU_.at(static_cast<std::size_t>(index)); }
     [[nodiscard]] bool StatusbarShown() const;
+    [[nodiscard]] THighlightingMenu* HighlightingMenu() const noexcept { return highlightingMenu_; }
+    [[nodiscard]] QToolButton* LanguageButton() const noexcept { return languageButton_; }
 
     // What the File and Recent Files menus do as they open.
     void mFileClick();
@@ -80,6 +84,8 @@ private:
     std::array<QAction*, 5> miFileMRU_{};
     std::array<QLabel*, 4> panels_{};
     QLabel* encodingPanel_ = nullptr;
+    THighlightingMenu* highlightingMenu_ = nullptr;
+    QToolButton* languageButton_ = nullptr;
     TFileSafety fileSafety_;
     std::unique_ptr<TRecoveryStore> recoveryStore_;
 };

@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "app/appdialogs.h"
 #include "app/commandsmodule.h"
 #include "app/documentintfs.h"
 #include "app/editorlook.h"
+#include "app/highlightingmenu.h"
 #include "app/idleupdate.h"
 #include "app/mainform.h"
 #include "app/menuitems.h"
@@ -114,6 +116,8 @@ void TMainFormEditor::CreateMenus()
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
     addItems(mView, {"actViewStatusbar", "actViewLineNumbers"});
+    highlightingMenu_ = new THighlightingMenu(commands_->Highlighters(), this);
+    mView->addMenu(highlightingMenu_);
 }
 
 void TMainFormEditor::CreateStatusBar()
@@ -125,6 +129,8 @@ void TMainFormEditor::CreateStatusBar()
         panels_[i]->setAlignment(i < 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         statusBar()->addWidget(panels_[i]);
     }
+    languageButton_ = CreateLanguageButton(*highlightingMenu_, this);
+    statusBar()->addPermanentWidget(languageButton_);
     // The document's encoding, at the right end as desktop editors show it.
     encodingPanel_ = new QLabel(this);
     encodingPanel_->setAlignment(Qt::AlignCenter);

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <exception>
 
+#include <QElapsedTimer>
+
 #include "app/editordocument.h"
 #include "app/editorform.h"
 #include "base/encodedtext.h"
-#include "base/fileio.h"
 #include "editor/customvoredit.h"
 
 namespace vor {
@@ -21,10 +22,9 @@ constexpr int kRetryMs = 10000;
 }  // namespace
 
 TRecoveryJournal::TRecoveryJournal(TEditorForm& form, TRecoveryStore& store)
-    : QObject(&form), form_(form), store_(store), entry_(store.NewEntry())
+    : QObject(&form), form_(form), store_(store), entry_(store.NewEntry()),
+      quiet_(store.Clock().NewTimer([this] { StartSnapshot(); }))
 {
-    quiet_.setSingleShot(true);
-    connect(&quiet_, &QTimer::timeout, this, &TRecoveryJournal::StartSnapshot);
     slice_.setInterval(0);
     connect(&slice_, &QTimer::timeout, this, &TRecoveryJournal::CopySlice);
 }
@@ -33,7 +33,7 @@ TRecoveryJournal::~TRecoveryJournal()
 {
     WaitForWriter();
     if (hasFiles_)
-        TRecoveryStore::Remove(entry_);
+        store_.Remove(entry_);
 }
 
 void TRecoveryJournal::TextChanged()
@@ -41,27 +41,28 @@ void TRecoveryJournal::TextChanged()
     AbandonSnapshot();
     if (!unwritten_) {
         unwritten_ = true;
-        unwrittenSince_.start();
+        unwrittenSinceMs_ = store_.Clock().NowMs();
     }
     Schedule();
 }
 
 void TRecoveryJournal::Schedule()
 {
-    const qint64 untilInterval = std::int64_t{store_.IntervalSeconds()} * 1000 - unwrittenSince_.elapsed();
-    quiet_.start(static_cast<int>(std::clamp<qint64>(untilInterval, 0, kQuietMs)));
+    const std::int64_t untilInterval =
+        std::int64_t{store_.IntervalSeconds()} * 1000 - (store_.Clock().NowMs() - unwrittenSinceMs_);
+    quiet_->Start(std::clamp<std::int64_t>(untilInterval, 0, kQuietMs));
 }
 
 void TRecoveryJournal::Clear()
 {
-    quiet_.stop();
+    quiet_->Stop();
     AbandonSnapshot();
     WaitForWriter();
     unwritten_ = false;
     abandoned_ = 0;
     ++writeSerial_;
     if (hasFiles_)
-        TRecoveryStore::Remove(entry_);
+        store_.Remove(entry_);
     hasFiles_ = false;
 }
 
@@ -93,6 +94,7 @@ void TRecoveryJournal::StartSnapshot()
     entry_.Caret = editor.CaretXY();
     entry_.TopLine = editor.TopLine();
     entry_.DiskIdentity = document.DiskIdentity();
+    entry_.SavedAt = store_.Clock().WallSeconds();
     pieces_.clear();
     nextLine_ = 0;
     snapshotting_ = true;
@@ -148,39 +150,38 @@ void TRecoveryJournal::StartWrite()
     WaitForWriter();
     writing_ = true;
     writer_ = std::thread([this, entry = entry_, pieces = std::move(pieces_), serial = writeSerial_]() mutable {
-        bool ok = true;
+        std::string written;
         try {
-            store_.Write(entry, [&](int fd) {
-                for (const std::string& piece : pieces)
-                    WriteAll(fd, piece.data(), piece.size(), entry.TextPath);
-            });
+            written = store_.Write(entry, pieces);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "vormelin: recovery file not written: %s\n", e.what());
-            ok = false;
         }
         // Freed here, before the main thread is told: it joins this thread then, and giving a large
         // copy back to the system takes long enough to be felt as a pause in typing.
         std::vector<std::string>().swap(pieces);
-        QMetaObject::invokeMethod(this, [this, ok, serial] { WriteFinished(ok, serial); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, written = std::move(written), serial] { WriteFinished(written, serial); },
+            Qt::QueuedConnection);
     });
     pieces_.clear();
     hasFiles_ = true;
 }
 
-void TRecoveryJournal::WriteFinished(bool ok, int serial)
+void TRecoveryJournal::WriteFinished(const std::string& textPath, int serial)
 {
     // A write the document's save or undo made pointless: its files are already gone.
     if (serial != writeSerial_)
         return;
     WaitForWriter();
-    if (!ok) {
+    if (textPath.empty()) {
         // A full disk or a vanished folder: try again later, not in a loop.
         unwritten_ = true;
-        quiet_.start(kRetryMs);
+        quiet_->Start(kRetryMs);
         return;
     }
+    entry_.TextPath = textPath;
     // Changes made while writing are due like any others.
-    if (unwritten_ && !quiet_.isActive())
+    if (unwritten_ && !quiet_->Active())
         Schedule();
 }
 

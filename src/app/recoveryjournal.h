@@ -5,14 +5,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
+#include "app/recoveryclock.h"
 #include "app/recoverystore.h"
 
 namespace vor {
@@ -34,6 +35,8 @@ public:
 
     // Nothing waits to be written and no write is under way.
     [[nodiscard]] bool UpToDate() const noexcept { return !unwritten_ && !snapshotting_ && !writing_; }
+    // A copy or a write is under way.
+    [[nodiscard]] bool Busy() const noexcept { return snapshotting_ || writing_; }
     [[nodiscard]] const TRecoveryEntry& Entry() const noexcept { return entry_; }
     // The quiet time after the last change before a write.
     static constexpr int kQuietMs = 2000;
@@ -46,17 +49,18 @@ private:
     void CopySlice();
     void AbandonSnapshot();
     void StartWrite();
-    void WriteFinished(bool ok, int serial);
+    // textPath is empty when the write failed.
+    void WriteFinished(const std::string& textPath, int serial);
     void WaitForWriter();
 
     TEditorForm& form_;
     TRecoveryStore& store_;
     TRecoveryEntry entry_;
     bool hasFiles_ = false;
-    QTimer quiet_;
+    std::unique_ptr<TRecoveryClock::TTimer> quiet_;
     QTimer slice_;
-    // Since the oldest change not yet written.
-    QElapsedTimer unwrittenSince_;
+    // The time of the oldest change not yet written.
+    std::int64_t unwrittenSinceMs_ = 0;
     bool unwritten_ = false;
     // A snapshot being copied: the text so far, in pieces, and the next line to copy.
     bool snapshotting_ = false;

@@ -1,22 +1,23 @@
 #include "app/recoverystore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
-#include "base/atomicsave.h"
+#include "app/recoveryclock.h"
+#include "base/checksum.h"
 #include "base/exceptions.h"
-#include "base/fileio.h"
 
 namespace vor {
 
@@ -25,8 +26,12 @@ TRecoveryStore* RecoveryStore = nullptr;
 namespace {
 
 constexpr const char* kMagic = "Vormelin recovery 1";
-constexpr const char* kInfo = ".info";
-constexpr const char* kText = ".text";
+constexpr std::string_view kInfo = ".info";
+constexpr std::string_view kText = ".text";
+constexpr std::string_view kLock = ".lock";
+// A description being written, renamed over the entry's own when complete.
+constexpr std::string_view kInfoInProgress = ".info-new";
+constexpr std::size_t kReadBlock = 1 << 20;
 
 // Values go on one line: '%', CR and LF are written as %XX.
 std::string Escape(const std::string& value)
@@ -72,55 +77,175 @@ const char* BreakName(TLineBreakStyle style)
     return "CRLF";
 }
 
-// The file's text; empty when it cannot be read (a process that ended meanwhile, a damaged entry).
-std::string ReadWholeFile(const std::string& path)
+std::string NameOf(const std::string& path)
 {
-    try {
-        return ReadRegularFile(path);
-    } catch (const Exception&) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string WithoutEnd(const std::string& text, std::string_view end) { return text.substr(0, text.size() - end.size()); }
+
+bool IsNumber(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "<pid>-<start>" of a name of the store ("<pid>-<start>.lock", "<pid>-<start>-<serial>...");
+// empty for any other name.
+std::string OwnerOf(const std::string& name)
+{
+    const auto first = name.find('-');
+    if (first == std::string::npos || !IsNumber(std::string_view(name).substr(0, first)))
         return {};
+    auto end = first + 1;
+    while (end < name.size() && name[end] >= '0' && name[end] <= '9')
+        ++end;
+    if (end == first + 1 || end == name.size() || (name[end] != '-' && name[end] != '.'))
+        return {};
+    return name.substr(0, end);
+}
+
+std::vector<std::string> ListFolder(int folderFd)
+{
+    std::vector<std::string> names;
+    // A descriptor of its own: listings on several threads at once do not share a position.
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return names;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* item = ::readdir(folder)) {
+        const std::string name = item->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
+// A file of the store as only this user can have made it: a regular file of the user's, with a
+// single name, readable and writable by the user alone. Invalid for anything else.
+TFileDescriptor OpenOwnFile(int folderFd, const std::string& name)
+{
+    TFileDescriptor fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 07777) != 0600 || st.st_nlink != 1)
+        return TFileDescriptor();
+    return fd;
+}
+
+std::optional<std::string> ReadAll(int fd)
+{
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
     }
 }
 
-bool EndsWith(const std::string& text, std::string_view end)
+// Does the file hold exactly the bytes its description was written for?
+bool MatchesDescription(int fd, std::int64_t length, std::uint64_t checksum)
 {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    if (length < 0)
+        return false;
+    TChecksum sum;
+    std::vector<char> buffer(kReadBlock);
+    std::int64_t total = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        sum.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        total += got;
+    }
+    return total == length && sum.Value() == checksum;
 }
 
-// Creates the file readable by the user alone, so that the atomic writer keeps that mode.
-void CreatePrivate(const std::string& path)
+// Creates a new file of the store, readable and writable by the user alone whatever the umask.
+TFileDescriptor CreateOwnFile(int folderFd, const std::string& name, const std::string& shownPath)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw EFileError(FileErrorText("create", path, errno));
-    ::close(fd);
+    TFileDescriptor fd(
+        ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+    if (!fd.Valid() || ::fchmod(fd.Get(), 0600) != 0)
+        throw EFileError(FileErrorText("create", shownPath, errno));
+    return fd;
 }
 
-void MakePrivateFolder(const std::string& folder)
+void SyncAndClose(TFileDescriptor& fd, const std::string& shownPath)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), ec);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw EFileError(FileErrorText("create folder", folder, errno));
+    if (::fsync(fd.Get()) != 0 || fd.Close() != 0)
+        throw EFileError(FileErrorText("write", shownPath, errno));
+}
+
+// One of the store's own folders in the folder open as parentFd, made where it is missing.
+TFileDescriptor OpenOwnFolder(int parentFd, const std::string& name, const std::string& shownPath)
+{
+    if (::mkdirat(parentFd, name.c_str(), 0700) != 0 && errno != EEXIST)
+        throw EFileError(FileErrorText("create folder", shownPath, errno));
+    TFileDescriptor fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid()) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            throw EFileError(FileErrorText("use folder", shownPath, "It is not a folder but a link or a file"));
+        throw EFileError(FileErrorText("open folder", shownPath, errno));
+    }
     struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0)
-        throw EFileError(FileErrorText("open folder", folder, errno));
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        throw EFileError(FileErrorText("use folder", folder, EPERM));
-    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
-        throw EFileError(FileErrorText("protect folder", folder, errno));
+    if (::fstat(fd.Get(), &st) != 0)
+        throw EFileError(FileErrorText("open folder", shownPath, errno));
+    if (st.st_uid != ::geteuid())
+        throw EFileError(FileErrorText("use folder", shownPath, "It belongs to another user"));
+    if ((st.st_mode & 022) != 0)
+        throw EFileError(
+            FileErrorText("use folder", shownPath, "Other users may write in it (make it private with chmod 700)"));
+    if ((st.st_mode & 07777) != 0700 && ::fchmod(fd.Get(), 0700) != 0)
+        throw EFileError(FileErrorText("protect folder", shownPath, errno));
+    return fd;
 }
 
-// Removes the folder's files whose names start with prefix.
-void RemoveOwnedFiles(const std::string& folder, const std::string& prefix)
+// The store's folder and the program's folder above it, each checked as the user's alone; the
+// folders above those are the user's choice (a home folder that is a link, a shared state folder).
+TFileDescriptor OpenStoreFolder(const std::string& folder)
 {
+    const std::filesystem::path path(folder);
+    if (!path.is_absolute() || !path.has_parent_path() || !path.parent_path().has_parent_path())
+        throw EFileError(FileErrorText("use folder", folder, "It is not an absolute path"));
+    const std::filesystem::path program = path.parent_path();
+    const std::filesystem::path above = program.parent_path();
     std::error_code ec;
-    std::vector<std::filesystem::path> owned;
-    for (const auto& item : std::filesystem::directory_iterator(folder, ec))
-        if (item.path().filename().string().starts_with(prefix))
-            owned.push_back(item.path());
-    for (const auto& path : owned)
-        std::filesystem::remove(path, ec);
+    std::filesystem::create_directories(above, ec);
+    const TFileDescriptor aboveFd(::open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!aboveFd.Valid())
+        throw EFileError(FileErrorText("open folder", above.string(), errno));
+    const TFileDescriptor programFd = OpenOwnFolder(aboveFd.Get(), program.filename().string(), program.string());
+    return OpenOwnFolder(programFd.Get(), path.filename().string(), folder);
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/')
+        return home;
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir == '/')
+        return found->pw_dir;
+    return {};
 }
 
 }  // namespace
@@ -137,10 +262,14 @@ std::string FormatRecoveryInfo(const TRecoveryEntry& entry)
         << "LineBreak=" << BreakName(entry.LineBreak) << '\n'
         << "Encoding=" << Escape(entry.Encoding) << '\n'
         << "Caret=" << entry.Caret.X << ',' << entry.Caret.Y << '\n'
-        << "TopLine=" << entry.TopLine << '\n';
+        << "TopLine=" << entry.TopLine << '\n'
+        << "Text=" << Escape(NameOf(entry.TextPath)) << '\n'
+        << "Length=" << entry.Length << '\n'
+        << "Checksum=" << entry.Checksum << '\n';
     if (const auto& disk = entry.DiskIdentity)
         out << "Disk=" << disk->Exists << ',' << disk->Device << ',' << disk->Inode << ',' << disk->Size << ','
-            << disk->ModifiedSeconds << ',' << disk->ModifiedNanoseconds << '\n';
+            << disk->ModifiedSeconds << ',' << disk->ModifiedNanoseconds << ',' << disk->ChangedSeconds << ','
+            << disk->ChangedNanoseconds << '\n';
     return out.str();
 }
 
@@ -178,11 +307,18 @@ bool ParseRecoveryInfo(const std::string& text, TRecoveryEntry& entry)
                 std::istringstream(value) >> entry.Caret.X >> comma >> entry.Caret.Y;
             } else if (key == "TopLine") {
                 entry.TopLine = std::stoi(value);
+            } else if (key == "Text") {
+                entry.TextPath = Unescape(value);
+            } else if (key == "Length") {
+                entry.Length = std::stoll(value);
+            } else if (key == "Checksum") {
+                entry.Checksum = std::stoull(value);
             } else if (key == "Disk") {
                 TFileIdentity disk;
                 char c = 0;
                 std::istringstream(value) >> disk.Exists >> c >> disk.Device >> c >> disk.Inode >> c >> disk.Size >> c >>
-                    disk.ModifiedSeconds >> c >> disk.ModifiedNanoseconds;
+                    disk.ModifiedSeconds >> c >> disk.ModifiedNanoseconds >> c >> disk.ChangedSeconds >> c >>
+                    disk.ChangedNanoseconds;
                 entry.DiskIdentity = disk;
             }
         }
@@ -197,13 +333,18 @@ std::string DefaultRecoveryFolder()
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state && *state == '/')
         return std::string(state) + "/vormelin/recovery";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/state/vormelin/recovery";
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.local/state/vormelin/recovery";
 }
 
 std::uint64_t ProcessStartTime(std::int64_t pid)
 {
-    const std::string stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    try {
+        stat = ReadRegularFile("/proc/" + std::to_string(pid) + "/stat");
+    } catch (const Exception&) {
+        return 0;
+    }
     // The name in parentheses may hold blanks and parentheses: the fields follow the last ')'.
     const auto close = stat.rfind(')');
     if (close == std::string::npos)
@@ -221,27 +362,25 @@ std::uint64_t ProcessStartTime(std::int64_t pid)
     }
 }
 
-TRecoveryStore::TRecoveryStore(std::string folder, std::int32_t intervalSeconds)
-    : folder_(std::move(folder)), intervalSeconds_(intervalSeconds), pid_(::getpid()),
-      start_(ProcessStartTime(pid_)), owner_(OwnerTag(pid_, start_))
+TRecoveryStore::TRecoveryStore(std::string folder, std::int32_t intervalSeconds, TRecoveryClock& clock)
+    : folder_(std::move(folder)), folderFd_(OpenStoreFolder(folder_)), intervalSeconds_(intervalSeconds),
+      clock_(clock), pid_(::getpid()), start_(ProcessStartTime(pid_)), owner_(OwnerTag(pid_, start_))
 {
-    MakePrivateFolder(folder_);
-    const std::string lock = LockPath(owner_);
-    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (lockFd_ >= 0)
-            ::close(lockFd_);
-        throw EFileError(FileErrorText("lock", lock, error));
-    }
+    const std::string lock = owner_ + std::string(kLock);
+    lockFd_ = TFileDescriptor(
+        ::openat(folderFd_.Get(), lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+    if (!lockFd_.Valid() || ::flock(lockFd_.Get(), LOCK_EX | LOCK_NB) != 0)
+        throw EFileError(FileErrorText("lock", PathOf(lock), errno));
 }
 
 TRecoveryStore::~TRecoveryStore()
 {
     ReleaseClaims();
-    RemoveOwnedFiles(folder_, owner_ + "-");
-    ::unlink(LockPath(owner_).c_str());
-    ::close(lockFd_);
+    const std::string prefix = owner_ + "-";
+    for (const std::string& name : ListFolder(folderFd_.Get()))
+        if (name.starts_with(prefix))
+            ::unlinkat(folderFd_.Get(), name.c_str(), 0);
+    ::unlinkat(folderFd_.Get(), (owner_ + std::string(kLock)).c_str(), 0);
 }
 
 std::string TRecoveryStore::OwnerTag(std::int64_t pid, std::uint64_t start)
@@ -249,84 +388,160 @@ std::string TRecoveryStore::OwnerTag(std::int64_t pid, std::uint64_t start)
     return std::to_string(pid) + "-" + std::to_string(start);
 }
 
-std::string TRecoveryStore::LockPath(const std::string& owner) const { return folder_ + "/" + owner + ".lock"; }
-
 TRecoveryEntry TRecoveryStore::NewEntry()
 {
     TRecoveryEntry entry;
-    const std::string base = folder_ + "/" + owner_ + "-" + std::to_string(++serial_);
-    entry.InfoPath = base + kInfo;
-    entry.TextPath = base + kText;
+    const std::string base = owner_ + "-" + std::to_string(++serial_);
+    entry.InfoPath = PathOf(base + std::string(kInfo));
     entry.Pid = pid_;
     entry.ProcessStart = start_;
     return entry;
 }
 
-void TRecoveryStore::Write(const TRecoveryEntry& entry, const std::function<void(int fd)>& writeText) const
+std::string TRecoveryStore::Write(const TRecoveryEntry& entry, const std::vector<std::string>& pieces) const
 {
-    CreatePrivate(entry.TextPath);
-    SaveFileAtomically(entry.TextPath, writeText);
-    TRecoveryEntry stamped = entry;
-    stamped.SavedAt = std::time(nullptr);
-    const std::string info = FormatRecoveryInfo(stamped);
-    CreatePrivate(entry.InfoPath);
-    SaveFileAtomically(entry.InfoPath, [&](int fd) { WriteAll(fd, info.data(), info.size(), entry.InfoPath); });
+    const std::string base = WithoutEnd(NameOf(entry.InfoPath), kInfo);
+    const std::string textName = base + "-" + std::to_string(++generation_) + std::string(kText);
+    TRecoveryEntry written = entry;
+    written.TextPath = PathOf(textName);
+    TFileDescriptor text = CreateOwnFile(folderFd_.Get(), textName, written.TextPath);
+    TChecksum sum;
+    written.Length = 0;
+    for (const std::string& piece : pieces) {
+        WriteAll(text.Get(), piece.data(), piece.size(), written.TextPath);
+        sum.Add(piece);
+        written.Length += static_cast<std::int64_t>(piece.size());
+    }
+    written.Checksum = sum.Value();
+    try {
+        SyncAndClose(text, written.TextPath);
+        WriteInfo(written);
+    } catch (const EFileError&) {
+        ::unlinkat(folderFd_.Get(), textName.c_str(), 0);
+        throw;
+    }
+    RemoveTextsOf(base, textName);
+    return written.TextPath;
 }
 
-void TRecoveryStore::Remove(const TRecoveryEntry& entry)
+void TRecoveryStore::WriteInfo(const TRecoveryEntry& entry) const
+{
+    const std::string base = WithoutEnd(NameOf(entry.InfoPath), kInfo);
+    const std::string next = base + std::string(kInfoInProgress);
+    ::unlinkat(folderFd_.Get(), next.c_str(), 0);
+    TFileDescriptor fd = CreateOwnFile(folderFd_.Get(), next, PathOf(next));
+    const std::string info = FormatRecoveryInfo(entry);
+    WriteAll(fd.Get(), info.data(), info.size(), PathOf(next));
+    SyncAndClose(fd, PathOf(next));
+    if (::renameat(folderFd_.Get(), next.c_str(), folderFd_.Get(), NameOf(entry.InfoPath).c_str()) != 0)
+        throw EFileError(FileErrorText("write", entry.InfoPath, errno));
+    ::fsync(folderFd_.Get());
+}
+
+void TRecoveryStore::RemoveTextsOf(const std::string& base, const std::string& keep) const
+{
+    const std::string prefix = base + "-";
+    for (const std::string& name : ListFolder(folderFd_.Get()))
+        if (name != keep && name.starts_with(prefix) && name.ends_with(kText))
+            ::unlinkat(folderFd_.Get(), name.c_str(), 0);
+}
+
+void TRecoveryStore::Remove(const TRecoveryEntry& entry) const
 {
     // The description first: a text without one is never offered.
-    ::unlink(entry.InfoPath.c_str());
-    ::unlink(entry.TextPath.c_str());
+    const std::string base = WithoutEnd(NameOf(entry.InfoPath), kInfo);
+    ::unlinkat(folderFd_.Get(), (base + std::string(kInfo)).c_str(), 0);
+    ::unlinkat(folderFd_.Get(), (base + std::string(kInfoInProgress)).c_str(), 0);
+    RemoveTextsOf(base, {});
 }
 
 int TRecoveryStore::ClaimOwner(const std::string& owner, std::int64_t pid, std::uint64_t start) const
 {
     if (start != 0 && ProcessStartTime(pid) == start)
         return -1;
-    const std::string lock = LockPath(owner);
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const std::string lock = owner + std::string(kLock);
+    TFileDescriptor fd(
+        ::openat(folderFd_.Get(), lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
         return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+    // Another start that claimed the owner before may have removed the mark meanwhile: a lock on
+    // a name no longer there holds nothing.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd.Get(), &held) != 0 || ::fstatat(folderFd_.Get(), lock.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino)
         return -1;
-    }
-    return fd;
+    return fd.Release();
+}
+
+std::optional<TRecoveryEntry> TRecoveryStore::ReadOrphan(const std::string& infoName) const
+{
+    const TFileDescriptor infoFd = OpenOwnFile(folderFd_.Get(), infoName);
+    if (!infoFd.Valid())
+        return std::nullopt;
+    const std::optional<std::string> info = ReadAll(infoFd.Get());
+    TRecoveryEntry entry;
+    if (!info || !ParseRecoveryInfo(*info, entry) || OwnerTag(entry.Pid, entry.ProcessStart) != OwnerOf(infoName))
+        return std::nullopt;
+    // Descriptions of earlier versions name no text: theirs has the description's name.
+    const std::string base = WithoutEnd(infoName, kInfo);
+    const std::string textName = entry.TextPath.empty() ? base + std::string(kText) : entry.TextPath;
+    if (textName.find('/') != std::string::npos || !textName.starts_with(base) || !textName.ends_with(kText))
+        return std::nullopt;
+    const TFileDescriptor textFd = OpenOwnFile(folderFd_.Get(), textName);
+    if (!textFd.Valid())
+        return std::nullopt;
+    entry.InfoPath = PathOf(infoName);
+    entry.TextPath = PathOf(textName);
+    entry.Damaged = !MatchesDescription(textFd.Get(), entry.Length, entry.Checksum);
+    return entry;
 }
 
 std::vector<TRecoveryEntry> TRecoveryStore::ClaimOrphans()
 {
+    std::map<std::string, std::vector<std::string>> namesByOwner;
+    for (std::string& name : ListFolder(folderFd_.Get())) {
+        const std::string owner = OwnerOf(name);
+        if (!owner.empty() && owner != owner_)
+            namesByOwner[owner].push_back(std::move(name));
+    }
     std::vector<TRecoveryEntry> entries;
-    std::set<std::string> running;
-    std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(folder_, ec)) {
-        const std::string name = item.path().filename().string();
-        if (!EndsWith(name, kInfo) || !item.is_regular_file(ec) || item.is_symlink(ec))
-            continue;
-        // <pid>-<start>-<serial>.info
-        const auto first = name.find('-');
-        const auto second = first == std::string::npos ? first : name.find('-', first + 1);
-        if (second == std::string::npos)
-            continue;
-        const std::string owner = name.substr(0, second);
-        if (owner == owner_ || running.contains(owner))
-            continue;
-        TRecoveryEntry entry;
-        entry.InfoPath = item.path().string();
-        entry.TextPath = entry.InfoPath.substr(0, entry.InfoPath.size() - std::strlen(kInfo)) + kText;
-        if (!ParseRecoveryInfo(ReadWholeFile(entry.InfoPath), entry) || OwnerTag(entry.Pid, entry.ProcessStart) != owner ||
-            std::filesystem::symlink_status(entry.TextPath, ec).type() != std::filesystem::file_type::regular)
-            continue;
-        if (!claims_.contains(owner)) {
-            const int fd = ClaimOwner(owner, entry.Pid, entry.ProcessStart);
-            if (fd < 0) {
-                running.insert(owner);
+    for (const auto& [owner, names] : namesByOwner) {
+        int lockFd = -1;
+        if (const auto claim = claims_.find(owner); claim != claims_.end()) {
+            lockFd = claim->second;
+        } else {
+            const auto dash = owner.find('-');
+            std::int64_t pid = 0;
+            std::uint64_t start = 0;
+            const char* end = owner.data() + owner.size();
+            if (std::from_chars(owner.data(), owner.data() + dash, pid).ec != std::errc() ||
+                std::from_chars(owner.data() + dash + 1, end, start).ec != std::errc())
                 continue;
-            }
-            claims_[owner] = fd;
+            lockFd = ClaimOwner(owner, pid, start);
+            if (lockFd < 0)
+                continue;
         }
-        entries.push_back(std::move(entry));
+        std::set<std::string> offered{owner + std::string(kLock)};
+        bool any = false;
+        for (const std::string& name : names) {
+            if (!name.ends_with(kInfo))
+                continue;
+            if (std::optional<TRecoveryEntry> entry = ReadOrphan(name)) {
+                offered.insert(name);
+                offered.insert(NameOf(entry->TextPath));
+                entries.push_back(std::move(*entry));
+                any = true;
+            }
+        }
+        // What a program that no longer runs left and cannot be offered goes now, or never.
+        for (const std::string& name : names)
+            if (!offered.contains(name))
+                ::unlinkat(folderFd_.Get(), name.c_str(), 0);
+        if (any)
+            claims_[owner] = lockFd;
+        else
+            DropOwner(owner, lockFd);
     }
     std::sort(entries.begin(), entries.end(),
               [](const TRecoveryEntry& a, const TRecoveryEntry& b) { return a.SavedAt < b.SavedAt; });
@@ -348,12 +563,15 @@ void TRecoveryStore::Discard(const TRecoveryEntry& entry)
 
 void TRecoveryStore::Adopt(const TRecoveryEntry& claimed, TRecoveryEntry& own)
 {
-    if (::rename(claimed.TextPath.c_str(), own.TextPath.c_str()) != 0)
+    const std::string base = WithoutEnd(NameOf(own.InfoPath), kInfo);
+    const std::string textName = base + "-" + std::to_string(++generation_) + std::string(kText);
+    if (::renameat(folderFd_.Get(), NameOf(claimed.TextPath).c_str(), folderFd_.Get(), textName.c_str()) != 0)
         throw EFileError(FileErrorText("keep", claimed.TextPath, errno));
-    const std::string info = FormatRecoveryInfo(own);
-    CreatePrivate(own.InfoPath);
-    SaveFileAtomically(own.InfoPath, [&](int fd) { WriteAll(fd, info.data(), info.size(), own.InfoPath); });
-    ::unlink(claimed.InfoPath.c_str());
+    own.TextPath = PathOf(textName);
+    own.Length = claimed.Length;
+    own.Checksum = claimed.Checksum;
+    WriteInfo(own);
+    ::unlinkat(folderFd_.Get(), NameOf(claimed.InfoPath).c_str(), 0);
     DropOwnerIfEmpty(OwnerTag(claimed.Pid, claimed.ProcessStart));
 }
 
@@ -362,16 +580,24 @@ void TRecoveryStore::DropOwnerIfEmpty(const std::string& owner)
     const auto claim = claims_.find(owner);
     if (claim == claims_.end())
         return;
-    std::error_code ec;
     const std::string prefix = owner + "-";
-    for (const auto& item : std::filesystem::directory_iterator(folder_, ec))
-        if (item.path().filename().string().starts_with(prefix) && EndsWith(item.path().filename().string(), kInfo))
+    const std::vector<std::string> names = ListFolder(folderFd_.Get());
+    for (const std::string& name : names)
+        if (name.starts_with(prefix) && name.ends_with(kInfo))
             return;
     // Texts without a description are never offered: they go with their owner.
-    RemoveOwnedFiles(folder_, prefix);
-    ::unlink(LockPath(owner).c_str());
-    ::close(claim->second);
+    for (const std::string& name : names)
+        if (name.starts_with(prefix))
+            ::unlinkat(folderFd_.Get(), name.c_str(), 0);
+    const int fd = claim->second;
     claims_.erase(claim);
+    DropOwner(owner, fd);
+}
+
+void TRecoveryStore::DropOwner(const std::string& owner, int lockFd)
+{
+    ::unlinkat(folderFd_.Get(), (owner + std::string(kLock)).c_str(), 0);
+    ::close(lockFd);
 }
 
 }  // namespace vor

@@ -1,23 +1,31 @@
 // The folder of recovery files: for each modified document of a running program, its text and a
 // small description beside it, owned by that program. A program that ended without removing
 // them left them for the next start to offer.
+//
+// The folder is the user's alone: every file and folder of the store is opened relative to the
+// store's folder, never through a symbolic link, and only files the user owns, readable by the
+// user alone, are ever taken for the user's own.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/fileio.h"
 #include "base/types.h"
 #include "text/fileidentity.h"
 #include "text/stringlist.h"
 
 namespace vor {
 
+class TRecoveryClock;
+
 struct TRecoveryEntry {
-    // <folder>/<pid>-<start>-<serial>.info and .text.
+    // <folder>/<pid>-<start>-<serial>.info, and the text it names,
+    // <folder>/<pid>-<start>-<serial>-<generation>.text.
     std::string InfoPath;
     std::string TextPath;
     // The program that wrote the files: its process number and start time (clock ticks since boot).
@@ -36,41 +44,55 @@ struct TRecoveryEntry {
     std::int32_t TopLine = 1;
     // The state of the file when the document last read or saved it.
     std::optional<TFileIdentity> DiskIdentity;
+    // The text's length and checksum as written.
+    std::int64_t Length = -1;
+    std::uint64_t Checksum = 0;
+    // Found at the offer: the text is not the one its description was written for (cut short,
+    // altered, or of a description that kept no checksum).
+    bool Damaged = false;
 };
 
 [[nodiscard]] std::string FormatRecoveryInfo(const TRecoveryEntry& entry);
 // False for a file that is not a recovery description.
 [[nodiscard]] bool ParseRecoveryInfo(const std::string& text, TRecoveryEntry& entry);
 
-// $XDG_STATE_HOME/vormelin/recovery, by default ~/.local/state/vormelin/recovery.
+// $XDG_STATE_HOME/vormelin/recovery, by default ~/.local/state/vormelin/recovery with the home
+// folder from HOME or else the password database; empty when there is no home folder.
 [[nodiscard]] std::string DefaultRecoveryFolder();
 // A process's start time in clock ticks since boot; 0 when there is no such process.
 [[nodiscard]] std::uint64_t ProcessStartTime(std::int64_t pid);
 
 class TRecoveryStore {
 public:
-    // Creates the folder (mode 0700) and marks this program's files as those of a running one.
-    // Raises EFileError when the folder cannot be made.
-    TRecoveryStore(std::string folder, std::int32_t intervalSeconds);
+    // Opens the folder, making it and the one above it (the program's, "vormelin") where they are
+    // missing, and marks this program's files as those of a running one. Raises EFileError
+    // naming the reason when a folder cannot be made, is a symbolic link, belongs to another user
+    // or may be written by others.
+    TRecoveryStore(std::string folder, std::int32_t intervalSeconds, TRecoveryClock& clock);
     // A normal end: this program's recovery files and its mark go.
     ~TRecoveryStore();
     TRecoveryStore(const TRecoveryStore&) = delete;
     TRecoveryStore& operator=(const TRecoveryStore&) = delete;
 
     [[nodiscard]] const std::string& Folder() const noexcept { return folder_; }
+    [[nodiscard]] TRecoveryClock& Clock() const noexcept { return clock_; }
     // The longest time between two writes of a document while changes go on.
     [[nodiscard]] std::int32_t IntervalSeconds() const noexcept { return intervalSeconds_; }
     // An entry of this program with names of its own; the rest is the caller's to fill in.
     [[nodiscard]] TRecoveryEntry NewEntry();
 
-    // Writes the text (produced by writeText into a descriptor) and then the description, each
-    // atomically and readable by the user alone. Safe to call from a worker thread.
-    void Write(const TRecoveryEntry& entry, const std::function<void(int fd)>& writeText) const;
+    // Writes the text (the pieces one after the other) under a new name, then the description
+    // naming it in one step, and then removes the entry's older text: a program killed at any
+    // point leaves a description with the text it was written for. Safe to call from a worker
+    // thread for different entries at once. Gives the path of the text written.
+    std::string Write(const TRecoveryEntry& entry, const std::vector<std::string>& pieces) const;
     // Removes an entry's files.
-    static void Remove(const TRecoveryEntry& entry);
+    void Remove(const TRecoveryEntry& entry) const;
 
     // Entries left by programs that no longer run, oldest first. They are held for this program
     // (another one starting now does not see them) until recovered, discarded or released.
+    // Whatever else such programs left (marks, texts without a description, files of another
+    // user or with other permissions) is removed.
     [[nodiscard]] std::vector<TRecoveryEntry> ClaimOrphans();
     // Gives the claimed entries up for a later start.
     void ReleaseClaims();
@@ -82,18 +104,26 @@ public:
 private:
     // "<pid>-<start>": the owner part of the names.
     [[nodiscard]] static std::string OwnerTag(std::int64_t pid, std::uint64_t start);
-    [[nodiscard]] std::string LockPath(const std::string& owner) const;
     // Holds the owner's lock when that program no longer runs; -1 otherwise.
     [[nodiscard]] int ClaimOwner(const std::string& owner, std::int64_t pid, std::uint64_t start) const;
+    // The description and text of an entry left by a claimed owner, when both are the user's own.
+    [[nodiscard]] std::optional<TRecoveryEntry> ReadOrphan(const std::string& infoName) const;
+    void WriteInfo(const TRecoveryEntry& entry) const;
+    void RemoveTextsOf(const std::string& base, const std::string& keep) const;
     void DropOwnerIfEmpty(const std::string& owner);
+    void DropOwner(const std::string& owner, int lockFd);
+    [[nodiscard]] std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
     std::string folder_;
+    TFileDescriptor folderFd_;
     std::int32_t intervalSeconds_;
+    TRecoveryClock& clock_;
     std::int64_t pid_;
     std::uint64_t start_;
     std::string owner_;
-    int lockFd_ = -1;
+    TFileDescriptor lockFd_;
     int serial_ = 0;
+    mutable std::atomic<std::uint64_t> generation_ = 0;
     // Claimed owners and the descriptors holding their locks.
     std::map<std::string, int> claims_;
 };

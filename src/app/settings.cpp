@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kMain = "Main";
 constexpr const char* kRecent = "MRUFiles";
 constexpr const char* kFiles = "Files";
+constexpr const char* kSearch = "Search";
+constexpr const char* kHighlighting = "Highlighting";
 constexpr std::int32_t kMinRecoveryInterval = 5;
 constexpr std::int32_t kMaxRecoveryInterval = 3600;
 
@@ -30,6 +32,39 @@ std::int32_t ReadCoordinate(const TIniFile& ini, const char* key)
 }
 
 std::string RecentKey(std::size_t index) { return "MRUFile" + std::to_string(index + 1); }
+
+// A name or value with a line break cannot be kept in an INI file.
+bool Storable(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
+
+std::vector<TLanguageChoice> ReadLanguageChoices(const TIniFile& ini)
+{
+    std::vector<TLanguageChoice> choices;
+    for (std::size_t i = 1; i <= TLanguageChoices::kMaxCount; ++i) {
+        TLanguageChoice choice{ini.ReadString(kHighlighting, "File" + std::to_string(i), ""),
+                               ini.ReadString(kHighlighting, "Language" + std::to_string(i), "")};
+        if (choice.FileName.empty())
+            break;
+        if (!choice.Language.empty())
+            choices.push_back(std::move(choice));
+    }
+    return choices;
+}
+
+void WriteLanguageChoices(TIniFile& ini, const std::vector<TLanguageChoice>& choices)
+{
+    ini.EraseSection(kHighlighting);
+    std::size_t n = 0;
+    for (const TLanguageChoice& choice : choices) {
+        if (n == TLanguageChoices::kMaxCount)
+            break;
+        if (choice.FileName.empty() || choice.Language.empty() || !Storable(choice.FileName) ||
+            !Storable(choice.Language))
+            continue;
+        ++n;
+        ini.WriteString(kHighlighting, "File" + std::to_string(n), choice.FileName);
+        ini.WriteString(kHighlighting, "Language" + std::to_string(n), choice.Language);
+    }
+}
 
 std::string UserConfigDir()
 {
@@ -66,10 +101,13 @@ TMainSettings ReadSettings(const std::string& fileName)
         settings.ShowLineNumbers = ini.ReadInteger(kMain, "ShowLineNumbers", 0) != 0;
         for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
             settings.RecentFiles[i] = ini.ReadString(kRecent, RecentKey(i), "");
+        settings.Search.WrapAround = ini.ReadInteger(kSearch, "WrapAround", 1) != 0;
+        settings.Search.RegularExpression = ini.ReadInteger(kSearch, "RegularExpression", 0) != 0;
         settings.Safety.WatchFiles = ini.ReadInteger(kFiles, "WatchFiles", 1) != 0;
         settings.Safety.CrashRecovery = ini.ReadInteger(kFiles, "CrashRecovery", 1) != 0;
         settings.Safety.RecoveryInterval = std::clamp(ini.ReadInteger(kFiles, "RecoveryInterval", 30),
                                                kMinRecoveryInterval, kMaxRecoveryInterval);
+        settings.LanguageChoices = ReadLanguageChoices(ini);
     } catch (const Exception&) {
         return TMainSettings{};
     }
@@ -90,14 +128,17 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i) {
             const std::string& file = settings.RecentFiles[i];
             // A name with a line break cannot be kept in an INI file; it is dropped like an empty one.
-            if (!file.empty() && file.find_first_of("\r\n") == std::string::npos)
+            if (!file.empty() && Storable(file))
                 ini.WriteString(kRecent, RecentKey(i), file);
             else
                 ini.DeleteKey(kRecent, RecentKey(i));
         }
+        ini.WriteInteger(kSearch, "WrapAround", settings.Search.WrapAround ? 1 : 0);
+        ini.WriteInteger(kSearch, "RegularExpression", settings.Search.RegularExpression ? 1 : 0);
         ini.WriteInteger(kFiles, "WatchFiles", settings.Safety.WatchFiles ? 1 : 0);
         ini.WriteInteger(kFiles, "CrashRecovery", settings.Safety.CrashRecovery ? 1 : 0);
         ini.WriteInteger(kFiles, "RecoveryInterval", settings.Safety.RecoveryInterval);
+        WriteLanguageChoices(ini, settings.LanguageChoices);
         ini.UpdateFile();
     } catch (const Exception& e) {
         error = e.what();

@@ -1,9 +1,13 @@
-// The main window's settings file: placement, status bar, line numbers and recent files.
+// The main window's settings file: placement, status bar, line numbers, recent files and the
+// languages chosen for files.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/languagechoices.h"
 
 namespace vor {
 
@@ -13,6 +17,12 @@ struct TFileSafety {
     bool WatchFiles = true;
     bool CrashRecovery = true;
     std::int32_t RecoveryInterval = 30;
+};
+
+// [Search]: the search options worth keeping from one run of the program to the next.
+struct TSearchSettings {
+    bool WrapAround = true;
+    bool RegularExpression = false;
 };
 
 struct TMainSettings {
@@ -28,6 +38,9 @@ struct TMainSettings {
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
+    TSearchSettings Search;
+    // [Highlighting]: the languages chosen for files, most recent first.
+    std::vector<TLanguageChoice> LanguageChoices;
 };
 
 // Beside the executable, named after it with ".ini", when that folder is writable; otherwise

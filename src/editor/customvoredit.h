@@ -35,6 +35,7 @@ class IEditorHost;
 class IFontMetrics;
 class TCustomHighlighter;
 class TVorEditSearch;
+class TVorRegexSearch;
 class THighlighterAttributes;
 
 class TCustomVorEdit : public TObject {
@@ -204,6 +205,8 @@ public:
     [[nodiscard]] TVorSearchRange SelectionSearchRange() const;
     TVorReplaceAction AskReplaceAction(const std::string& search, const std::string& replace, std::int32_t line,
                                        std::int32_t column);
+    // How many occurrences the last SearchReplaceText replaced.
+    [[nodiscard]] std::int32_t LastReplaceCount() const noexcept { return lastReplaceCount_; }
     // The engine of the last search: ours, or one an override handler put in its place.
     [[nodiscard]] TVorEditSearch* SearchEngine() const noexcept { return searchEngine_; }
     TReplaceTextEvent OnReplaceText;
@@ -376,6 +379,12 @@ protected:
     // ---- command execution (editor_commands.cpp) ----
     // The commands that change the text (editor_edit.cpp).
     void RunEditCommand(TVorEditorCommand command, char ch, const TCommandData& data);
+    // The groups of RunCommand; each answers whether the command was one of its group.
+    bool RunMoveCommand(TVorEditorCommand command, bool extend, const TCommandData& data);
+    bool RunStateCommand(TVorEditorCommand command);
+    bool RunBookmarkCommand(TVorEditorCommand command, const TCommandData& data);
+    // Past the last character of the text.
+    [[nodiscard]] TPoint TextEnd() const;
     void MoveToLineStart(bool extend);
     void MovePage(std::int32_t direction, bool extend);
     void ScrollLineIntoWindow(std::int32_t direction);
@@ -403,7 +412,7 @@ protected:
     // Deletes the normal-mode span start..end, recorded as an item of `kind`.
     void DeleteSpanRecorded(TChangeKind kind, TPoint start, TPoint end);
     // Inserts text at the caret in `mode` and records it; column pieces record themselves.
-    void InsertTextRecorded(TVorSelectionMode mode, std::string_view text);
+    void InsertTextRecorded(TVorSelectionMode mode, std::string_view text, TChangeKind kind = TChangeKind::ckInsert);
 
     // ---- editing commands (editor_edit.cpp, editor_delete.cpp) ----
     void TypeText(std::string_view text);
@@ -437,9 +446,11 @@ protected:
 
     // ---- undo and redo (editor_undo.cpp) ----
     void UndoListAdded(TObject* sender);
+    void UpdateModified();
     void ReplayStep(bool undo);
     // Takes the newest item of the undo (or redo) list and replays it.
     void ReplayItem(bool undo);
+    void RestoreTrimmedBlanks(TPoint start, TPoint end);
     void UndoChange(const TVorEditUndoItem& item);
     void RedoChange(const TVorEditUndoItem& item);
 
@@ -478,6 +489,16 @@ private:
     // ---- search and replace (editor_search.cpp) ----
     // One call of SearchReplaceText: its range, its walk over the lines and the occurrences.
     class TSearchWalk;
+    // The brackets and answers both walks share (searchrun.h).
+    class TSearchRun;
+    // The walk of a regular-expression search (editor_regexsearch.cpp).
+    class TRegexWalk;
+    // Start and end of the text a search covers, before any replacement.
+    [[nodiscard]] TVorSearchRange SearchBounds(TVorSearchReplaceOptions options, const TVorSearchRange* keptRange) const;
+    std::int32_t SearchRegex(const std::string& pattern, const std::string& replace, TVorSearchReplaceOptions options,
+                             TVorSearchRange* keptRange);
+    std::unique_ptr<TVorRegexSearch> regexEngine_;
+    std::int32_t lastReplaceCount_ = 0;
     std::int32_t SearchIn(const std::string& search, const std::string& replace, TVorSearchReplaceOptions options,
                           TVorSearchRange* keptRange);
     TVorEditSearch* searchEngine_ = nullptr;
@@ -509,6 +530,13 @@ private:
     TVorStateFlags stateFlags_;
     TRect invalidArea_;
     std::int32_t imeSkipCount_ = 0;
+    // Replay puts the caret and the selection exactly where a change was recorded: text inserted
+    // next to a character may have joined it into one, and a snapped end would take that too.
+    bool replaying_ = false;
+    // A change that gives a buffer of no lines its first line records so, below its own items.
+    bool emptyAtChangeStart_ = false;
+    bool recordedInChange_ = false;
+    bool firstLineUnrecorded_ = false;
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;

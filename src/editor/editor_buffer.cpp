@@ -1,6 +1,7 @@
 // Keeping the editor in step with its line buffer: repaints, selection, highlighter range states.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
@@ -8,11 +9,25 @@
 
 namespace vor {
 
-void TCustomVorEdit::LinesChanging(TObject*) { stateFlags_.Include(TVorStateFlag::stLinesChanging); }
+void TCustomVorEdit::LinesChanging(TObject*)
+{
+    stateFlags_.Include(TVorStateFlag::stLinesChanging);
+    emptyAtChangeStart_ = !replaying_ && lines_->Count() == 0;
+    recordedInChange_ = false;
+    firstLineUnrecorded_ = false;
+}
 
 void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    // Most changes record their items inside the bracket; the rest right after it, within the
+    // undo block that holds both. A text set without a record is no change to undo.
+    if (std::exchange(emptyAtChangeStart_, false) && lines_->Count() > 0) {
+        if (recordedInChange_)
+            undoList_->AddUnderTopStep(TChangeKind::ckFirstLine);
+        else
+            firstLineUnrecorded_ = undoList_->BlockCount() > 0;
+    }
     // The selection collapses onto the caret with or without a window: the model must not keep
     // selection ends that the change has made meaningless.
     SetSelAnchor(CaretXY());
@@ -30,6 +45,7 @@ void TCustomVorEdit::LinesChanged(TObject*)
 
 void TCustomVorEdit::LinesCleared(TObject*)
 {
+    emptyAtChangeStart_ = false;
     undoList_->Clear();
     redoList_->Clear();
     invalidArea_ = TRect{};

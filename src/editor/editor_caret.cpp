@@ -24,7 +24,7 @@ std::int32_t TCustomVorEdit::LineLength(std::int32_t line) const noexcept
 
 std::int32_t TCustomVorEdit::SnapToCharStart(TPoint p) const noexcept
 {
-    if (encoding_ != TTextEncoding::Utf8 || p.Y < 1 || p.Y > lines_->Count())
+    if (encoding_ != TTextEncoding::Utf8 || replaying_ || p.Y < 1 || p.Y > lines_->Count())
         return p.X;
     const std::string_view line = lines_->LineView(p.Y - 1);
     // A file's byte-order mark is kept with the first line but is no text: nothing goes before it.
@@ -122,7 +122,9 @@ void TCustomVorEdit::MoveCaretAndSelection(TPoint from, TPoint to, bool extend)
         undoList_->AddGroupBreak();
     BeginUpdateLock();
     if (extend) {
-        if (!HasSelection())
+        // A column block of no width is no selection yet, but one being drawn: moving on from
+        // its moving end keeps its anchor.
+        if (!HasSelection() && selHead_ != from)
             SetSelAnchor(from);
         SetSelHead(to);
     } else {

@@ -174,35 +174,35 @@ void TCustomVorEdit::InsertPasted(TVorSelectionMode mode, const std::string& tex
         RecordSelectionDeletion(TChangeKind::ckDeleteCaretAtEnd, selAnchor_, selHead_);
         // Whole lines go, so the insertion and its record start at column 1 of the first one.
         const TPoint first = SelFirst();
+        const TPoint last = SelLast();
         selAnchor_ = selectionMode_ == TVorSelectionMode::smLine ? TPoint{1, first.Y} : first;
-        selHead_ = SelLast();
+        selHead_ = last;
         ReplaceSelection(selectionMode_, {}, nullptr, false);
+    } else {
+        // Ends that are no selection in this mode (a block of no width) would be one in the
+        // normal mode the text goes in with.
+        SetSelAnchor(CaretXY());
     }
     const TPoint start = CaretXY();
-    TPoint end;
-    {
-        // Whatever the editor's own mode, the text goes in as the block it was copied as, and the
-        // pieces of a column block are recorded as spans of one line each.
-        TSelectionModeScope normal(*this, TVorSelectionMode::smNormal);
-        end = ReplaceSelection(mode, text, nullptr, true);
+    // Whatever the editor's own mode, the text goes in as the block it was copied as, and the
+    // pieces of a column block are recorded as spans of one line each.
+    TSelectionModeScope normal(*this, TVorSelectionMode::smNormal);
+    if (mode == TVorSelectionMode::smNormal) {
+        // Right of the line's end, with the padding that takes it there.
+        InsertTextRecorded(mode, text, TChangeKind::ckPaste);
+        return;
     }
-    switch (mode) {
-    case TVorSelectionMode::smNormal:
-        undoList_->AddChange(TChangeKind::ckPaste, start, end, {}, TVorSelectionMode::smNormal);
-        break;
-    case TVorSelectionMode::smLine:
+    const TPoint end = ReplaceSelection(mode, text, nullptr, true);
+    if (mode == TVorSelectionMode::smLine) {
         if (caretX_ == 1)
             undoList_->AddChange(TChangeKind::ckPaste, TPoint{1, start.Y}, TPoint{visibleColumns_, end.Y - 1}, {},
                                  TVorSelectionMode::smLine);
         else
             undoList_->AddChange(TChangeKind::ckPaste, TPoint{1, start.Y}, end, {}, TVorSelectionMode::smNormal);
-        break;
-    case TVorSelectionMode::smColumn: {
+    } else {
         // The caret goes below the block, at its left column.
         const auto lines = static_cast<std::int32_t>(SplitAtLineBreaks(text).size());
         PlaceCaret(TPoint{start.X, start.Y + lines}, true);
-        break;
-    }
     }
 }
 

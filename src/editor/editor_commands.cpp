@@ -1,5 +1,5 @@
-// Executing commands: movement, selection, scrolling, modes and bookmarks. Commands that change
-// the text are handed on to RunEditCommand.
+// Executing commands by group: movement (also selecting), selection, clipboard, scrolling and
+// modes, bookmarks. Commands that change the text are handed on to RunEditCommand.
 #include <algorithm>
 #include <climits>
 
@@ -23,136 +23,147 @@ void TCustomVorEdit::RunCommand(TVorEditorCommand command, char ch, const TComma
 {
     TEditUpdateLock lock(*this);
 
-    const bool extend = IsSelecting(command);
-    const TVorEditorCommand base = extend ? static_cast<TVorEditorCommand>(command - ecSelection) : command;
-    const TPoint caret = CaretXY();
-    const std::int32_t count = lines_->Count();
+    if (IsSelecting(command)) {
+        RunMoveCommand(static_cast<TVorEditorCommand>(command - ecSelection), true, data);
+        return;
+    }
+    if (!RunMoveCommand(command, false, data) && !RunStateCommand(command) && !RunBookmarkCommand(command, data))
+        RunEditCommand(command, ch, data);
+}
 
-    switch (base) {
+bool TCustomVorEdit::RunMoveCommand(TVorEditorCommand command, bool extend, const TCommandData& data)
+{
+    const TPoint caret = CaretXY();
+    switch (command) {
     case ecLeft:
     case ecRight:
-        MoveCaretHorz(base == ecLeft ? -1 : 1, extend);
-        return;
+        MoveCaretHorz(command == ecLeft ? -1 : 1, extend);
+        return true;
     case ecUp:
     case ecDown:
-        MoveCaretVert(base == ecUp ? -1 : 1, extend);
+        MoveCaretVert(command == ecUp ? -1 : 1, extend);
         Invalidate();
-        return;
+        return true;
     case ecWordLeft:
         MoveCaretAndSelection(caret, PrevWordPos(), extend);
-        return;
+        return true;
     case ecWordRight:
         MoveCaretAndSelection(caret, NextWordPos(), extend);
-        return;
+        return true;
     case ecLineStart:
         MoveToLineStart(extend);
-        return;
+        return true;
     case ecLineEnd:
         MoveCaretAndSelection(caret, TPoint{LineLength(caretY_) + 1, caretY_}, extend);
-        return;
+        return true;
     case ecPageUp:
     case ecPageDown:
-        MovePage(base == ecPageUp ? -1 : 1, extend);
-        return;
+        MovePage(command == ecPageUp ? -1 : 1, extend);
+        return true;
     case ecPageLeft:
     case ecPageRight:
-        MoveCaretHorz(base == ecPageLeft ? -visibleColumns_ : visibleColumns_, extend);
-        return;
+        MoveCaretHorz(command == ecPageLeft ? -visibleColumns_ : visibleColumns_, extend);
+        return true;
     case ecPageTop:
         MoveCaretAndSelection(caret, TPoint{caretX_, topLine_}, extend);
         Invalidate();
-        return;
+        return true;
     case ecPageBottom:
         MoveCaretAndSelection(caret, TPoint{caretX_, topLine_ + visibleLines_ - 1}, extend);
         Invalidate();
-        return;
+        return true;
     case ecEditorTop:
         MoveCaretAndSelection(caret, TPoint{1, 1}, extend);
         Invalidate();
-        return;
+        return true;
     case ecEditorBottom:
-        MoveCaretAndSelection(caret, count > 0 ? TPoint{LineLength(count) + 1, count} : TPoint{1, 1}, extend);
+        MoveCaretAndSelection(caret, TextEnd(), extend);
         Invalidate();
-        return;
+        return true;
     case ecGotoXY:
         if (const TPoint* target = std::get_if<TPoint>(&data)) {
             MoveCaretAndSelection(caret, *target, extend);
             Invalidate();
         }
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    if (extend)
-        return;
+}
 
+bool TCustomVorEdit::RunStateCommand(TVorEditorCommand command)
+{
     switch (command) {
     case ecSelectAll: {
-        const TPoint end = count > 0 ? TPoint{LineLength(count) + 1, count} : TPoint{1, 1};
+        const TPoint end = TextEnd();
         SetCaretAndSelection(end, TPoint{1, 1}, end);
         ReportStatus({TVorStatusChange::scSelection});
-        return;
+        return true;
     }
     case ecCopy:
         CopyToClipboard();
-        return;
+        return true;
     case ecCut:
         CutToClipboard();
-        return;
+        return true;
     case ecPaste:
         PasteFromClipboard();
-        return;
+        return true;
     case ecScrollUp:
     case ecScrollDown:
         ScrollLineIntoWindow(command == ecScrollUp ? -1 : 1);
-        return;
+        return true;
     case ecScrollLeft:
     case ecScrollRight:
         SetLeftChar(leftChar_ + (command == ecScrollLeft ? -1 : 1));
         Invalidate();
-        return;
+        return true;
     case ecInsertMode:
         SetInsertMode(true);
-        return;
+        return true;
     case ecOverwriteMode:
         SetInsertMode(false);
-        return;
+        return true;
     case ecToggleMode:
         SetInsertMode(!insertMode_);
-        return;
+        return true;
     case ecNormalSelect:
         SetSelectionMode(TVorSelectionMode::smNormal);
-        return;
+        return true;
     case ecColumnSelect:
         SetSelectionMode(TVorSelectionMode::smColumn);
-        return;
+        return true;
     case ecLineSelect:
         SetSelectionMode(TVorSelectionMode::smLine);
-        return;
+        return true;
     case ecMatchBracket: {
-        const TPoint match = FindMatchingBracket(caret);
+        const TPoint match = FindMatchingBracket(CaretXY());
         if (match.X > 0)
             PlaceCaret(match, true);
-        return;
+        return true;
     }
     case ecContextHelp:
         if (OnContextHelp)
             OnContextHelp(this, WordAtCursor());
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool TCustomVorEdit::RunBookmarkCommand(TVorEditorCommand command, const TCommandData& data)
+{
     if (command >= ecGotoMarker0 && command <= ecGotoMarker9) {
         if (bookMarkOptions_->EnableKeys())
             GotoBookmark(command - ecGotoMarker0);
-        return;
+        return true;
     }
     if (command >= ecSetMarker0 && command <= ecSetMarker9) {
         if (!bookMarkOptions_->EnableKeys())
-            return;
+            return true;
         const std::int32_t number = command - ecSetMarker0;
         const TPoint* given = std::get_if<TPoint>(&data);
-        const TPoint at = given != nullptr ? *given : caret;
+        const TPoint at = given != nullptr ? *given : CaretXY();
         if (const TVorEditMark* mark = Bookmark(number)) {
             const std::int32_t line = mark->Line();
             ClearBookmark(number);
@@ -161,9 +172,15 @@ void TCustomVorEdit::RunCommand(TVorEditorCommand command, char ch, const TComma
         } else {
             SetBookmark(number, at.X, at.Y);
         }
-        return;
+        return true;
     }
-    RunEditCommand(command, ch, data);
+    return false;
+}
+
+TPoint TCustomVorEdit::TextEnd() const
+{
+    const std::int32_t count = lines_->Count();
+    return count > 0 ? TPoint{LineLength(count) + 1, count} : TPoint{1, 1};
 }
 
 void TCustomVorEdit::MoveCaretHorz(std::int32_t dx, bool extend)

@@ -4,6 +4,7 @@
 #include "text/charsteps.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
+#include "text/miscprocs.h"
 
 namespace vor {
 
@@ -98,12 +99,23 @@ void TCustomVorEdit::TypeSequence(std::string_view sequence)
     FirePaintTransient(TTransientType::ttAfter);
 }
 
-void TCustomVorEdit::TypeImeText(const std::string& text)
+// Composed text may hold line breaks, which break the line as they do in pasted text, and a NUL
+// ends it; a line break leaves nothing to overwrite, so such a text is inserted.
+void TCustomVorEdit::TypeImeText(const std::string& composed)
 {
+    const std::string_view text = std::string_view(composed).substr(0, composed.find('\0'));
     if (text.empty())
         return;
     const bool replacing = HasSelection();
-    TypeText(text);
+    if (FindLineEnd(text) < text.size()) {
+        TLinesUpdate bracket(*lines_);
+        TUndoBlock block(*undoList_);
+        if (replacing)
+            DeleteSelectionAsReplaced();
+        InsertTextRecorded(TVorSelectionMode::smNormal, text);
+    } else {
+        TypeText(text);
+    }
     if (replacing)
         InvalidateGutterLines(-1, -1);
 }

@@ -235,7 +235,8 @@ void TCustomVorEdit::BackTabKey()
     const auto beyond = [&line](std::int32_t column) { return column > static_cast<std::int32_t>(line.size()); };
     const auto at = [&line](std::int32_t column) { return line[static_cast<std::size_t>(column - 1)]; };
     if (target == x) {
-        const std::int32_t stop = (x - 2) / tabWidth_ * tabWidth_ + 1;
+        // Column 1 has no tab stop before it to walk back to.
+        const std::int32_t stop = std::max((x - 2) / tabWidth_ * tabWidth_ + 1, 1);
         while (target > stop && (beyond(target - 1) || at(target - 1) == ' '))
             --target;
         // A tab left of the caret is one step back by itself.

@@ -265,7 +265,7 @@ void TCustomVorEdit::DeleteSelectionAsReplaced()
 
 // The inserted text is recorded as one normal-mode span: a line-mode insertion begins at column 1
 // of the caret's line, so the span from there to the text's end covers exactly what was added.
-void TCustomVorEdit::InsertTextRecorded(TVorSelectionMode mode, std::string_view text)
+void TCustomVorEdit::InsertTextRecorded(TVorSelectionMode mode, std::string_view text, TChangeKind kind)
 {
     if (mode == TVorSelectionMode::smColumn) {
         ReplaceSelection(mode, text, nullptr, true);
@@ -283,7 +283,7 @@ void TCustomVorEdit::InsertTextRecorded(TVorSelectionMode mode, std::string_view
     if (start.X > length + 1)
         undoList_->AddChange(TChangeKind::ckPadding, start, TPoint{length + 1, start.Y}, std::string(),
                              TVorSelectionMode::smNormal);
-    undoList_->AddChange(TChangeKind::ckInsert, start, end, std::string(), TVorSelectionMode::smNormal);
+    undoList_->AddChange(kind, start, end, std::string(), TVorSelectionMode::smNormal);
 }
 
 void TCustomVorEdit::ReplaceSelectionRecorded(const std::string& text)

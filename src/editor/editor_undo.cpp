@@ -9,6 +9,7 @@
 // An insertion's inverse remembers where the restored text ends: after overwrite typing, undo puts
 // the overwritten characters back, and redo must replace exactly those again.
 #include <algorithm>
+#include <utility>
 
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
@@ -89,10 +90,20 @@ void TCustomVorEdit::ClearUndo()
     redoList_->Clear();
 }
 
-void TCustomVorEdit::UndoListAdded(TObject* sender)
+void TCustomVorEdit::UpdateModified()
 {
     SetModified(undoList_->HasSavePoint() ? !undoList_->AtSavePoint()
                                           : undoList_->CanUndo() || undoList_->FullUndoImpossible());
+}
+
+void TCustomVorEdit::UndoListAdded(TObject* sender)
+{
+    if (sender == undoList_.get() && !replaying_) {
+        recordedInChange_ = true;
+        if (std::exchange(firstLineUnrecorded_, false))
+            undoList_->AddUnderTopStep(TChangeKind::ckFirstLine);
+    }
+    UpdateModified();
     // A new change makes the undone ones impossible to redo.
     if (sender == undoList_.get() && !stateFlags_.Contains(TVorStateFlag::stInsideRedo) &&
         undoList_->LastChangeKind() != TChangeKind::ckGroupBreak)
@@ -142,6 +153,7 @@ void TCustomVorEdit::ReplayStep(bool undo)
 void TCustomVorEdit::ReplayItem(bool undo)
 {
     const std::unique_ptr<TVorEditUndoItem> item = (undo ? undoList_ : redoList_)->PopItem();
+    const TBoolScope exact(replaying_, true);
     TSelectionModeScope mode(*this, item->SelMode);
     TEditUpdateLock lock(*this);
     TTemporaryOption pastEol(*this, TVorEditorOption::eoScrollPastEol, true);
@@ -164,6 +176,7 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
     const TPoint end = item.EndPos;
     const TVorSelectionMode mode = item.SelMode;
     if (IsInsertion(kind) || kind == TChangeKind::ckPadding) {
+        RestoreTrimmedBlanks(start, end);
         SetCaretAndSelection(start, start, end);
         std::string inserted = SelectionText(false);
         // Trimming can leave nothing of restored blanks: their end is then the start.
@@ -204,6 +217,14 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
             PutLine(start.Y - 1, text + item.Text);
             MarksLinesDeleted(start.Y, 1);
         }
+    } else if (kind == TChangeKind::ckFirstLine) {
+        redoList_->AddChange(kind, start, end, std::string(), mode);
+        if (lines_->Count() == 1 && LineLength(1) == 0) {
+            lines_->Delete(0);
+            PlaceCaret(TPoint{1, 1}, true);
+        }
+        // The marker is the step's last item and tells nobody of itself.
+        UpdateModified();
     } else if (kind == TChangeKind::ckIndent) {
         redoList_->AddChange(kind, start, end, item.Text, mode);
         SetCaretAndSelection(end, start, end);
@@ -212,6 +233,18 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
         InsertColumnBlock(TPoint{1, start.Y}, TPoint{1, start.Y}, item.Text, false);
         SetCaretAndSelection(start, start, end);
     }
+}
+
+// Text went in right of blanks that a later change left at a line's end, where trimming took them;
+// they come back, so that what follows the insertion returns to its column.
+void TCustomVorEdit::RestoreTrimmedBlanks(TPoint start, TPoint end)
+{
+    if (!HasOption(TVorEditorOption::eoTrimTrailingSpaces) || start == end || start.Y > lines_->Count() ||
+        LineLength(start.Y) >= start.X - 1)
+        return;
+    std::string line(lines_->LineView(start.Y - 1));
+    line.resize(static_cast<std::size_t>(start.X - 1), ' ');
+    lines_->Put(start.Y - 1, std::move(line));
 }
 
 void TCustomVorEdit::RedoChange(const TVorEditUndoItem& item)
@@ -236,6 +269,10 @@ void TCustomVorEdit::RedoChange(const TVorEditUndoItem& item)
     } else if (kind == TChangeKind::ckLineBreak) {
         SetCaretAndSelection(start, start, start);
         ProcessCommand(end == start ? ecInsertLine : ecLineBreak, '\r');
+    } else if (kind == TChangeKind::ckFirstLine) {
+        undoList_->AddChange(kind, start, end, std::string(), mode);
+        if (lines_->Count() == 0)
+            lines_->Add(std::string());
     } else if (kind == TChangeKind::ckIndent) {
         undoList_->AddChange(kind, start, end, item.Text, mode);
         SetCaretAndSelection(end, start, end);

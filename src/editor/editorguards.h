@@ -90,6 +90,19 @@ private:
     bool wasSet_ = false;
 };
 
+// Gives a flag a value for the scope and puts the old one back.
+class TBoolScope {
+public:
+    TBoolScope(bool& flag, bool value) noexcept : flag_(flag), saved_(flag) { flag_ = value; }
+    ~TBoolScope() { flag_ = saved_; }
+    TBoolScope(const TBoolScope&) = delete;
+    TBoolScope& operator=(const TBoolScope&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};
+
 // Switches the selection mode quietly for the scope and puts the old one back.
 class TCustomVorEdit::TSelectionModeScope {
 public:

@@ -29,6 +29,7 @@
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/makefile.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -37,6 +38,7 @@
 #include "highlight/lang/progress.h"
 #include "highlight/lang/python.h"
 #include "highlight/lang/sdd.h"
+#include "highlight/lang/shell.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
@@ -55,56 +57,67 @@ std::unique_ptr<TCustomHighlighter> Make()
     return std::make_unique<T>();
 }
 
-// The one registration list, in the documented order; each language adds its row in its place.
+// The one list of the highlighter classes, in the registry's order: the 42 first, then the
+// languages added since. The application's components, the token tool and the reference test
+// take the classes from here; a new language adds its row at the end.
 THighlighterList RegisterBuiltInClasses()
 {
     THighlighterList list;
-    list.Register({"TSQLHighlighter", &Make<TSQLHighlighter>});
-    list.Register({"TPasHighlighter", &Make<TPasHighlighter>});
-    list.Register({"TCppHighlighter", &Make<TCppHighlighter>});
-    list.Register({"THTMLHighlighter", &Make<THTMLHighlighter>});
-    list.Register({"TCssHighlighter", &Make<TCssHighlighter>});
-    list.Register({"TVBHighlighter", &Make<TVBHighlighter>});
-    list.Register({"TM3Highlighter", &Make<TM3Highlighter>});
-    list.Register({"TJavaHighlighter", &Make<TJavaHighlighter>});
-    list.Register({"TRadUvieralHighlighter", &Make<TRadUvieralHighlighter>});
-    list.Register({"TFortranHighlighter", &Make<TFortranHighlighter>});
-    list.Register({"TCPMHighlighter", &Make<TCPMHighlighter>});
-    list.Register({"TUnrealHighlighter", &Make<TUnrealHighlighter>});
-    list.Register({"TIdlHighlighter", &Make<TIdlHighlighter>});
-    list.Register({"TMsgHighlighter", &Make<TMsgHighlighter>});
-    list.Register({"TProgressHighlighter", &Make<TProgressHighlighter>});
-    list.Register({"TGalaxyHighlighter", &Make<TGalaxyHighlighter>});
-    list.Register({"TBaanHighlighter", &Make<TBaanHighlighter>});
-    list.Register({"TInnoHighlighter", &Make<TInnoHighlighter>});
-    list.Register({"TIniHighlighter", &Make<TIniHighlighter>});
-    list.Register({"TDfmHighlighter", &Make<TDfmHighlighter>});
-    list.Register({"TSMLHighlighter", &Make<TSMLHighlighter>});
-    list.Register({"TModelicaHighlighter", &Make<TModelicaHighlighter>});
-    list.Register({"TDmlHighlighter", &Make<TDmlHighlighter>});
-    list.Register({"THP48Highlighter", &Make<THP48Highlighter>});
-    list.Register({"THC11Highlighter", &Make<THC11Highlighter>});
-    list.Register({"TAsmHighlighter", &Make<TAsmHighlighter>});
-    list.Register({"TADSP21xxHighlighter", &Make<TADSP21xxHighlighter>});
-    list.Register({"TSDDHighlighter", &Make<TSDDHighlighter>});
-    list.Register({"TFoxproHighlighter", &Make<TFoxproHighlighter>});
-    list.Register({"TCacheHighlighter", &Make<TCacheHighlighter>});
-    list.Register({"TCACHighlighter", &Make<TCACHighlighter>});
-    list.Register({"TGWScriptHighlighter", &Make<TGWScriptHighlighter>});
-    list.Register({"TTclTkHighlighter", &Make<TTclTkHighlighter>});
-    list.Register({"TPythonHighlighter", &Make<TPythonHighlighter>});
-    list.Register({"TPerlHighlighter", &Make<TPerlHighlighter>});
-    list.Register({"TKixHighlighter", &Make<TKixHighlighter>});
-    list.Register({"TBatHighlighter", &Make<TBatHighlighter>});
-    list.Register({"TAWKHighlighter", &Make<TAWKHighlighter>});
-    list.Register({"TXMLHighlighter", &Make<TXMLHighlighter>});
-    list.Register({"TVBScriptHighlighter", &Make<TVBScriptHighlighter>});
-    list.Register({"TPHPHighlighter", &Make<TPHPHighlighter>});
-    list.Register({"TJScriptHighlighter", &Make<TJScriptHighlighter>});
+    list.Register({"TSQLHighlighter", "sql", &Make<TSQLHighlighter>});
+    list.Register({"TPasHighlighter", "pascal", &Make<TPasHighlighter>});
+    list.Register({"TCppHighlighter", "cpp", &Make<TCppHighlighter>});
+    list.Register({"THTMLHighlighter", "html", &Make<THTMLHighlighter>});
+    list.Register({"TCssHighlighter", "css", &Make<TCssHighlighter>});
+    list.Register({"TVBHighlighter", "vb", &Make<TVBHighlighter>});
+    list.Register({"TM3Highlighter", "m3", &Make<TM3Highlighter>});
+    list.Register({"TJavaHighlighter", "java", &Make<TJavaHighlighter>});
+    list.Register({"TRadUvieralHighlighter", "general", &Make<TRadUvieralHighlighter>});
+    list.Register({"TFortranHighlighter", "fortran", &Make<TFortranHighlighter>});
+    list.Register({"TCPMHighlighter", "cpm", &Make<TCPMHighlighter>});
+    list.Register({"TUnrealHighlighter", "unreal", &Make<TUnrealHighlighter>});
+    list.Register({"TIdlHighlighter", "idl", &Make<TIdlHighlighter>});
+    list.Register({"TMsgHighlighter", "msg", &Make<TMsgHighlighter>});
+    list.Register({"TProgressHighlighter", "progress", &Make<TProgressHighlighter>});
+    list.Register({"TGalaxyHighlighter", "galaxy", &Make<TGalaxyHighlighter>});
+    list.Register({"TBaanHighlighter", "baan", &Make<TBaanHighlighter>});
+    list.Register({"TInnoHighlighter", "inno", &Make<TInnoHighlighter>});
+    list.Register({"TIniHighlighter", "ini", &Make<TIniHighlighter>});
+    list.Register({"TDfmHighlighter", "dfm", &Make<TDfmHighlighter>});
+    list.Register({"TSMLHighlighter", "sml", &Make<TSMLHighlighter>});
+    list.Register({"TModelicaHighlighter", "modelica", &Make<TModelicaHighlighter>});
+    list.Register({"TDmlHighlighter", "gembase", &Make<TDmlHighlighter>});
+    list.Register({"THP48Highlighter", "hp48", &Make<THP48Highlighter>});
+    list.Register({"THC11Highlighter", "hc11", &Make<THC11Highlighter>});
+    list.Register({"TAsmHighlighter", "asm", &Make<TAsmHighlighter>});
+    list.Register({"TADSP21xxHighlighter", "adsp21xx", &Make<TADSP21xxHighlighter>});
+    list.Register({"TSDDHighlighter", "sdd", &Make<TSDDHighlighter>});
+    list.Register({"TFoxproHighlighter", "foxpro", &Make<TFoxproHighlighter>});
+    list.Register({"TCacheHighlighter", "cache", &Make<TCacheHighlighter>});
+    list.Register({"TCACHighlighter", "clipper", &Make<TCACHighlighter>});
+    list.Register({"TGWScriptHighlighter", "gwscript", &Make<TGWScriptHighlighter>});
+    list.Register({"TTclTkHighlighter", "tcl", &Make<TTclTkHighlighter>});
+    list.Register({"TPythonHighlighter", "python", &Make<TPythonHighlighter>});
+    list.Register({"TPerlHighlighter", "perl", &Make<TPerlHighlighter>});
+    list.Register({"TKixHighlighter", "kix", &Make<TKixHighlighter>});
+    list.Register({"TBatHighlighter", "batch", &Make<TBatHighlighter>});
+    list.Register({"TAWKHighlighter", "awk", &Make<TAWKHighlighter>});
+    list.Register({"TXMLHighlighter", "xml", &Make<TXMLHighlighter>});
+    list.Register({"TVBScriptHighlighter", "vbscript", &Make<TVBScriptHighlighter>});
+    list.Register({"TPHPHighlighter", "php", &Make<TPHPHighlighter>});
+    list.Register({"TJScriptHighlighter", "javascript", &Make<TJScriptHighlighter>});
+    list.Register({"TShellHighlighter", "shell", &Make<TShellHighlighter>});
+    list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     return list;
 }
 
 }  // namespace
+
+const THighlighterClass* THighlighterList::Find(std::string_view className) const
+{
+    const auto found = std::find_if(classes_.begin(), classes_.end(),
+                                    [&](const THighlighterClass& c) { return c.ClassName == className; });
+    return found == classes_.end() ? nullptr : &*found;
+}
 
 void THighlighterList::Register(const THighlighterClass& highlighterClass)
 {

@@ -14,7 +14,9 @@ TFileIdentity ReadFileIdentity(const std::string& fileName)
                          static_cast<std::uint64_t>(st.st_ino),
                          static_cast<std::int64_t>(st.st_size),
                          static_cast<std::int64_t>(st.st_mtim.tv_sec),
-                         static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+                         static_cast<std::int64_t>(st.st_mtim.tv_nsec),
+                         static_cast<std::int64_t>(st.st_ctim.tv_sec),
+                         static_cast<std::int64_t>(st.st_ctim.tv_nsec)};
 }
 
 }  // namespace vor

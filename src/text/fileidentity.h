@@ -1,4 +1,6 @@
-// What tells one state of a file on disk from another: device, inode, size and modification time.
+// What tells one state of a file on disk from another: device, inode, size, and the times of the
+// last change of its contents and of its status. No program can set the latter back, so a file
+// rewritten in place with its size and modification time restored still shows as changed.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,8 @@ struct TFileIdentity {
     std::int64_t Size = 0;
     std::int64_t ModifiedSeconds = 0;
     std::int64_t ModifiedNanoseconds = 0;
+    std::int64_t ChangedSeconds = 0;
+    std::int64_t ChangedNanoseconds = 0;
 
     friend bool operator==(const TFileIdentity&, const TFileIdentity&) = default;
 };

@@ -1,5 +1,7 @@
 #include "text/undolist.h"
 
+#include <iterator>
+
 namespace vor {
 
 void TVorEditUndoList::AdvanceChangeNumber() noexcept
@@ -37,8 +39,25 @@ void TVorEditUndoList::PushItem(std::unique_ptr<TVorEditUndoItem> item)
     const TChangeKind kind = item->Kind;
     items_.push_back(std::move(item));
     EnforceMaxUndo();
-    if (kind != TChangeKind::ckGroupBreak && OnAddedUndo)
+    // Group breaks and the first-line marker change nothing anyone sees: nobody is told.
+    if (kind != TChangeKind::ckGroupBreak && kind != TChangeKind::ckFirstLine && OnAddedUndo)
         OnAddedUndo(this);
+}
+
+void TVorEditUndoList::AddUnderTopStep(TChangeKind kind)
+{
+    if (lockCount_ != 0 || items_.empty() || items_.back()->Kind == TChangeKind::ckGroupBreak)
+        return;
+    const std::uint32_t number = items_.back()->ChangeNumber;
+    auto at = items_.end();
+    while (at != items_.begin() && (*std::prev(at))->Kind != TChangeKind::ckGroupBreak &&
+           (*std::prev(at))->ChangeNumber == number)
+        --at;
+    auto item = std::make_unique<TVorEditUndoItem>();
+    item->Kind = kind;
+    item->ChangeNumber = number;
+    items_.insert(at, std::move(item));
+    EnforceMaxUndo();
 }
 
 TVorEditUndoItem* TVorEditUndoList::PeekItem() const noexcept

@@ -35,6 +35,9 @@ enum class TChangeKind : std::uint8_t {
     ckNothing = 16,
     ckGroupBreak = 17,
     ckPadding = 21,
+    // The change gave a buffer of no lines its first line: undone after the rest of the change,
+    // it takes that line away again, so an empty file stays one of no lines.
+    ckFirstLine = 22,
 };
 
 class TVorEditUndoItem {
@@ -55,6 +58,9 @@ public:
 
     void AddChange(TChangeKind kind, TPoint startPos, TPoint endPos, std::string text, TVorSelectionMode selMode);
     void PushItem(std::unique_ptr<TVorEditUndoItem> item);
+    // Adds an item of no positions and text below the items of the newest step, as part of it:
+    // it is undone after them and redone before them. Nothing when the newest item is no change.
+    void AddUnderTopStep(TChangeKind kind);
     [[nodiscard]] TVorEditUndoItem* PeekItem() const noexcept;
     [[nodiscard]] std::unique_ptr<TVorEditUndoItem> PopItem();
 

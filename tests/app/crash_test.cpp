@@ -141,12 +141,22 @@ protected:
     // Lets the program take in the focus it was given before keys arrive.
     static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
 
+    // The text a complete description in the recovery folder names: what the next start offers.
+    // A text written but not yet described is not kept yet.
     std::string KeptText() const
     {
+        const std::string folder = dir.File("state/vormelin/recovery");
         std::error_code ec;
-        for (const auto& item : fs::directory_iterator(dir.File("state/vormelin/recovery"), ec))
-            if (item.path().extension() == ".text")
-                return ReadFile(item.path().string());
+        for (const auto& item : fs::directory_iterator(folder, ec)) {
+            if (item.path().extension() != ".info")
+                continue;
+            const std::string info = ReadFile(item.path().string());
+            const auto text = info.find("\nText=");
+            if (text == std::string::npos)
+                continue;
+            const auto end = info.find('\n', text + 1);
+            return ReadFile(folder + "/" + info.substr(text + 6, end - text - 6));
+        }
         return {};
     }
 

@@ -7,9 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+
+#include <QListWidget>
+#include <QTest>
 #include <map>
 
 #include "app/diskfixture.h"
+#include "app/manualclock.h"
+#include "app/plantedrecovery.h"
 #include "app/filenames.h"
 #include "app/recoveryjournal.h"
 #include "app/recoverystore.h"
@@ -19,6 +24,8 @@ namespace vor {
 namespace {
 
 using testing::DiskTest;
+using testing::DeadPid;
+using testing::ManualClock;
 using testing::Press;
 using testing::ReadFile;
 using testing::WaitFor;
@@ -28,18 +35,22 @@ namespace fs = std::filesystem;
 
 constexpr auto kNo = TModalResult::mrNo;
 
-// A process that has ended: its number is not in use (for a while at least).
-std::int64_t DeadPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 class RecoveryTest : public DiskTest {
 protected:
+    // The window again, with a clock the test moves.
+    RecoveryTest()
+    {
+        CloseWindow();
+        UseRecoveryClock(&clock);
+        OpenWindow();
+    }
+    ~RecoveryTest() override
+    {
+        CloseWindow();
+        UseRecoveryClock(nullptr);
+    }
+
     std::string Folder() const { return stateDir.File("vormelin/recovery"); }
 
     std::vector<std::string> FilesEnding(const std::string& ending) const
@@ -53,33 +64,25 @@ protected:
         return found;
     }
 
-    // Waits until the document's text is in its recovery file.
+    // Lets the quiet time pass and waits until the document's text is in its recovery file.
     const TRecoveryEntry& WaitUntilKept(int index)
     {
         TEditorForm& form = Form(index);
-        EXPECT_TRUE(WaitFor([&] { return form.Journal() && form.Journal()->UpToDate(); }, 10000));
+        clock.Advance(TRecoveryJournal::kQuietMs);
+        EXPECT_TRUE(WaitFor([&] { return form.Journal() && form.Journal()->UpToDate(); }));
         return form.Journal()->Entry();
     }
 
-    // Recovery files as a program that ended without removing them would leave them.
     TRecoveryEntry PlantOrphan(std::int64_t pid, std::uint64_t start, const std::string& text,
                                const std::string& fileName)
     {
-        fs::create_directories(Folder());
-        TRecoveryEntry entry;
-        const std::string base = Folder() + "/" + std::to_string(pid) + "-" + std::to_string(start) + "-1";
-        entry.InfoPath = base + ".info";
-        entry.TextPath = base + ".text";
-        entry.Pid = pid;
-        entry.ProcessStart = start;
-        entry.SavedAt = 1'700'000'000;
-        entry.FileName = fileName;
-        entry.Title = "Untitled1";
-        entry.LineBreak = TLineBreakStyle::lbsCr;
-        entry.Caret = TPoint{3, 2};
-        WriteFile(entry.TextPath, text);
-        WriteFile(entry.InfoPath, FormatRecoveryInfo(entry));
-        return entry;
+        return testing::PlantEntry(Folder(), pid, start, text, fileName);
+    }
+
+    // Rewrites a planted entry's description after a change to it.
+    static void Describe(const TRecoveryEntry& entry)
+    {
+        testing::WritePrivateFile(entry.InfoPath, FormatRecoveryInfo(entry));
     }
 
     // Closes the window the normal way and opens a new one, as the next start does.
@@ -89,6 +92,8 @@ protected:
         OpenWindow();
         Flush();
     }
+
+    ManualClock clock;
 };
 
 TEST_F(RecoveryTest, AModifiedDocumentIsKeptPrivatelyUntilSavedOrClosed)
@@ -143,19 +148,19 @@ TEST_F(RecoveryTest, ChangesThatGoOnAreKeptAtTheIntervalAtTheLatest)
     WriteFile(settingsFile, "[Files]\nRecoveryInterval=5\n");
     OpenWindow();
     window->OpenDocumentFile({});
-    QElapsedTimer typing;
-    typing.start();
-    qint64 keptAfter = -1;
-    // Never a quiet moment: a key every 400 ms for 8 s.
-    while (typing.elapsed() < 8000 && keptAfter < 0) {
+    const std::int64_t start = clock.NowMs();
+    std::int64_t keptAfter = -1;
+    // Never a quiet moment: a key every 400 ms.
+    while (clock.NowMs() - start < 8000 && keptAfter < 0) {
         Type(0, "k");
-        WaitFor([] { return false; }, 400);
+        clock.Advance(400);
+        ASSERT_TRUE(WaitFor([&] { return !Form(0).Journal()->Busy(); }));
         if (!FilesEnding(".info").empty())
-            keptAfter = typing.elapsed();
+            keptAfter = clock.NowMs() - start;
     }
     ASSERT_GE(keptAfter, 0) << "never written while typing went on";
-    EXPECT_GE(keptAfter, 4000);
-    EXPECT_LE(keptAfter, 7000);
+    EXPECT_GE(keptAfter, 5000);
+    EXPECT_LE(keptAfter, 5400);
 }
 
 TEST_F(RecoveryTest, ANormalEndRemovesWhatWasKept)
@@ -179,14 +184,14 @@ TEST_F(RecoveryTest, FilesOfAnEndedProgramAreOfferedAndRecoveredByteForByte)
     const TFileIdentity disk = ReadFileIdentity(path);
     TRecoveryEntry orphan = PlantOrphan(DeadPid(), 4242, "first\rsecond line\rthird\r", path);
     orphan.DiskIdentity = disk;
-    WriteFile(orphan.InfoPath, FormatRecoveryInfo(orphan));
+    Describe(orphan);
     const TRecoveryEntry untitled = PlantOrphan(DeadPid(), 777, "scratch\n", "");
 
     dialogs.modalAnswers.push_back([&](QDialog& dialog) {
-        const auto* box = qobject_cast<QMessageBox*>(&dialog);
-        EXPECT_TRUE(box && box->informativeText().contains("crashed.txt") &&
-                    box->informativeText().contains("Untitled1"));
-        return Press("Recover")(dialog);
+        const QListWidget* list = dialog.findChild<QListWidget*>();
+        EXPECT_TRUE(list && list->count() == 2 && !list->findItems("crashed.txt", Qt::MatchContains).isEmpty() &&
+                    !list->findItems("Untitled1", Qt::MatchContains).isEmpty());
+        return Press("Recover All")(dialog);
     });
     Restart();
     EXPECT_EQ(dialogs.modalCount, 1) << "one dialog for all";
@@ -219,7 +224,7 @@ TEST_F(RecoveryTest, ARecoveredFileAlsoNamedOnTheCommandLineOpensOnce)
     // A real modal box runs the event loop while it waits: the command line's file opens meanwhile.
     dialogs.modalAnswers.push_back([](QDialog& dialog) {
         QCoreApplication::processEvents();
-        return Press("Recover")(dialog);
+        return Press("Recover All")(dialog);
     });
     CloseWindow();
     OpenWindow({path});
@@ -238,7 +243,7 @@ TEST_F(RecoveryTest, DiscardRemovesAndLaterKeepsForTheNextStart)
     EXPECT_EQ(Count(), 0);
     EXPECT_TRUE(fs::exists(orphan.TextPath));
 
-    dialogs.modalAnswers.push_back(Press("Discard"));
+    dialogs.modalAnswers.push_back(Press("Discard All"));
     Restart();
     EXPECT_EQ(dialogs.modalCount, 2);
     EXPECT_EQ(Count(), 0);
@@ -280,6 +285,92 @@ TEST_F(RecoveryTest, FilesOfARunningProgramAreNeverTaken)
     EXPECT_EQ(dialogs.modalCount, 1) << "both are offered once their programs are gone";
 }
 
+// Three hundred kept documents: the offer fits a small screen and every choice is a key away.
+TEST_F(RecoveryTest, ManyEntriesFitTheScreenAndEachIsDecidedFromTheKeyboard)
+{
+    std::vector<TRecoveryEntry> planted;
+    const std::int64_t ended = DeadPid();
+    for (int i = 0; i < 300; ++i) {
+        planted.push_back(PlantOrphan(ended, 1000 + i, "text " + std::to_string(i) + "\n",
+                                      Path("file" + std::to_string(i) + ".txt")));
+        // Oldest first.
+        planted.back().SavedAt += i;
+        Describe(planted.back());
+    }
+    dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_LE(dialog.frameGeometry().width(), 1024);
+        EXPECT_LE(dialog.frameGeometry().height(), 768);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            EXPECT_TRUE(dialog.rect().contains(button->geometry()))
+                << button->text().toStdString() << " within the dialog";
+            EXPECT_TRUE(button->text().contains('&')) << button->text().toStdString() << " has a mnemonic";
+        }
+        auto* list = dialog.findChild<QListWidget*>();
+        EXPECT_EQ(list->count(), 300);
+        EXPECT_TRUE(list->hasFocus()) << "the list takes the keys first";
+        // The second and third entries: Down, Shift+Down, Alt+D discards them.
+        QWindow* window = dialog.windowHandle();
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Down, Qt::ShiftModifier);
+        // A mnemonic presses its button a moment later, as a click shows.
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        EXPECT_TRUE(WaitFor([&] { return list->count() == 298; }));
+        // The first one is recovered with Alt+R.
+        QTest::keyClick(window, Qt::Key_Home);
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_TRUE(WaitFor([&] { return list->count() == 297; }));
+        QTest::keyClick(window, Qt::Key_Escape);
+        return dialog.result();
+    });
+    Restart();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Editor(0).FileName(), planted[0].FileName);
+    EXPECT_FALSE(fs::exists(planted[1].TextPath));
+    EXPECT_FALSE(fs::exists(planted[2].TextPath));
+    EXPECT_EQ(FilesEnding(".info").size(), 297U + 1U) << "Escape keeps the rest for later, beside the recovered one";
+}
+
+TEST_F(RecoveryTest, ADamagedTextComesBackUntitledAndMarkedSoThatSavingAsksForAName)
+{
+    const std::string path = Path("precious.txt");
+    WriteFile(path, "the user's file\n");
+    const TRecoveryEntry entry = PlantOrphan(DeadPid(), 31, "a whole text of many words\n", path);
+    WriteFile(entry.TextPath, "a whole");
+    dialogs.modalAnswers.push_back([](QDialog& dialog) {
+        const QListWidget* list = dialog.findChild<QListWidget*>();
+        EXPECT_TRUE(list && list->item(0)->text().contains("damaged")) << "shown as damaged";
+        return Press("Recover All")(dialog);
+    });
+    Restart();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Editor(0).FileName(), "");
+    EXPECT_EQ(Edit(0).Lines().Get(0), "a whole");
+    EXPECT_TRUE(Edit(0).Modified());
+    ASSERT_TRUE(BarShown(0));
+    EXPECT_NE(BarMessage(0).find("damaged"), std::string::npos);
+    EXPECT_NE(BarMessage(0).find(path), std::string::npos);
+    dialogs.fileAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(Form(0).SaveDocument());
+    EXPECT_EQ(dialogs.fileRequests.size(), 1U) << "Save asks for a name";
+    EXPECT_EQ(ReadFile(path), "the user's file\n");
+}
+
+TEST_F(RecoveryTest, AnUnsafeFolderSwitchesRecoveryOffAndSaysSo)
+{
+    CloseWindow();
+    fs::create_directories(Folder());
+    ::chmod(stateDir.File("vormelin").c_str(), 0777);
+    OpenWindow();
+    EXPECT_EQ(RecoveryStore, nullptr);
+    ASSERT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_NE(dialogs.errors[0].find("Crash recovery is off"), std::string::npos) << dialogs.errors[0];
+    EXPECT_NE(dialogs.errors[0].find(stateDir.File("vormelin")), std::string::npos) << dialogs.errors[0];
+    ::chmod(stateDir.File("vormelin").c_str(), 0700);
+}
+
 TEST(RecoveryInfoTest, DescriptionsRoundTripAnyFileName)
 {
     for (const std::string name : {"/plain/name.txt", "/odd/%41 50%\n\rname", "", "/trailing%"}) {
@@ -291,7 +382,10 @@ TEST(RecoveryInfoTest, DescriptionsRoundTripAnyFileName)
         entry.LineBreak = TLineBreakStyle::lbsCrLf;
         entry.Caret = TPoint{5, 6};
         entry.TopLine = 4;
-        entry.DiskIdentity = TFileIdentity{true, 1, 2, 3, 4, 5};
+        entry.DiskIdentity = TFileIdentity{true, 1, 2, 3, 4, 5, 6, 7};
+        entry.TextPath = "/folder/12-34-1-9.text";
+        entry.Length = 99;
+        entry.Checksum = 0xFEDCBA9876543210ULL;
         TRecoveryEntry read;
         ASSERT_TRUE(ParseRecoveryInfo(FormatRecoveryInfo(entry), read)) << name;
         EXPECT_EQ(read.FileName, name);
@@ -299,6 +393,9 @@ TEST(RecoveryInfoTest, DescriptionsRoundTripAnyFileName)
         EXPECT_EQ(read.Caret.Y, 6);
         EXPECT_EQ(read.TopLine, 4);
         EXPECT_EQ(read.DiskIdentity, entry.DiskIdentity);
+        EXPECT_EQ(read.TextPath, "12-34-1-9.text") << "the text's name alone";
+        EXPECT_EQ(read.Length, 99);
+        EXPECT_EQ(read.Checksum, entry.Checksum);
     }
     TRecoveryEntry ignored;
     EXPECT_FALSE(ParseRecoveryInfo("not a description\nPid=1\n", ignored));
@@ -337,14 +434,14 @@ TEST_F(RecoveryTest, TheEncodingIsKeptAndComesBackWithTheText)
                            const std::string& encoding) {
         TRecoveryEntry entry = PlantOrphan(DeadPid(), start, text, Path(name));
         entry.Encoding = encoding;
-        WriteFile(entry.InfoPath, FormatRecoveryInfo(entry));
+        Describe(entry);
     };
     plant(1, "caf\xC3\xA9\n", "a.txt", "Windows-1252");
     plant(2, "caf\xC3\xA9\n", "b.txt", "UTF-8");
     // Descriptions that name no encoding: the bytes tell.
     plant(3, "caf\xE9\n", "c.txt", "bytes");
     plant(4, "caf\xC3\xA9\n", "d.txt", "bytes");
-    dialogs.modalAnswers.push_back(Press("Recover"));
+    dialogs.modalAnswers.push_back(Press("Recover All"));
     Restart();
     ASSERT_EQ(Count(), 4);
     std::map<std::string, TTextEncoding> encodings;

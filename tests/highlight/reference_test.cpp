@@ -11,48 +11,12 @@
 #include <functional>
 #include <memory>
 
-#include "highlight/lang/adsp21xx.h"
-#include "highlight/lang/asm.h"
-#include "highlight/lang/awk.h"
-#include "highlight/lang/baan.h"
-#include "highlight/lang/batch.h"
-#include "highlight/lang/cache.h"
-#include "highlight/lang/clipper.h"
-#include "highlight/lang/cpm.h"
-#include "highlight/lang/cpp.h"
-#include "highlight/lang/css.h"
-#include "highlight/lang/dfm.h"
-#include "highlight/lang/dml.h"
-#include "highlight/lang/fortran.h"
-#include "highlight/lang/foxpro.h"
+#include "highlight/highlighterlist.h"
 #include "highlight/lang/galaxy.h"
 #include "highlight/lang/general.h"
-#include "highlight/lang/gwscript.h"
-#include "highlight/lang/hc11.h"
-#include "highlight/lang/hp48.h"
-#include "highlight/lang/html.h"
-#include "highlight/lang/idl.h"
-#include "highlight/lang/ini.h"
-#include "highlight/lang/inno.h"
-#include "highlight/lang/java.h"
-#include "highlight/lang/javascript.h"
-#include "highlight/lang/kix.h"
-#include "highlight/lang/m3.h"
-#include "highlight/lang/modelica.h"
-#include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
-#include "highlight/lang/perl.h"
-#include "highlight/lang/php.h"
-#include "highlight/lang/progress.h"
-#include "highlight/lang/python.h"
-#include "highlight/lang/sdd.h"
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
-#include "highlight/lang/tcltk.h"
-#include "highlight/lang/unreal.h"
-#include "highlight/lang/vb.h"
-#include "highlight/lang/vbscript.h"
-#include "highlight/lang/xml.h"
 #include "scan.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
@@ -149,167 +113,98 @@ void CheckLanguage(std::string_view folder, const MakeHighlighter& make)
         CheckInput(input, make);
 }
 
-TEST(ReferenceTokens, Pascal)
+// The classes whose inputs are not all scanned with the class's defaults.
+MakeHighlighter ConfiguredFor(std::string_view className)
 {
-    // Inputs named dialect-d1.* and dialect-d5.* are scanned with those versions, the latter without
-    // package syntax; all others with the defaults.
-    CheckLanguage("pascal", [](const std::string& name) {
-        auto h = std::make_unique<TPasHighlighter>();
-        if (name.starts_with("dialect-d1."))
-            h->SetDelphiVersion(TDelphiVersion::dvDelphi1);
-        if (name.starts_with("dialect-d5.")) {
-            h->SetDelphiVersion(TDelphiVersion::dvDelphi5);
-            h->SetPackageSource(false);
-        }
-        return h;
-    });
-}
-
-TEST(ReferenceTokens, SQL)
-{
-    // The name up to its first '-' is the dialect; names with "tables" in them get table names.
-    static constexpr std::pair<std::string_view, TSQLDialect> kDialects[] = {
-        {"standard", TSQLDialect::sqlStandard}, {"interbase6", TSQLDialect::sqlInterbase6},
-        {"mssql7", TSQLDialect::sqlMSSQL7},     {"mysql", TSQLDialect::sqlMySQL},
-        {"oracle", TSQLDialect::sqlOracle},     {"sybase", TSQLDialect::sqlSybase},
-        {"ingres", TSQLDialect::sqlIngres},     {"mssql2k", TSQLDialect::sqlMSSQL2K},
-    };
-    CheckLanguage("sql", [](const std::string& name) {
-        auto h = std::make_unique<TSQLHighlighter>();
-        const std::string_view dialect = std::string_view(name).substr(0, name.find('-'));
-        const auto* known = std::find_if(std::begin(kDialects), std::end(kDialects),
-                                         [&](const auto& d) { return d.first == dialect; });
-        EXPECT_NE(known, std::end(kDialects)) << name << " names no dialect";
-        if (known != std::end(kDialects))
-            h->SetSQLDialect(known->second);
-        if (name.find("tables") != std::string::npos)
-            h->SetTableNames({"customers", "Orders", "order_lines", "select"});
-        return h;
-    });
-}
-
-TEST(ReferenceTokens, HP48)
-{
-    CheckLanguage("hp48", [](const std::string&) { return std::make_unique<THP48Highlighter>(); });
-}
-
-TEST(ReferenceTokens, General)
-{
-    // Inputs named comments.* are scanned with every comment style and a few keywords,
-    // preprocessor.* with preprocessor lines, block comments and the double quote; all others
-    // with the application's settings.
-    CheckLanguage("general", [](const std::string& name) {
-        auto h = std::make_unique<TRadUvieralHighlighter>();
-        if (name.starts_with("comments.")) {
-            using enum TCommentStyle;
-            h->SetComments({csAnsiStyle, csPasStyle, csCStyle, csAsmStyle, csBasStyle});
-            std::vector<std::string> words{"begin", "END", "if"};
-            h->SetKeyWords(words);
-        }
-        if (name.starts_with("preprocessor.")) {
-            h->SetComments({TCommentStyle::csCStyle});
-            h->SetDetectPreprocessor(true);
-            h->SetStringDelim(TStringDelim::sdDoubleQuote);
-        }
-        return h;
-    });
-}
-
-TEST(ReferenceTokens, Modula3)
-{
-    CheckLanguage("m3", [](const std::string&) { return std::make_unique<TM3Highlighter>(); });
-}
-
-TEST(ReferenceTokens, Perl)
-{
-    CheckLanguage("perl", [](const std::string&) { return std::make_unique<TPerlHighlighter>(); });
-}
-
-TEST(ReferenceTokens, Progress)
-{
-    CheckLanguage("progress", [](const std::string&) { return std::make_unique<TProgressHighlighter>(); });
-}
-
-template <class T>
-std::unique_ptr<TCustomHighlighter> WithDefaults(const std::string&)
-{
-    return std::make_unique<T>();
-}
-
-TEST(ReferenceTokens, LanguagesWithDefaults)
-{
-    const struct {
-        const char* folder;
-        MakeHighlighter make;
-    } languages[] = {
-        {"adsp21xx", WithDefaults<TADSP21xxHighlighter>},
-        {"asm", WithDefaults<TAsmHighlighter>},
-        {"awk", WithDefaults<TAWKHighlighter>},
-        {"batch", WithDefaults<TBatHighlighter>},
-        {"cache", WithDefaults<TCacheHighlighter>},
-        {"cpp", WithDefaults<TCppHighlighter>},
-        {"css", WithDefaults<TCssHighlighter>},
-        {"dfm", WithDefaults<TDfmHighlighter>},
+    if (className == "TPasHighlighter")
+        // Inputs named dialect-d1.* and dialect-d5.* are scanned with those versions, the latter
+        // without package syntax; all others with the defaults.
+        return [](const std::string& name) {
+            auto h = std::make_unique<TPasHighlighter>();
+            if (name.starts_with("dialect-d1."))
+                h->SetDelphiVersion(TDelphiVersion::dvDelphi1);
+            if (name.starts_with("dialect-d5.")) {
+                h->SetDelphiVersion(TDelphiVersion::dvDelphi5);
+                h->SetPackageSource(false);
+            }
+            return h;
+        };
+    if (className == "TSQLHighlighter")
+        // The name up to its first '-' is the dialect; names with "tables" in them get table names.
+        return [](const std::string& name) {
+            static constexpr std::pair<std::string_view, TSQLDialect> kDialects[] = {
+                {"standard", TSQLDialect::sqlStandard}, {"interbase6", TSQLDialect::sqlInterbase6},
+                {"mssql7", TSQLDialect::sqlMSSQL7},     {"mysql", TSQLDialect::sqlMySQL},
+                {"oracle", TSQLDialect::sqlOracle},     {"sybase", TSQLDialect::sqlSybase},
+                {"ingres", TSQLDialect::sqlIngres},     {"mssql2k", TSQLDialect::sqlMSSQL2K},
+            };
+            auto h = std::make_unique<TSQLHighlighter>();
+            const std::string_view dialect = std::string_view(name).substr(0, name.find('-'));
+            const auto* known = std::find_if(std::begin(kDialects), std::end(kDialects),
+                                             [&](const auto& d) { return d.first == dialect; });
+            EXPECT_NE(known, std::end(kDialects)) << name << " names no dialect";
+            if (known != std::end(kDialects))
+                h->SetSQLDialect(known->second);
+            if (name.find("tables") != std::string::npos)
+                h->SetTableNames({"customers", "Orders", "order_lines", "select"});
+            return h;
+        };
+    if (className == "TRadUvieralHighlighter")
+        // Inputs named comments.* are scanned with every comment style and a few keywords,
+        // preprocessor.* with preprocessor lines, block comments and the double quote; all others
+        // with the application's settings.
+        return [](const std::string& name) {
+            auto h = std::make_unique<TRadUvieralHighlighter>();
+            if (name.starts_with("comments.")) {
+                using enum TCommentStyle;
+                h->SetComments({csAnsiStyle, csPasStyle, csCStyle, csAsmStyle, csBasStyle});
+                std::vector<std::string> words{"begin", "END", "if"};
+                h->SetKeyWords(words);
+            }
+            if (name.starts_with("preprocessor.")) {
+                h->SetComments({TCommentStyle::csCStyle});
+                h->SetDetectPreprocessor(true);
+                h->SetStringDelim(TStringDelim::sdDoubleQuote);
+            }
+            return h;
+        };
+    if (className == "TGalaxyHighlighter")
         // With the order words the application gives it.
-        {"galaxy",
-         [](const std::string&) {
-             auto h = std::make_unique<TGalaxyHighlighter>();
-             h->SetKeyWords(GalaxyOrderWords());
-             return h;
-         }},
-        {"gwscript", WithDefaults<TGWScriptHighlighter>},
-        {"hc11", WithDefaults<THC11Highlighter>},
-        {"html", WithDefaults<THTMLHighlighter>},
-        {"ini", WithDefaults<TIniHighlighter>},
-        {"inno", WithDefaults<TInnoHighlighter>},
-        {"javascript", WithDefaults<TJScriptHighlighter>},
-        {"kix", WithDefaults<TKixHighlighter>},
-        {"msg", WithDefaults<TMsgHighlighter>},
-        {"php", WithDefaults<TPHPHighlighter>},
-        {"python", WithDefaults<TPythonHighlighter>},
-        {"tcl", WithDefaults<TTclTkHighlighter>},
-        {"vbscript", WithDefaults<TVBScriptHighlighter>},
-        {"xml", WithDefaults<TXMLHighlighter>},
-    };
-    for (const auto& language : languages) {
-        SCOPED_TRACE(language.folder);
-        CheckLanguage(language.folder, language.make);
-    }
-}
-
-TEST(ReferenceTokens, CompiledDatabaseAndReportLanguages)
-{
-    const struct {
-        const char* folder;
-        MakeHighlighter make;
-    } languages[] = {
-        {"baan", WithDefaults<TBaanHighlighter>},
-        {"clipper", WithDefaults<TCACHighlighter>},
-        {"cpm", WithDefaults<TCPMHighlighter>},
-        {"fortran", WithDefaults<TFortranHighlighter>},
-        {"foxpro", WithDefaults<TFoxproHighlighter>},
-        {"gembase", WithDefaults<TDmlHighlighter>},
-        {"idl", WithDefaults<TIdlHighlighter>},
-        {"java", WithDefaults<TJavaHighlighter>},
-        {"modelica", WithDefaults<TModelicaHighlighter>},
-        {"sdd", WithDefaults<TSDDHighlighter>},
+        return [](const std::string&) {
+            auto h = std::make_unique<TGalaxyHighlighter>();
+            h->SetKeyWords(GalaxyOrderWords());
+            return h;
+        };
+    if (className == "TSMLHighlighter")
         // Inputs named basis-off.* are scanned with the basis operators off.
-        {"sml",
-         [](const std::string& name) {
-             auto h = std::make_unique<TSMLHighlighter>();
-             h->SetBasis(!name.starts_with("basis-off."));
-             return h;
-         }},
-        {"unreal", WithDefaults<TUnrealHighlighter>},
-        {"vb", WithDefaults<TVBHighlighter>},
-    };
-    for (const auto& language : languages) {
-        SCOPED_TRACE(language.folder);
-        CheckLanguage(language.folder, language.make);
-    }
+        return [](const std::string& name) {
+            auto h = std::make_unique<TSMLHighlighter>();
+            h->SetBasis(!name.starts_with("basis-off."));
+            return h;
+        };
+    return {};
 }
 
-TEST(ReferenceTokens, DumpLinesAreReadableAscii)
+// Every registered class, its inputs in the folder named by its key.
+class ReferenceTokens : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReferenceTokens, MatchTheDumps)
+{
+    const THighlighterClass& highlighterClass = HighlighterClasses().Items(GetParam());
+    SCOPED_TRACE(highlighterClass.ClassName);
+    ASSERT_FALSE(highlighterClass.Key.empty()) << "the class has no key naming its reference folder";
+    MakeHighlighter make = ConfiguredFor(highlighterClass.ClassName);
+    if (!make)
+        make = [&](const std::string&) { return highlighterClass.Create(); };
+    CheckLanguage(highlighterClass.Key, make);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, ReferenceTokens, ::testing::Range(0, HighlighterClasses().Count()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(HighlighterClasses().Items(info.param).Key);
+                         });
+
+TEST(ReferenceDump, LinesAreReadableAscii)
 {
     const struct {
         std::int32_t start;

@@ -67,13 +67,15 @@ TEST(TokensTool, WrongInputsExitWithStatusTwo)
     testing::TempDir dir;
     // A FIFO with no writer and an endless device are refused, not read.
     ASSERT_EQ(::mkfifo(dir.File("pipe.pas").c_str(), 0600), 0);
+    testing::WriteFile(dir.File("notes.txt"), "plain words\n");
     const std::string cases[] = {
         Quoted(dir.File("pipe.pas")),
         "/dev/zero",
         "--language Cobol " + Quoted(Pascal("asm.pas")),
         Quoted(dir.File("missing.pas")),
         Quoted(dir.Path()),
-        Quoted(Pascal("README.md")),
+        // Plain text has no tokens to print.
+        Quoted(dir.File("notes.txt")),
         "",
         "--bogus " + Quoted(Pascal("asm.pas")),
     };
@@ -82,6 +84,36 @@ TEST(TokensTool, WrongInputsExitWithStatusTwo)
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
     }
+}
+
+TEST(TokensTool, ExplainsItsChoiceAsTheEditorMakesIt)
+{
+    testing::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"main.c", "int x;\n", "C++: extension \".c\""},
+        {"tool", "#!/usr/bin/env python3\nprint(1)\n", "Python: first line \"#!/usr/bin/env python3\""},
+        {"unit.pas", "begin end.\n", "ObjectPascal: extension in the highlighters' filters \".pas\""},
+        {"vector", "// -*- C++ -*-\n", "C++: mode line \"// -*- C++ -*-\""},
+        {"notes", "plain words\n", "plain text: no rule matched"},
+        {"notes.txt", "#!/bin/sh\n", "plain text: extension \".txt\""},
+    };
+    for (const Case& c : cases) {
+        testing::WriteFile(dir.File(c.name), c.text);
+        const ToolRun run = Tokens("--explain " + Quoted(dir.File(c.name)));
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.firstLine) << c.name;
+        // The tokens follow, as without --explain.
+        const ToolRun plain = Tokens(Quoted(dir.File(c.name)));
+        if (plain.status == 0) {
+            EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), plain.out) << c.name;
+        }
+    }
+    EXPECT_EQ(Tokens("--explain --language perl " + Quoted(dir.File("main.c"))).out.substr(0, 20), "Perl: --language \"pe");
 }
 
 }  // namespace

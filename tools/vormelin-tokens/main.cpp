@@ -1,5 +1,6 @@
 // vormelin-tokens: prints the tokens of a file as the editor's highlighter sees them, line by line
-// with the range state carried over, or with --summary the count per attribute and the speed.
+// with the range state carried over, or with --summary the count per attribute and the speed. It
+// chooses the highlighter as the editor does; --explain says which rule chose it.
 #include <sys/mman.h>
 #include <sys/stat.h>
 
@@ -13,10 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/highlightercomponents.h"
+#include "app/highlighterprocs.h"
+#include "app/modulelanguages.h"
 #include "base/codepage.h"
 #include "base/exceptions.h"
 #include "base/fileio.h"
 #include "highlight/highlighter.h"
+#include "highlight/highlighterchoice.h"
 #include "highlight/highlighterlist.h"
 #include "highlight/tokendump.h"
 #include "text/miscprocs.h"
@@ -27,15 +32,17 @@ namespace {
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
-    "usage: vormelin-tokens [--language NAME] [--summary] FILE\n"
+    "usage: vormelin-tokens [--language NAME] [--explain] [--summary] FILE\n"
     "  Prints one token per line: line, start column, length, kind, attribute, text.\n"
-    "  --language NAME  the highlighter by language name (default: by the file's extension)\n"
+    "  --language NAME  the highlighter by language name (default: the one the editor chooses)\n"
+    "  --explain        first the language and the rule that chose it\n"
     "  --summary        tokens and bytes per attribute, and the highlighting speed\n";
 
 struct Options {
     std::string language;
     std::string file;
     bool summary = false;
+    bool explain = false;
 };
 
 struct UsageError {
@@ -49,6 +56,8 @@ Options ParseArguments(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--summary")
             options.summary = true;
+        else if (arg == "--explain")
+            options.explain = true;
         else if (arg == "--language" && i + 1 < argc)
             options.language = argv[++i];
         else if (arg.starts_with("--language="))
@@ -61,53 +70,6 @@ Options ParseArguments(int argc, char** argv)
     if (options.file.empty())
         throw UsageError{"no file given"};
     return options;
-}
-
-std::string AsciiLower(std::string_view s)
-{
-    std::string lower(s);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-// Does one of the filter's patterns ("Pascal Files (*.pas)|*.pas;*.inc") name this extension?
-bool FilterListsExtension(std::string_view filter, std::string_view extension)
-{
-    const auto bar = filter.find('|');
-    if (bar == std::string_view::npos || extension.empty())
-        return false;
-    std::string patterns = AsciiLower(filter.substr(bar + 1));
-    std::string wanted("*");
-    wanted += AsciiLower(extension);
-    std::string_view rest = patterns;
-    while (!rest.empty()) {
-        const auto semicolon = rest.find(';');
-        if (rest.substr(0, semicolon) == wanted)
-            return true;
-        rest.remove_prefix(semicolon == std::string_view::npos ? rest.size() : semicolon + 1);
-    }
-    return false;
-}
-
-std::unique_ptr<TCustomHighlighter> ChooseHighlighter(const Options& options)
-{
-    const std::string extension = std::filesystem::path(options.file).extension().string();
-    std::string known;
-    const THighlighterList& classes = HighlighterClasses();
-    for (int i = 0; i < classes.Count(); ++i) {
-        auto highlighter = classes.Items(i).Create();
-        const bool chosen = options.language.empty()
-                                ? FilterListsExtension(highlighter->DefaultFilter(), extension)
-                                : codepage::AnsiSameText(highlighter->LanguageName(), options.language);
-        if (chosen)
-            return highlighter;
-        known.append("\n  ").append(highlighter->LanguageName());
-    }
-    if (options.language.empty())
-        throw UsageError{"no highlighter for the extension '" + extension + "'; choose one with --language:" + known};
-    throw UsageError{"unknown language '" + options.language + "'; known languages:" + known};
 }
 
 // The file mapped into memory: mapping spares the copy a read would make of a large file.
@@ -156,6 +118,49 @@ void LoadLines(const std::string& file, FileLines& loaded)
     } catch (const EFileError& e) {
         throw UsageError{e.what()};
     }
+}
+
+// The module's highlighters, as the application holds them.
+class ModuleHighlighters {
+public:
+    ModuleHighlighters() : components_(CreateHighlighterComponents()) { CollectHighlighters(components_, list_, false); }
+
+    [[nodiscard]] const THighlighterItems& List() const noexcept { return list_; }
+
+private:
+    std::vector<std::unique_ptr<TCustomHighlighter>> components_;
+    THighlighterItems list_;
+};
+
+std::string KnownLanguages()
+{
+    std::string known;
+    const THighlighterList& classes = HighlighterClasses();
+    for (int i = 0; i < classes.Count(); ++i)
+        known.append("\n  ").append(classes.Items(i).Create()->LanguageName());
+    return known;
+}
+
+// --language names a class, with its own defaults.
+std::unique_ptr<TCustomHighlighter> HighlighterOfLanguage(const std::string& language)
+{
+    const THighlighterList& classes = HighlighterClasses();
+    for (int i = 0; i < classes.Count(); ++i) {
+        auto highlighter = classes.Items(i).Create();
+        if (codepage::AnsiSameText(highlighter->LanguageName(), language))
+            return highlighter;
+    }
+    throw UsageError{"unknown language '" + language + "'; known languages:" + KnownLanguages()};
+}
+
+// The language the application would highlight the file in, and why.
+THighlighterChoice ChooseAsTheApplication(const ModuleHighlighters& module, const std::string& file,
+                                          const FileLines& loaded)
+{
+    TChoiceFile choiceFile;
+    choiceFile.FileName = file;
+    TakeChoiceLines(loaded.Text(), choiceFile);
+    return ChooseHighlighter(choiceFile, ChoiceLanguages(module.List()));
 }
 
 // Runs the highlighter over every line the way the editor does: lines are cut at CR LF, LF or CR
@@ -229,7 +234,27 @@ int Run(int argc, char** argv)
         const Options options = ParseArguments(argc, argv);
         FileLines loaded;
         LoadLines(options.file, loaded);
-        const auto highlighter = ChooseHighlighter(options);
+        const ModuleHighlighters module;
+        std::unique_ptr<TCustomHighlighter> named;
+        TCustomHighlighter* highlighter = nullptr;
+        std::string explanation;
+        if (!options.language.empty()) {
+            named = HighlighterOfLanguage(options.language);
+            highlighter = named.get();
+            explanation = highlighter->LanguageName() + ": --language \"" + options.language + "\"";
+        } else {
+            const THighlighterChoice choice = ChooseAsTheApplication(module, options.file, loaded);
+            highlighter = HighlighterNamed(module.List(), choice.LanguageName);
+            explanation = (highlighter ? highlighter->LanguageName() : std::string("plain text")) + ": " +
+                          ChoiceRuleText(choice);
+            if (!highlighter && !options.explain)
+                throw UsageError{"'" + options.file + "' is plain text (" + ChoiceRuleText(choice) +
+                                 "); choose a highlighter with --language:" + KnownLanguages()};
+        }
+        if (options.explain)
+            std::printf("%s\n", explanation.c_str());
+        if (!highlighter)
+            return 0;
         if (options.summary)
             PrintSummary(*highlighter, loaded, options.file);
         else

@@ -1,0 +1,225 @@
+// Sequences a user types that once lost or doubled text on undo or redo, or read outside a line:
+// undoing everything must give the start text byte for byte, redoing everything the end text.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "editor/editor_fixture.h"
+#include "editor/memoryclipboard.h"
+
+namespace vor::testing {
+namespace {
+
+using SM = TVorSelectionMode;
+
+class EditorReplayExact : public EditorTest {
+protected:
+    EditorReplayExact() { edit.SetClipboard(&clipboard); }
+
+    void Type(const std::string& text)
+    {
+        for (const char c : text)
+            edit.ProcessCommand(ecChar, c);
+    }
+    void Run(TVorEditorCommand command) { edit.ProcessCommand(command, '\0'); }
+    void UndoAll()
+    {
+        while (edit.CanUndo())
+            edit.Undo();
+    }
+    void RedoAll()
+    {
+        while (edit.CanRedo())
+            edit.Redo();
+    }
+
+    MemoryClipboard clipboard;
+};
+
+TEST_F(EditorReplayExact, PastingOverALeftwardSelectionIsUndoneWhole)
+{
+    const TVorEditorCommand leftward[] = {ecSelLineStart, ecSelLeft, ecSelWordLeft, ecSelUp};
+    for (const TTextEncoding encoding : {TTextEncoding::Utf8, TTextEncoding::Windows1252}) {
+        for (const bool own : {false, true}) {
+            for (const TVorEditorCommand select : leftward) {
+                edit.SetEncoding(encoding);
+                edit.Lines().SetText(select == ecSelUp ? "12\n" : "");
+                edit.SetCaretXY(TPoint{1, select == ecSelUp ? 2 : 1});
+                edit.ClearUndo();
+                Type("xyz");
+                if (own) {
+                    edit.SetCaretAndSelection(TPoint{3, 1}, TPoint{1, 1}, TPoint{3, 1});
+                    edit.CopyToClipboard();
+                    edit.SetCaretXY(TPoint{4, 1});
+                } else {
+                    clipboard.PutForeignText("ab");
+                }
+                const std::string pasted = own ? "xy" : "ab";
+                Run(select);
+                const std::string typed = edit.Lines().Text();
+                Run(ecPaste);
+                EXPECT_FALSE(edit.HasSelection()) << select;
+                const std::string afterPaste = edit.Lines().Text();
+                EXPECT_NE(afterPaste.find(pasted), std::string::npos) << select;
+                edit.Undo();
+                EXPECT_EQ(edit.Lines().Text(), typed) << "own " << own << " command " << select;
+                edit.Redo();
+                EXPECT_EQ(edit.Lines().Text(), afterPaste) << "own " << own << " command " << select;
+            }
+        }
+    }
+    SetState(edit, "");
+    edit.ClearUndo();
+    Type("xyz");
+    Run(ecSelLineStart);
+    clipboard.PutForeignText("ab");
+    Run(ecPaste);
+    EXPECT_EQ(State(edit), "ab|");
+}
+
+TEST_F(EditorReplayExact, AColumnSelectAllOverAnEmptyLastLineIsReplacedAndUndoneExactly)
+{
+    edit.Lines().SetText("abc\n\n");
+    edit.ClearUndo();
+    const std::string start = edit.Lines().Text();
+    Run(ecColumnSelect);
+    Run(ecSelectAll);
+    clipboard.PutForeignText("Q");
+    Run(ecPaste);
+    const std::string end = edit.Lines().Text();
+    EXPECT_NE(end.find("abc"), std::string::npos) << "a block one column wide holds nothing of the text";
+    UndoAll();
+    EXPECT_EQ(edit.Lines().Text(), start);
+    RedoAll();
+    EXPECT_EQ(edit.Lines().Text(), end);
+}
+
+TEST_F(EditorReplayExact, AByteOrderMarkInsideInsertedTextIsAnOrdinaryCharacter)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const bool ime : {false, true}) {
+        edit.SetEncoding(TTextEncoding::Utf8);
+        SetState(edit, "x|");
+        edit.ClearUndo();
+        if (ime) {
+            edit.ProcessCommand(ecImeStr, '\0', TCommandData{mark + "pasted"});
+        } else {
+            clipboard.PutForeignText(mark + "pasted");
+            Run(ecPaste);
+        }
+        EXPECT_EQ(edit.Lines().Text(), "x" + mark + "pasted\r\n") << "input method " << ime;
+        UndoAll();
+        EXPECT_EQ(edit.Lines().Text(), "x\r\n") << "input method " << ime;
+        RedoAll();
+        EXPECT_EQ(edit.Lines().Text(), "x" + mark + "pasted\r\n") << "input method " << ime;
+    }
+}
+
+TEST_F(EditorReplayExact, BackTabAtColumnOneStaysInsideTheLine)
+{
+    for (const std::string line : {"", " ", "\t", "a", "a line longer than its string keeps inside"}) {
+        for (const bool smart : {false, true}) {
+            edit.SetOptions(smart ? Defaults() : Defaults().Exclude(TVorEditorOption::eoSmartTabs));
+            edit.SetTabWidth(1);
+            for (const std::int32_t y : {1, 2}) {
+                // A blank ends the line before, where a read before the line would land.
+                edit.Lines().SetText(y == 1 ? line + "\nx \n" : "x \n" + line + "\n");
+                const std::string before = edit.Lines().Text();
+                edit.SetCaretXY(TPoint{1, y});
+                Run(ecShiftTab);
+                EXPECT_EQ(edit.Lines().Text(), before);
+                EXPECT_EQ(edit.CaretXY(), (TPoint{1, y}));
+            }
+        }
+    }
+}
+
+TEST_F(EditorReplayExact, RedoPutsTextBackWhereItWas)
+{
+    struct Case {
+        const char* name;
+        TTextEncoding encoding;
+        std::string start;
+        std::function<void()> edits;
+    };
+    const Case cases[] = {
+        {"a line pasted before a character typed right of the line's end", TTextEncoding::Windows1252, "\n",
+         [&] {
+             edit.SetCaretXY(TPoint{5, 1});
+             Type("x");
+             Run(ecLeft);
+             clipboard.PutForeignText("\nab");
+             Run(ecPaste);
+         }},
+        {"a block pasted below wide characters", TTextEncoding::Utf8, "",
+         [&] {
+             edit.ProcessCommand(ecChar, '\xE4', TCommandData{std::string("\xE4\xB8\xAD")});
+             edit.ProcessCommand(ecChar, '\xC3', TCommandData{std::string("\xC3\xA9")});
+             Run(ecColumnSelect);
+             Type("e");
+             Run(ecInsertLine);
+             Run(ecSelDown);
+             clipboard.PutForeignText("wordb");
+             Run(ecPaste);
+         }},
+    };
+    for (const Case& c : cases) {
+        edit.SetEncoding(c.encoding);
+        edit.SetSelectionMode(SM::smNormal);
+        edit.Lines().SetText(c.start);
+        edit.ClearUndo();
+        const std::string start = edit.Lines().Text();
+        c.edits();
+        const std::string end = State(edit);
+        UndoAll();
+        EXPECT_EQ(edit.Lines().Text(), start) << c.name;
+        RedoAll();
+        EXPECT_EQ(State(edit), end) << c.name;
+    }
+}
+
+TEST_F(EditorReplayExact, ACarriageReturnFromTheInputMethodBreaksTheLine)
+{
+    for (const std::string breaks : {"\r", "\n", "\r\n"}) {
+        SetState(edit, "a|b");
+        edit.ClearUndo();
+        edit.ProcessCommand(ecImeStr, '\0', TCommandData{"1" + breaks + "2"});
+        EXPECT_EQ(State(edit), "a1\n2|b");
+        UndoAll();
+        EXPECT_EQ(State(edit), "a|b");
+        RedoAll();
+        EXPECT_EQ(edit.Lines().Text(), "a1\r\n2b\r\n");
+    }
+}
+
+TEST_F(EditorReplayExact, UndoingTheFirstTypingInAnEmptyDocumentLeavesItEmpty)
+{
+    for (const TVorEditorCommand command : {ecChar, ecImeStr, ecLineBreak, ecPaste}) {
+        edit.Lines().SetText("");
+        edit.ClearUndo();
+        clipboard.PutForeignText("p");
+        edit.ProcessCommand(command, 'x', TCommandData{std::string("ime")});
+        ASSERT_GT(edit.Lines().Count(), 0);
+        UndoAll();
+        EXPECT_EQ(edit.Lines().Count(), 0) << command;
+        EXPECT_EQ(edit.Lines().Text(), "") << command;
+        EXPECT_FALSE(edit.Modified()) << command;
+        RedoAll();
+        EXPECT_GT(edit.Lines().Count(), 0) << command;
+    }
+}
+
+TEST_F(EditorReplayExact, AColumnBlockStartedAtABareCaretGrowsWithTheMoves)
+{
+    SetState(edit, "a|bc\ndef\nghi\njkl");
+    Run(ecColumnSelect);
+    Run(ecSelDown);
+    Run(ecSelDown);
+    Run(ecSelRight);
+    EXPECT_EQ(edit.SelectedText(), "b\r\ne\r\nh");
+    EXPECT_EQ(State(edit), "a<bc\ndef\ngh|>i\njkl");
+}
+
+}  // namespace
+}  // namespace vor::testing
