@@ -25,12 +25,13 @@ struct TOptions {
 };
 
 // The byte at i as the search compares it: in UTF-8 text with case ignored, its fold depends on
-// whether the byte before it in the same string is 0xC3.
-unsigned char Folded(std::string_view s, std::size_t i, const TOptions& options)
+// whether the byte before it is 0xC3. Only bytes from `from` on count as before it: a pattern
+// that begins inside a character is compared as it stands, whatever stands before its start.
+unsigned char Folded(std::string_view s, std::size_t from, std::size_t i, const TOptions& options)
 {
     const auto byte = static_cast<unsigned char>(s[i]);
     if (options.encoding == TTextEncoding::Utf8 && !options.caseSensitive)
-        return Utf8FoldTable(i > 0 && static_cast<unsigned char>(s[i - 1]) == 0xC3)[byte];
+        return Utf8FoldTable(i > from && static_cast<unsigned char>(s[i - 1]) == 0xC3)[byte];
     return CaseFoldTable(options.caseSensitive)[byte];
 }
 
@@ -43,7 +44,7 @@ bool IsDelimiter(char c, const TOptions& options)
 bool MatchesAt(std::string_view text, std::string_view pattern, std::size_t start, const TOptions& options)
 {
     for (std::size_t i = 0; i < pattern.size(); ++i)
-        if (Folded(text, start + i, options) != Folded(pattern, i, options))
+        if (Folded(text, start, start + i, options) != Folded(pattern, 0, i, options))
             return false;
     if (!options.wholeWord)
         return true;
