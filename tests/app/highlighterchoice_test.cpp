@@ -100,6 +100,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
               "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
               "Cascading Stylesheets (*.css)|*.css|"
+              "CMake Files (*.cmake)|*.cmake|"
               "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
               "Configuration Files (*.conf,*.cfg,*.cnf,*.rc,*.desktop,*.service,*.socket,*.timer,*.target,*.mount,"
               "*.path)|*.conf;*.cfg;*.cnf;*.rc;*.desktop;*.service;*.socket;*.timer;*.target;*.mount;*.path|"
