@@ -17,6 +17,13 @@ inline constexpr const char* SavePrompt =
 inline constexpr const char* OverwritePrompt = "The file \"%s\" already exists.\r\n\r\nDo you want to replace it?";
 inline constexpr const char* ConfirmReplace = "Replace this occurence of \"%s\"?";
 inline constexpr const char* ReplaceNotInEncoding = "The replacement text has characters that %s cannot hold.";
+inline constexpr const char* NotFound = "Not found: %s";
+inline constexpr const char* PassedEnd = "Search passed the end of the text";
+inline constexpr const char* PassedStart = "Search passed the start of the text";
+inline constexpr const char* Replacements = "%d replacements";
+inline constexpr const char* OneReplacement = "1 replacement";
+inline constexpr const char* Matches = "%d matches";
+inline constexpr const char* OneMatch = "1 match";
 // " %6d:%3d " of line and column.
 inline constexpr const char* CaretPanel = " %6d:%3d ";
 

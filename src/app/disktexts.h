@@ -5,10 +5,10 @@ namespace vor::apptext {
 
 inline constexpr const char* ChangedOnDisk = "The file has changed on disk.";
 inline constexpr const char* DeletedOnDisk = "The file has been deleted or moved on disk.";
-inline constexpr const char* Reload = "Reload";
-inline constexpr const char* KeepMine = "Keep mine";
-inline constexpr const char* SaveAgain = "Save again";
-inline constexpr const char* Close = "Close";
+inline constexpr const char* Reload = "&Reload";
+inline constexpr const char* KeepMine = "&Keep mine";
+inline constexpr const char* SaveAgain = "Save &again";
+inline constexpr const char* Close = "Cl&ose";
 inline constexpr const char* Overwrite = "Overwrite";
 inline constexpr const char* Cancel = "Cancel";
 inline constexpr const char* ReloadPrompt =
@@ -20,9 +20,16 @@ inline constexpr const char* OverwritePrompt =
     "The file \"%s\" has been changed on disk since it was read or last saved.\n\n"
     "Overwrite it with your text?";
 inline constexpr const char* RecoveryPrompt =
-    "Vormelin did not close normally. Unsaved documents were kept:";
-inline constexpr const char* Recover = "Recover";
-inline constexpr const char* Discard = "Discard";
-inline constexpr const char* Later = "Later";
+    "Vormelin did not close normally. Unsaved documents were &kept:";
+inline constexpr const char* RecoverChosen = "&Recover";
+inline constexpr const char* DiscardChosen = "&Discard";
+inline constexpr const char* RecoverAll = "Recover &All";
+inline constexpr const char* DiscardAll = "Discard A&ll";
+inline constexpr const char* Later = "La&ter";
+inline constexpr const char* DamagedMark = "  \u2014 damaged, opens untitled";
+inline constexpr const char* Hide = "Hi&de";
+inline constexpr const char* DamagedNotice =
+    "This text was kept damaged (cut short or changed since it was written): it is not the text of "
+    "\"%s\". Check it before you save it.";
 
 }  // namespace vor::apptext

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QWidget>
 
+#include "app/diskchangebar.h"
 #include "editor/editortypes.h"
 #include "base/textencoding.h"
 #include "editor/searchreplace.h"
@@ -21,7 +23,6 @@ class QTabWidget;
 namespace vor {
 
 class IAppDialogs;
-class TDiskChangeBar;
 class TEditor;
 class TEditorTabSheet;
 class TRecoveryJournal;
@@ -97,6 +98,10 @@ public:
     // Search and replace with the remembered settings (editorform_search.cpp).
     void ShowSearchDialog(bool replace);
     void RunSearch(bool replace, bool backwards);
+    // Asks for a line (and column) and puts the caret there, the line in the middle of the window.
+    void ShowGoToLineDialog();
+    // A message about the last search in the main window's status bar; empty clears it.
+    void ShowStatusMessage(const QString& text);
 
 private:
     void CreateEditor();
@@ -112,6 +117,8 @@ private:
     // False when the file changed on disk since and the user does not want it overwritten.
     [[nodiscard]] bool ConfirmOverwriteOnDisk();
     void ShowDiskBar(const TFileIdentity& disk);
+    // The bar over the editor with this message and these buttons, made when first needed.
+    void ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices);
     void ConfirmReloadFromDisk();
     void KeepMineOverDisk();
     void ReloadFromDisk();

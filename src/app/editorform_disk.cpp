@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/appdialogs.h"
@@ -10,6 +11,7 @@
 #include "app/diskchangebar.h"
 #include "app/disktexts.h"
 #include "app/diskwatcher.h"
+#include "qt/voreditwidget.h"
 #include "app/editordocument.h"
 #include "app/editorform.h"
 #include "app/filenames.h"
@@ -71,20 +73,27 @@ void TEditorForm::CheckDiskFile()
     ShowDiskBar(disk);
 }
 
-void TEditorForm::ShowDiskBar(const TFileIdentity& disk)
+void TEditorForm::ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices)
 {
     if (!diskBar_) {
-        diskBar_ = new TDiskChangeBar(this);
+        diskBar_ = new TDiskChangeBar(this, VorEditorWidget_);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, diskBar_);
+        auto* toBar = new QShortcut(QKeySequence(Qt::Key_F6), this, [this] { diskBar_->ToggleFocus(); });
+        toBar->setContext(Qt::WidgetWithChildrenShortcut);
     }
+    diskBar_->Present(message, std::move(choices));
+}
+
+void TEditorForm::ShowDiskBar(const TFileIdentity& disk)
+{
     barIdentity_ = disk;
     if (!disk.Exists) {
-        diskBar_->Present(apptext::DeletedOnDisk, {{apptext::SaveAgain, [this] { WriteDocumentFile(); }},
-                                                   {apptext::Close, [this] { document_->CloseDocument(); }}});
+        ShowBar(apptext::DeletedOnDisk, {{apptext::SaveAgain, [this] { WriteDocumentFile(); }},
+                                         {apptext::Close, [this] { document_->CloseDocument(); }}});
         return;
     }
-    diskBar_->Present(apptext::ChangedOnDisk, {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
-                                               {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
+    ShowBar(apptext::ChangedOnDisk, {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
+                                     {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
 }
 
 void TEditorForm::ConfirmReloadFromDisk()

@@ -1,14 +1,18 @@
 // The form's side of searching: the dialogs, one search or replace run, and the confirmation.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <QMainWindow>
 #include <QScopeGuard>
+#include <QStatusBar>
 
 #include "app/appdialogs.h"
 #include "app/apptexts.h"
 #include "app/confirmreplacedialog.h"
 #include "app/editorform.h"
+#include "app/gotoline.h"
 #include "app/replacedialog.h"
 #include "app/searchstate.h"
 #include "base/encodedtext.h"
@@ -27,6 +31,9 @@ std::optional<std::string> InDocumentEncoding(const std::string& text, TTextEnco
         return text;
     return EncodeText(DecodeText(text, TTextEncoding::Utf8), encoding);
 }
+
+// Long enough to read, short enough not to outlive the next few keystrokes.
+constexpr int kStatusMessageMilliseconds = 8000;
 
 }  // namespace
 
@@ -54,6 +61,8 @@ void TEditorForm::ShowSearchDialog(bool replace)
         replaceDialog->SetReplaceWithHistory(state.ReplaceHistory);
     }
     dialog->SetWholeWords(state.LastWholeWords);
+    dialog->SetRegularExpression(state.LastRegularExpression);
+    dialog->SetWrapAround(state.LastWrapAround);
 
     if (dialogs_.ExecModal(*dialog) != QDialog::Accepted)
         return;
@@ -62,6 +71,8 @@ void TEditorForm::ShowSearchDialog(bool replace)
     state.LastFromCaret = dialog->FromCaret();
     state.LastSelectionOnly = dialog->SelectionOnly();
     state.LastWholeWords = dialog->WholeWords();
+    state.LastRegularExpression = dialog->RegularExpression();
+    state.LastWrapAround = dialog->WrapAround();
     state.LastSearchText = dialog->SearchFor();
     state.SearchHistory = dialog->SearchForHistory();
     if (replaceDialog) {
@@ -99,6 +110,8 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
         options.Include(TVorSearchReplaceOption::sroEntireScope);
     if (state.LastWholeWords)
         options.Include(TVorSearchReplaceOption::sroWholeWord);
+    if (state.LastRegularExpression)
+        options.Include(TVorSearchReplaceOption::sroRegularExpression);
 
     TVorEdit& editor = VorEditor();
     const TTextEncoding encoding = editor.Encoding();
@@ -110,21 +123,69 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
     // A text the document's encoding cannot hold is in it nowhere.
     const std::optional<std::string> searchText = InDocumentEncoding(state.LastSearchText, encoding);
     std::int32_t found = 0;
+    bool wrapped = false;
     if (searchText) {
         // The confirmation dialog lives for one run, however the run ends.
         const auto dropConfirmation = qScopeGuard([] { delete ConfirmReplaceDialog; });
         // Selection-only searches keep to the range remembered from the dialog, not to the
         // selection, which is the last match by now.
         const std::string& with = replaceText ? *replaceText : state.LastReplaceText;
-        found = state.LastSelectionOnly && searchRange_
-                    ? editor.SearchReplaceText(*searchText, with, options, *searchRange_)
-                    : editor.SearchReplaceText(*searchText, with, options);
+        const bool inRange = state.LastSelectionOnly && searchRange_;
+        const auto search = [&](TVorSearchReplaceOptions runOptions) {
+            return inRange ? editor.SearchReplaceText(*searchText, with, runOptions, *searchRange_)
+                           : editor.SearchReplaceText(*searchText, with, runOptions);
+        };
+        try {
+            found = search(options);
+            // A find that ran out at the end starts over at the other end.
+            if (found == 0 && !replace && state.LastWrapAround && searchFromCaret_) {
+                found = search(options + TVorSearchReplaceOptions{TVorSearchReplaceOption::sroEntireScope});
+                wrapped = found != 0;
+            }
+        } catch (const EVorSearchError& e) {
+            ShowStatusMessage(QString::fromUtf8(e.what()));
+            dialogs_.ShowError(e.what());
+            return;
+        }
     }
+    if (replace)
+        ShowStatusMessage(editor.LastReplaceCount() == 1
+                              ? QString::fromLatin1(apptext::OneReplacement)
+                              : QString::fromUtf8(Format(apptext::Replacements, editor.LastReplaceCount())));
+    else if (wrapped)
+        ShowStatusMessage(QString::fromLatin1(backwards ? apptext::PassedStart : apptext::PassedEnd));
+    else if (found != 0)
+        ShowStatusMessage({});
     if (found != 0)
         return;
+    if (!replace)
+        ShowStatusMessage(QString::fromUtf8(Format(apptext::NotFound, state.LastSearchText.c_str())));
     dialogs_.MessageBeep(TBeepKind::bkInformation);
     const TPoint collapse = backwards ? editor.SelFirst() : editor.SelLast();
     editor.SetCaretAndSelection(collapse, collapse, collapse);
+}
+
+void TEditorForm::ShowGoToLineDialog()
+{
+    TVorEdit& editor = VorEditor();
+    TGoToLineDialog dialog(this, std::max(editor.Lines().Count(), 1), editor.CaretY());
+    if (dialogs_.ExecModal(dialog) != QDialog::Accepted)
+        return;
+    const TPoint place = LineColumnPosition(editor, dialog.Place());
+    editor.SetCaretAndSelection(place, place, place);
+    editor.SetTopLine(place.Y - (editor.VisibleLines() - 1) / 2);
+    editor.EnsureCaretVisible();
+}
+
+void TEditorForm::ShowStatusMessage(const QString& text)
+{
+    auto* main = qobject_cast<QMainWindow*>(window());
+    if (main == nullptr)
+        return;
+    if (text.isEmpty())
+        main->statusBar()->clearMessage();
+    else
+        main->statusBar()->showMessage(text, kStatusMessageMilliseconds);
 }
 
 void TEditorForm::VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,

@@ -124,6 +124,9 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"IdlHighlighter1", "TIdlHighlighter"},
         {"UnrealHighlighter1", "TUnrealHighlighter"},
         {"CPMHighlighter1", "TCPMHighlighter"},
+        {"ShellHighlighter1", "TShellHighlighter"},
+        {"MakefileHighlighter1", "TMakefileHighlighter"},
+        {"CMakeHighlighter1", "TCMakeHighlighter"},
     };
     return components;
 }

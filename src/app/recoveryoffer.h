@@ -1,5 +1,5 @@
 // At start: the documents a program that ended abnormally kept for recovery, offered in one
-// dialog — Recover them as modified documents, Discard them, or keep them for Later.
+// dialog: each Recovered as a modified document or Discarded, the rest kept for Later.
 #pragma once
 
 #include <functional>

@@ -11,7 +11,6 @@ namespace vor {
 TTextReplaceDialog::TTextReplaceDialog(QWidget* parent) : TTextSearchDialog(parent)
 {
     setWindowTitle(QStringLiteral("Replace text"));
-    setFixedSize(332, 210);
     cbReplaceText = CreateHistoryCombo(this, QRect(96, 37, 228, 21));
     Label2 = new QLabel(QStringLiteral("&Replace with:"), this);
     Label2->move(8, 41);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/qtstrings.h"
+#include "search/regexsearch.h"
 
 namespace vor {
 
@@ -99,6 +100,13 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : QDialog(parent)
     rbForward = GroupRow<QRadioButton>("&Forward", 0, rgSearchDirection);
     rbBackward = GroupRow<QRadioButton>("&Backward", 1, rgSearchDirection);
     rbForward->setChecked(true);
+    cbRegularExpression = new QCheckBox(QStringLiteral("Re&gular expression"), this);
+    cbWrapAround = new QCheckBox(QStringLiteral("W&rap around"), this);
+    lblPatternError = new QLabel(this);
+    lblPatternError->setWordWrap(true);
+    lblPatternError->setStyleSheet(QStringLiteral("color: #b00000"));
+    // Whatever is typed into the pattern makes an earlier complaint stale.
+    connect(cbSearchText, &QComboBox::editTextChanged, lblPatternError, &QLabel::clear);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setDefault(true);
@@ -112,8 +120,16 @@ void TTextSearchDialog::PlaceOptions(int top)
 {
     gbSearchOptions->setGeometry(8, top, 154, 109);
     rgSearchDirection->setGeometry(170, top, 154, 65);
+    cbRegularExpression->setGeometry(178, top + 68, 146, 19);
+    cbWrapAround->setGeometry(178, top + 88, 146, 19);
     btnOK->setGeometry(170, top + 109, 75, 23);
     btnCancel->setGeometry(249, top + 109, 75, 23);
+    lblPatternError->setGeometry(8, top + 136, 316, 32);
+    setFixedSize(332, top + 172);
+    // After the direction, in the order they are shown.
+    setTabOrder(rbBackward, cbRegularExpression);
+    setTabOrder(cbRegularExpression, cbWrapAround);
+    setTabOrder(cbWrapAround, btnOK);
 }
 
 bool TTextSearchDialog::Backwards() const { return rbBackward->isChecked(); }
@@ -136,6 +152,16 @@ bool TTextSearchDialog::WholeWords() const { return cbSearchWholeWords->isChecke
 
 void TTextSearchDialog::SetWholeWords(bool value) { cbSearchWholeWords->setChecked(value); }
 
+bool TTextSearchDialog::RegularExpression() const { return cbRegularExpression->isChecked(); }
+
+void TTextSearchDialog::SetRegularExpression(bool value) { cbRegularExpression->setChecked(value); }
+
+bool TTextSearchDialog::WrapAround() const { return cbWrapAround->isChecked(); }
+
+void TTextSearchDialog::SetWrapAround(bool value) { cbWrapAround->setChecked(value); }
+
+QString TTextSearchDialog::PatternError() const { return lblPatternError->text(); }
+
 std::string TTextSearchDialog::SearchFor() const { return QStringToText(cbSearchText->currentText(), textEncoding_); }
 
 void TTextSearchDialog::SetSearchFor(const std::string& value)
@@ -145,6 +171,20 @@ void TTextSearchDialog::SetSearchFor(const std::string& value)
 
 void TTextSearchDialog::done(int result)
 {
+    if (result == QDialog::Accepted && RegularExpression()) {
+        TVorRegexSearch regex;
+        if (!regex.Compile(QStringToText(cbSearchText->currentText(), TTextEncoding::Utf8), CaseSensitive(),
+                           WholeWords(), TTextEncoding::Utf8)) {
+            // The place counts characters, as the user sees them in the edit field.
+            const QByteArray pattern = cbSearchText->currentText().toUtf8();
+            const int place = QString::fromUtf8(pattern.left(regex.Error().Offset)).size() + 1;
+            lblPatternError->setText(QStringLiteral("Invalid regular expression at character %1: %2")
+                                         .arg(place)
+                                         .arg(QString::fromStdString(regex.Error().Message)));
+            cbSearchText->setFocus();
+            return;
+        }
+    }
     if (result == QDialog::Accepted)
         UpdateHistories();
     QDialog::done(result);

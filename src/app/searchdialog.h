@@ -41,6 +41,13 @@ public:
     void SetSelectionOnly(bool value);
     [[nodiscard]] bool WholeWords() const;
     void SetWholeWords(bool value);
+    [[nodiscard]] bool RegularExpression() const;
+    void SetRegularExpression(bool value);
+    // Going on from the other end of the text when nothing more is found.
+    [[nodiscard]] bool WrapAround() const;
+    void SetWrapAround(bool value);
+    // Why OK did not close the dialog: the pattern's fault, or empty.
+    [[nodiscard]] QString PatternError() const;
     // The encoding of the texts and histories handed in and out; the code page unless set.
     void SetTextEncoding(TTextEncoding value) noexcept { textEncoding_ = value; }
     [[nodiscard]] std::string SearchFor() const;
@@ -48,12 +55,14 @@ public:
     [[nodiscard]] std::string SearchForHistory() const { return ComboHistory(*cbSearchText, textEncoding_); }
     void SetSearchForHistory(const std::string& value) { SetComboHistory(*cbSearchText, value, textEncoding_); }
 
-    // Closing with OK keeps the histories; nothing refuses the close.
+    // Closing with OK keeps the histories. A regular expression that does not compile keeps the
+    // dialog open with the reason and the place shown below the options.
     void done(int result) override;
 
 protected:
     virtual void UpdateHistories();
-    // The replace dialog moves the options down to make room for its own row.
+    // The replace dialog moves the options down to make room for its own row; the dialog's height
+    // follows.
     void PlaceOptions(int top);
 
     TTextEncoding textEncoding_ = TTextEncoding::Windows1252;
@@ -65,6 +74,9 @@ protected:
     QCheckBox* cbSearchWholeWords;
     QCheckBox* cbSearchFromCursor;
     QCheckBox* cbSearchSelectedOnly;
+    QCheckBox* cbRegularExpression;
+    QCheckBox* cbWrapAround;
+    QLabel* lblPatternError;
     QGroupBox* rgSearchDirection;
     QRadioButton* rbForward;
     QRadioButton* rbBackward;

@@ -12,6 +12,9 @@ struct TSearchState {
     bool LastFromCaret = false;
     bool LastSelectionOnly = false;
     bool LastWholeWords = false;
+    bool LastRegularExpression = false;
+    // A find that reaches the end goes on from the other end; the settings switch it on.
+    bool LastWrapAround = false;
     std::string LastSearchText;
     // Earlier texts, most recent first, CR LF between them, at most 10.
     std::string SearchHistory;

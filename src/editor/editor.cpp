@@ -8,6 +8,7 @@
 #include "platform/editorhost.h"
 #include "platform/fontmetrics.h"
 #include "search/editsearch.h"
+#include "search/regexsearch.h"
 
 namespace vor {
 

@@ -20,6 +20,7 @@ void TCustomVorEdit::LinesChanging(TObject*)
 void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    ++textGeneration_;
     // Most changes record their items inside the bracket; the rest right after it, within the
     // undo block that holds both. A text set without a record is no change to undo.
     if (std::exchange(emptyAtChangeStart_, false) && lines_->Count() > 0) {
@@ -44,10 +45,13 @@ void TCustomVorEdit::LinesChanged(TObject*)
         GutterChanged(gutter_.get());
     if (!HasOption(TVorEditorOption::eoScrollPastEof))
         SetTopLine(topLine_);
+    if (updateLock_ == 0)
+        RefreshCaretLook();
 }
 
 void TCustomVorEdit::LinesCleared(TObject*)
 {
+    ++textGeneration_;
     emptyAtChangeStart_ = false;
     undoList_->Clear();
     redoList_->Clear();

@@ -3,6 +3,7 @@
 
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
+#include "editor/searchrun.h"
 #include "search/editsearch.h"
 #include "text/miscprocs.h"
 
@@ -30,7 +31,6 @@ private:
     // the walk ends there.
     bool HandleOccurrence(std::int32_t p);
     void Replace(std::int32_t p);
-    void SeparateUndoGroup();
     void Finish();
 
     TCustomVorEdit& edit_;
@@ -40,10 +40,7 @@ private:
     const std::int32_t searchLength_;
     const std::int32_t replaceLength_;
     const bool backwards_;
-    bool prompt_;
-    const bool replaceOne_;
-    bool replaceAll_;
-    bool undoBlockOpen_ = false;
+    TSearchRun run_;
     TVorSearchRange* keptRange_;
     TPoint start_;
     TPoint end_;
@@ -61,38 +58,12 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
       searchLength_(static_cast<std::int32_t>(search.size())),
       replaceLength_(static_cast<std::int32_t>(replace.size())),
       backwards_(options.Contains(O::sroBackwards)),
-      prompt_(options.Contains(O::sroPrompt)),
-      // Read-only text is searched but never changed.
-      replaceOne_(options.Contains(O::sroReplace) && !edit.readOnly_),
-      replaceAll_(options.Contains(O::sroReplaceAll) && !edit.readOnly_),
+      run_(edit, options),
       keptRange_(keptRange)
 {
-    if (keptRange_ != nullptr) {
-        start_ = keptRange_->Start;
-        end_ = keptRange_->End;
-        const TPoint caret = edit.CaretXY();
-        const bool inside = EarlierPoint(start_, caret) == start_ && LaterPoint(caret, end_) == end_;
-        if (!options.Contains(O::sroEntireScope) && inside) {
-            if (backwards_)
-                end_ = caret;
-            else
-                start_ = caret;
-        }
-    } else if (options.Contains(O::sroSelectedOnly) && edit.HasSelection()) {
-        const TVorSearchRange range = edit.SelectionSearchRange();
-        start_ = range.Start;
-        end_ = range.End;
-    } else {
-        start_ = TPoint{1, 1};
-        end_.Y = edit.lines_->Count();
-        end_.X = edit.LineLength(end_.Y) + 1;
-        if (!options.Contains(O::sroEntireScope)) {
-            if (backwards_)
-                end_ = edit.CaretXY();
-            else
-                start_ = edit.CaretXY();
-        }
-    }
+    const TVorSearchRange bounds = edit.SearchBounds(options, keptRange);
+    start_ = bounds.Start;
+    end_ = bounds.End;
     line_ = backwards_ ? end_.Y : start_.Y;
 
     engine.SetCaseSensitive(options.Contains(O::sroMatchCase));
@@ -103,17 +74,7 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
 
 std::int32_t TCustomVorEdit::TSearchWalk::Run()
 {
-    // A replacing run is an undo step of its own, apart from the typing before and after it.
-    if (replaceOne_ || replaceAll_)
-        SeparateUndoGroup();
-    // One update for the whole run, and without prompts one undo step.
-    if (replaceAll_) {
-        edit_.BeginUpdateLock();
-        if (!prompt_) {
-            edit_.undoList_->BeginBlock();
-            undoBlockOpen_ = true;
-        }
-    }
+    run_.Begin();
     try {
         const std::int32_t step = backwards_ ? -1 : 1;
         for (; start_.Y <= line_ && line_ <= end_.Y; line_ += step) {
@@ -164,39 +125,15 @@ bool TCustomVorEdit::TSearchWalk::HandleOccurrence(std::int32_t p)
     if (!InSearchRange(p, p + searchLength_))
         return true;
     ++result_;
-    edit_.SetSelAnchor(TPoint{p, y});
-    // Column 1 first, so a window scrolled sideways comes back to the line's start; a line outside
-    // the window comes to its middle.
-    edit_.caretX_ = 1;
-    edit_.caretY_ = y;
-    edit_.EnsureCaretVisible(true);
-    edit_.SetSelHead(TPoint{p + searchLength_, y});
-    // Behind the occurrence forwards and at its start backwards, so searching again from the caret
-    // finds the next one.
-    edit_.PlaceCaret(TPoint{p + searchLength_, y}, true);
-    if (backwards_)
-        edit_.PlaceCaret(edit_.SelFirst(), true);
-    if (!replaceOne_ && !replaceAll_)
+    run_.Select(TPoint{p, y}, TPoint{p + searchLength_, y});
+    if (!run_.Replaces())
         return false;
-
-    TVorReplaceAction action = TVorReplaceAction::raReplace;
-    if (prompt_ && edit_.OnReplaceText) {
-        action = edit_.AskReplaceAction(search_, replace_, y, p);
-        if (action == TVorReplaceAction::raCancel)
-            return false;
-    }
-    if (action == TVorReplaceAction::raReplaceAll) {
-        if (!replaceAll_) {
-            replaceAll_ = true;
-            edit_.BeginUpdateLock();
-        }
-        prompt_ = false;
-        edit_.undoList_->BeginBlock();
-        undoBlockOpen_ = true;
-    }
+    const TVorReplaceAction action = run_.Decide(search_, replace_, TPoint{p, y});
+    if (action == TVorReplaceAction::raCancel)
+        return false;
     if (action != TVorReplaceAction::raSkip)
         Replace(p);
-    return replaceAll_;
+    return run_.ReplacesAll();
 }
 
 void TCustomVorEdit::TSearchWalk::Replace(std::int32_t p)
@@ -207,6 +144,7 @@ void TCustomVorEdit::TSearchWalk::Replace(std::int32_t p)
         TSelectionModeScope normal(edit_, TVorSelectionMode::smNormal);
         edit_.ReplaceSelectionRecorded(replace_);
     }
+    ++edit_.lastReplaceCount_;
     // Backwards the occurrences still to come lie left of the change and keep their columns.
     if (backwards_)
         return;
@@ -219,21 +157,83 @@ void TCustomVorEdit::TSearchWalk::Replace(std::int32_t p)
         end_.X += replaceLength_ - searchLength_;
 }
 
-void TCustomVorEdit::TSearchWalk::SeparateUndoGroup()
+void TCustomVorEdit::TSearchWalk::Finish()
+{
+    if (keptRange_ != nullptr)
+        keptRange_->End = end_;
+    run_.Finish();
+}
+
+TCustomVorEdit::TSearchRun::TSearchRun(TCustomVorEdit& edit, TVorSearchReplaceOptions options)
+    : edit_(edit),
+      backwards_(options.Contains(O::sroBackwards)),
+      prompt_(options.Contains(O::sroPrompt)),
+      // Read-only text is searched but never changed.
+      replaceOne_(options.Contains(O::sroReplace) && !edit.readOnly_),
+      replaceAll_(options.Contains(O::sroReplaceAll) && !edit.readOnly_)
+{
+}
+
+void TCustomVorEdit::TSearchRun::Begin()
+{
+    if (Replaces())
+        SeparateUndoGroup();
+    if (replaceAll_) {
+        edit_.BeginUpdateLock();
+        if (!prompt_) {
+            edit_.undoList_->BeginBlock();
+            undoBlockOpen_ = true;
+        }
+    }
+}
+
+void TCustomVorEdit::TSearchRun::Select(TPoint first, TPoint last)
+{
+    edit_.SetSelAnchor(first);
+    // Column 1 first, so a window scrolled sideways comes back to the line's start; a line outside
+    // the window comes to its middle.
+    edit_.caretX_ = 1;
+    edit_.caretY_ = first.Y;
+    edit_.EnsureCaretVisible(true);
+    edit_.SetSelHead(last);
+    edit_.PlaceCaret(last, true);
+    if (backwards_)
+        edit_.PlaceCaret(edit_.SelFirst(), true);
+}
+
+TVorReplaceAction TCustomVorEdit::TSearchRun::Decide(const std::string& search, const std::string& replace, TPoint at)
+{
+    TVorReplaceAction action = TVorReplaceAction::raReplace;
+    if (prompt_ && edit_.OnReplaceText) {
+        action = edit_.AskReplaceAction(search, replace, at.Y, at.X);
+        if (action == TVorReplaceAction::raCancel)
+            return action;
+    }
+    if (action == TVorReplaceAction::raReplaceAll) {
+        if (!replaceAll_) {
+            replaceAll_ = true;
+            edit_.BeginUpdateLock();
+        }
+        prompt_ = false;
+        edit_.undoList_->BeginBlock();
+        undoBlockOpen_ = true;
+    }
+    return action;
+}
+
+void TCustomVorEdit::TSearchRun::SeparateUndoGroup()
 {
     if (edit_.HasOption(TVorEditorOption::eoGroupUndo))
         edit_.undoList_->AddGroupBreak();
 }
 
-void TCustomVorEdit::TSearchWalk::Finish()
+void TCustomVorEdit::TSearchRun::Finish()
 {
     // The block first: ending the lock reports the status, and a handler may raise.
     if (undoBlockOpen_)
         edit_.undoList_->EndBlock();
-    if (replaceOne_ || replaceAll_)
+    if (Replaces())
         SeparateUndoGroup();
-    if (keptRange_ != nullptr)
-        keptRange_->End = end_;
     if (replaceAll_)
         edit_.EndUpdateLock();
 }
@@ -260,10 +260,43 @@ std::int32_t TCustomVorEdit::SearchIn(const std::string& search, const std::stri
             ownSearchEngine_ = std::make_unique<TVorEditSearch>();
         searchEngine_ = ownSearchEngine_.get();
     }
+    lastReplaceCount_ = 0;
     if (search.empty())
         return 0;
+    if (options.Contains(O::sroRegularExpression))
+        return SearchRegex(search, replace, options, keptRange);
     TSearchWalk walk(*this, *searchEngine_, search, replace, options, keptRange);
     return walk.Run();
+}
+
+TVorSearchRange TCustomVorEdit::SearchBounds(TVorSearchReplaceOptions options, const TVorSearchRange* keptRange) const
+{
+    const bool backwards = options.Contains(O::sroBackwards);
+    TVorSearchRange range;
+    if (keptRange != nullptr) {
+        range = *keptRange;
+        const TPoint caret = CaretXY();
+        const bool inside = EarlierPoint(range.Start, caret) == range.Start && LaterPoint(caret, range.End) == range.End;
+        if (!options.Contains(O::sroEntireScope) && inside) {
+            if (backwards)
+                range.End = caret;
+            else
+                range.Start = caret;
+        }
+    } else if (options.Contains(O::sroSelectedOnly) && HasSelection()) {
+        range = SelectionSearchRange();
+    } else {
+        range.Start = TPoint{1, 1};
+        range.End.Y = lines_->Count();
+        range.End.X = LineLength(range.End.Y) + 1;
+        if (!options.Contains(O::sroEntireScope)) {
+            if (backwards)
+                range.End = CaretXY();
+            else
+                range.Start = CaretXY();
+        }
+    }
+    return range;
 }
 
 TVorSearchRange TCustomVorEdit::SelectionSearchRange() const

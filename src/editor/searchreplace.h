@@ -26,6 +26,8 @@ enum class TVorSearchReplaceOption : std::uint8_t {
     sroReplaceAll = 6,
     // Ask OnReplaceText before each replacement.
     sroPrompt = 7,
+    // The search text is a regular expression and the replacement may name its groups.
+    sroRegularExpression = 8,
 };
 using TVorSearchReplaceOptions = TEnumSet<TVorSearchReplaceOption>;
 

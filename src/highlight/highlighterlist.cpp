@@ -10,6 +10,7 @@
 #include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
 #include "highlight/lang/clipper.h"
+#include "highlight/lang/cmake.h"
 #include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
@@ -29,6 +30,7 @@
 #include "highlight/lang/javascript.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
+#include "highlight/lang/makefile.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -105,6 +107,8 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TPHPHighlighter", "php", &Make<TPHPHighlighter>});
     list.Register({"TJScriptHighlighter", "javascript", &Make<TJScriptHighlighter>});
     list.Register({"TShellHighlighter", "shell", &Make<TShellHighlighter>});
+    list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
+    list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     return list;
 }
 

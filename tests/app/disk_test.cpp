@@ -1,7 +1,11 @@
 // Files changed, replaced, truncated or deleted under open documents, and saving over them.
 #include <filesystem>
 
+#include <QTest>
+#include <QWindow>
+
 #include "app/diskfixture.h"
+#include "qt/voreditwidget.h"
 
 namespace vor {
 namespace {
@@ -198,6 +202,40 @@ TEST_F(DiskTest, SavingOverAFileChangedSinceItWasReadAsks)
     dialogs.modalAnswers.push_back(Press("Cancel"));
     EXPECT_FALSE(Form(1).SaveDocument());
     EXPECT_EQ(ReadFile(later), "theirs\n");
+}
+
+// The bar from the keyboard: F6 brings the keys to it, Escape gives them back to the editor, and
+// each button answers to its mnemonic.
+TEST_F(DiskTest, TheBarIsReachedAndAnsweredFromTheKeyboard)
+{
+    const std::string path = Path("keys.txt");
+    WriteFile(path, "disk\n");
+    Open(path);
+    Type(0, "mine ");
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget& editor = Form(0).VorEditorWidget();
+    editor.setFocus();
+    RewriteInPlace(path, "other program\n");
+    Check();
+    ASSERT_TRUE(BarShown(0));
+    QWindow* keys = window->windowHandle();
+
+    QTest::keyClick(keys, Qt::Key_F6);
+    ASSERT_TRUE(Form(0).DiskBar()->isAncestorOf(QApplication::focusWidget())) << "F6 goes to the bar";
+    const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().remove('&').toStdString(), "Reload");
+    QTest::keyClick(keys, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &editor) << "Escape goes back to the editor";
+    EXPECT_TRUE(BarShown(0));
+    EXPECT_EQ(Text(0), "mine disk\r\n") << "no key reached the text";
+
+    QTest::keyClick(keys, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return !BarShown(0); })) << "Alt+K keeps mine";
+    EXPECT_EQ(Text(0), "mine disk\r\n");
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ inline std::function<int(QDialog&)> Press(const std::string& caption)
 {
     return [caption](QDialog& dialog) {
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text().toStdString() == caption) {
+            if (button->text().remove(QLatin1Char('&')).toStdString() == caption) {
                 button->click();
                 return dialog.result();
             }

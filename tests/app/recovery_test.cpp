@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+
+#include <QListWidget>
+#include <QTest>
 #include <map>
 
 #include "app/diskfixture.h"
@@ -185,10 +188,10 @@ TEST_F(RecoveryTest, FilesOfAnEndedProgramAreOfferedAndRecoveredByteForByte)
     const TRecoveryEntry untitled = PlantOrphan(DeadPid(), 777, "scratch\n", "");
 
     dialogs.modalAnswers.push_back([&](QDialog& dialog) {
-        const auto* box = qobject_cast<QMessageBox*>(&dialog);
-        EXPECT_TRUE(box && box->informativeText().contains("crashed.txt") &&
-                    box->informativeText().contains("Untitled1"));
-        return Press("Recover")(dialog);
+        const QListWidget* list = dialog.findChild<QListWidget*>();
+        EXPECT_TRUE(list && list->count() == 2 && !list->findItems("crashed.txt", Qt::MatchContains).isEmpty() &&
+                    !list->findItems("Untitled1", Qt::MatchContains).isEmpty());
+        return Press("Recover All")(dialog);
     });
     Restart();
     EXPECT_EQ(dialogs.modalCount, 1) << "one dialog for all";
@@ -221,7 +224,7 @@ TEST_F(RecoveryTest, ARecoveredFileAlsoNamedOnTheCommandLineOpensOnce)
     // A real modal box runs the event loop while it waits: the command line's file opens meanwhile.
     dialogs.modalAnswers.push_back([](QDialog& dialog) {
         QCoreApplication::processEvents();
-        return Press("Recover")(dialog);
+        return Press("Recover All")(dialog);
     });
     CloseWindow();
     OpenWindow({path});
@@ -240,7 +243,7 @@ TEST_F(RecoveryTest, DiscardRemovesAndLaterKeepsForTheNextStart)
     EXPECT_EQ(Count(), 0);
     EXPECT_TRUE(fs::exists(orphan.TextPath));
 
-    dialogs.modalAnswers.push_back(Press("Discard"));
+    dialogs.modalAnswers.push_back(Press("Discard All"));
     Restart();
     EXPECT_EQ(dialogs.modalCount, 2);
     EXPECT_EQ(Count(), 0);
@@ -280,6 +283,79 @@ TEST_F(RecoveryTest, FilesOfARunningProgramAreNeverTaken)
     dialogs.modalAnswers.push_back(Press("Later"));
     Restart();
     EXPECT_EQ(dialogs.modalCount, 1) << "both are offered once their programs are gone";
+}
+
+// Three hundred kept documents: the offer fits a small screen and every choice is a key away.
+TEST_F(RecoveryTest, ManyEntriesFitTheScreenAndEachIsDecidedFromTheKeyboard)
+{
+    std::vector<TRecoveryEntry> planted;
+    const std::int64_t ended = DeadPid();
+    for (int i = 0; i < 300; ++i) {
+        planted.push_back(PlantOrphan(ended, 1000 + i, "text " + std::to_string(i) + "\n",
+                                      Path("file" + std::to_string(i) + ".txt")));
+        // Oldest first.
+        planted.back().SavedAt += i;
+        Describe(planted.back());
+    }
+    dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_LE(dialog.frameGeometry().width(), 1024);
+        EXPECT_LE(dialog.frameGeometry().height(), 768);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            EXPECT_TRUE(dialog.rect().contains(button->geometry()))
+                << button->text().toStdString() << " within the dialog";
+            EXPECT_TRUE(button->text().contains('&')) << button->text().toStdString() << " has a mnemonic";
+        }
+        auto* list = dialog.findChild<QListWidget*>();
+        EXPECT_EQ(list->count(), 300);
+        EXPECT_TRUE(list->hasFocus()) << "the list takes the keys first";
+        // The second and third entries: Down, Shift+Down, Alt+D discards them.
+        QWindow* window = dialog.windowHandle();
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Down, Qt::ShiftModifier);
+        // A mnemonic presses its button a moment later, as a click shows.
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        EXPECT_TRUE(WaitFor([&] { return list->count() == 298; }));
+        // The first one is recovered with Alt+R.
+        QTest::keyClick(window, Qt::Key_Home);
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_TRUE(WaitFor([&] { return list->count() == 297; }));
+        QTest::keyClick(window, Qt::Key_Escape);
+        return dialog.result();
+    });
+    Restart();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Editor(0).FileName(), planted[0].FileName);
+    EXPECT_FALSE(fs::exists(planted[1].TextPath));
+    EXPECT_FALSE(fs::exists(planted[2].TextPath));
+    EXPECT_EQ(FilesEnding(".info").size(), 297U + 1U) << "Escape keeps the rest for later, beside the recovered one";
+}
+
+TEST_F(RecoveryTest, ADamagedTextComesBackUntitledAndMarkedSoThatSavingAsksForAName)
+{
+    const std::string path = Path("precious.txt");
+    WriteFile(path, "the user's file\n");
+    const TRecoveryEntry entry = PlantOrphan(DeadPid(), 31, "a whole text of many words\n", path);
+    WriteFile(entry.TextPath, "a whole");
+    dialogs.modalAnswers.push_back([](QDialog& dialog) {
+        const QListWidget* list = dialog.findChild<QListWidget*>();
+        EXPECT_TRUE(list && list->item(0)->text().contains("damaged")) << "shown as damaged";
+        return Press("Recover All")(dialog);
+    });
+    Restart();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Editor(0).FileName(), "");
+    EXPECT_EQ(Edit(0).Lines().Get(0), "a whole");
+    EXPECT_TRUE(Edit(0).Modified());
+    ASSERT_TRUE(BarShown(0));
+    EXPECT_NE(BarMessage(0).find("damaged"), std::string::npos);
+    EXPECT_NE(BarMessage(0).find(path), std::string::npos);
+    dialogs.fileAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(Form(0).SaveDocument());
+    EXPECT_EQ(dialogs.fileRequests.size(), 1U) << "Save asks for a name";
+    EXPECT_EQ(ReadFile(path), "the user's file\n");
 }
 
 TEST_F(RecoveryTest, AnUnsafeFolderSwitchesRecoveryOffAndSaysSo)
@@ -365,7 +441,7 @@ TEST_F(RecoveryTest, TheEncodingIsKeptAndComesBackWithTheText)
     // Descriptions that name no encoding: the bytes tell.
     plant(3, "caf\xE9\n", "c.txt", "bytes");
     plant(4, "caf\xC3\xA9\n", "d.txt", "bytes");
-    dialogs.modalAnswers.push_back(Press("Recover"));
+    dialogs.modalAnswers.push_back(Press("Recover All"));
     Restart();
     ASSERT_EQ(Count(), 4);
     std::map<std::string, TTextEncoding> encodings;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/confirmreplacedialog.h"
@@ -22,6 +23,8 @@ struct TDialogInput {
     bool caseSensitive = false;
     bool fromCaret = false;
     bool selectionOnly = false;
+    bool regex = false;
+    bool wrapAround = false;
 };
 
 // Fills the Search or Replace dialog and presses OK.
@@ -34,6 +37,8 @@ std::function<int(QDialog&)> PressOk(TDialogInput input)
         search.SetCaseSensitive(input.caseSensitive);
         search.SetFromCaret(input.fromCaret);
         search.SetSelectionOnly(input.selectionOnly);
+        search.SetRegularExpression(input.regex);
+        search.SetWrapAround(input.wrapAround);
         if (auto* replace = dynamic_cast<TTextReplaceDialog*>(&dialog))
             replace->SetReplaceWith(input.replace);
         dialog.accept();
@@ -282,6 +287,99 @@ TEST_F(SearchTest, TypedTextsAreSearchedInEachDocumentsEncoding)
     Trigger("actSearchReplace");
     EXPECT_EQ(dialogs.errors, (std::vector<std::string>{"The replacement text has characters that Windows-1252 cannot hold."}));
     EXPECT_EQ(latin.Lines().Get(0), "x caf\xE9 e");
+}
+
+TEST_F(SearchTest, RegularExpressionsFindAndReplaceWithGroupsAcrossLines)
+{
+    TVorEdit& edit = NewDocument("x foo1\nfoo22 y\nend");
+    dialogs.modalAnswers.push_back(PressOk({.search = "foo(\\d+)", .regex = true}));
+    Trigger("actSearchFind");
+    EXPECT_EQ(Selection(edit), "1:3-1:7");
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(edit), "2:1-2:6");
+
+    edit.SetCaretXY(TPoint{1, 1});
+    dialogs.modalAnswers.push_back(PressOk({.search = "foo(\\d+)\\n(\\w+)", .replace = "$2=\\1", .fromCaret = true, .regex = true}));
+    Confirm({TModalResult::mrYes});
+    Trigger("actSearchReplace");
+    EXPECT_EQ(questions, (std::vector<std::string>{"Replace this occurence of \"foo1\nfoo22\"?"}));
+    EXPECT_EQ(edit.Lines().Text(), "x foo22=1 y\r\nend\r\n");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "1 replacement");
+    edit.Undo();
+    EXPECT_EQ(edit.Lines().Text(), "x foo1\r\nfoo22 y\r\nend\r\n");
+}
+
+TEST_F(SearchTest, AnInvalidPatternKeepsTheDialogOpenWithTheReason)
+{
+    TVorEdit& edit = NewDocument("a(b");
+    QString reason;
+    dialogs.modalAnswers.push_back([&reason](QDialog& dialog) {
+        auto& search = dynamic_cast<TTextSearchDialog&>(dialog);
+        search.SetRegularExpression(true);
+        search.SetSearchFor("a(b");
+        dialog.accept();
+        reason = search.PatternError();
+        const int result = dialog.result();
+        dialog.reject();
+        return result;
+    });
+    Trigger("actSearchFind");
+    EXPECT_TRUE(reason.contains("missing closing parenthesis")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("character 4")) << reason.toStdString();
+    EXPECT_EQ(SearchState().LastSearchText, "");
+    EXPECT_EQ(Selection(edit), "1:1-1:1");
+    EXPECT_EQ(dialogs.beeps, 0);
+}
+
+TEST_F(SearchTest, ARunawayPatternSaysItIsTooComplexAndChangesNothing)
+{
+    TVorEdit& edit = NewDocument(std::string(40, 'x') + "zy");
+    dialogs.modalAnswers.push_back(PressOk({.search = "(x+x+)+y", .replace = "-", .regex = true}));
+    Trigger("actSearchReplace");
+    EXPECT_EQ(dialogs.errors, (std::vector<std::string>{"The pattern is too complex for this text"}));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "The pattern is too complex for this text");
+    EXPECT_EQ(edit.Lines().Get(0), std::string(40, 'x') + "zy");
+}
+
+TEST_F(SearchTest, TheStatusBarSaysWhatHappened)
+{
+    TVorEdit& edit = NewDocument("key one key");
+    dialogs.modalAnswers.push_back(PressOk({.search = "nothing"}));
+    Trigger("actSearchFind");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Not found: nothing");
+    EXPECT_EQ(dialogs.beeps, 1);
+
+    // Wrapping around: past the last match the search goes on from the top and says so.
+    dialogs.modalAnswers.push_back(PressOk({.search = "key", .wrapAround = true}));
+    Trigger("actSearchFind");
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(edit), "1:9-1:12");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "");
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(edit), "1:1-1:4");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Search passed the end of the text");
+    edit.SetCaretXY(TPoint{1, 1});
+    Trigger("actSearchFindPrev");
+    EXPECT_EQ(Selection(edit), "1:9-1:12");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Search passed the start of the text");
+    EXPECT_EQ(dialogs.beeps, 1);
+
+    dialogs.modalAnswers.push_back(PressOk({.search = "key", .replace = "k"}));
+    Confirm({TModalResult::mrYesToAll});
+    Trigger("actSearchReplace");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "2 replacements");
+}
+
+TEST_F(SearchTest, WrapAroundIsOnForNewSettingsAndRemembered)
+{
+    EXPECT_TRUE(SearchState().LastWrapAround);
+    SearchState().LastWrapAround = false;
+    SearchState().LastRegularExpression = true;
+    CloseWindow();
+    ClearSearchState();
+    OpenWindow();
+    EXPECT_FALSE(SearchState().LastWrapAround);
+    EXPECT_TRUE(SearchState().LastRegularExpression);
 }
 
 }  // namespace

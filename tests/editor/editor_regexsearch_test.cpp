@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/exceptions.h"
+#include "editor/editor_fixture.h"
+#include "search/regexsearch.h"
+
+namespace vor::testing {
+namespace {
+
+using O = TVorSearchReplaceOption;
+using RA = TVorReplaceAction;
+
+constexpr TVorSearchReplaceOptions kRe{O::sroRegularExpression};
+constexpr TVorSearchReplaceOptions kBack{O::sroBackwards};
+constexpr TVorSearchReplaceOptions kAll{O::sroReplaceAll};
+constexpr TVorSearchReplaceOptions kWhole{O::sroEntireScope};
+constexpr TVorSearchReplaceOptions kSel{O::sroSelectedOnly};
+
+class EditorRegexSearch : public EditorTest {
+protected:
+    EditorRegexSearch() { edit.SetEncoding(TTextEncoding::Utf8); }
+};
+
+TEST_F(EditorRegexSearch, FindsAndReplacesMatchesOfAnyLength)
+{
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* pattern;
+        const char* replace;
+        TVorSearchReplaceOptions options;
+        const char* after;
+        std::int32_t count;
+    };
+    const Case cases[] = {
+        {"find from the caret", "foo1 |foo22 foo3", "foo\\d+", "", kRe, "foo1 <foo22|> foo3", 1},
+        {"find backwards: the last match before the caret", "foo1 foo22 f|oo3", "foo\\d+", "", kRe + kBack,
+         "foo1 <|foo22> foo3", 1},
+        {"backwards over lines", "foo1 foo2\nbar\n|x", "foo\\d", "", kRe + kBack, "foo1 <|foo2>\nbar\nx", 1},
+        {"a match ending behind the caret is not before it", "foo1 fo|o2", "foo\\d", "", kRe + kBack,
+         "<|foo1> foo2", 1},
+        {"nothing found", "|abc", "\\d", "", kRe, "|abc", 0},
+        {"replace all with groups", "|foo1 foo22", "foo(\\d+)", "bar\\1$1", kRe + kAll, "bar11 bar2222|", 2},
+        {"replace all backwards", "foo1 foo22|", "foo(\\d+)", "<${1}>", kRe + kAll + kBack, "<1>| <22>", 2},
+        {"a pattern over a line break", "|ab\ncd ab\ncd", "b\\nc", "X", kRe + kAll, "aXd aX|d", 2},
+        {"(?s) dot over lines", "|a1\n2b a3b", "(?s)a.+?b", "-", kRe + kAll, "- -|", 2},
+        {"a replacement that adds line breaks", "|a,b,c", ",", "\\n", kRe + kAll, "a\nb\n|c", 2},
+        {"breaks added, later lines still found", "|a,b\nc,d", ",", "\\n", kRe + kAll, "a\nb\nc\n|d", 2},
+        {"lines joined, later matches still found", "|a\nb\nc\nd", "\\n", "+", kRe + kAll, "a+b+c+|d", 3},
+        {"empty matches at each line start", "|ab\ncd", "^", "> ", kRe + kAll + kWhole, "> ab\n> |cd", 2},
+        {"a find from the caret passes an empty match at it", "|ab\ncd", "^", "", kRe, "ab\n|cd", 1},
+        {"whole words", "|foo1x foo2", "foo\\d", "", kRe + TVorSearchReplaceOptions{O::sroWholeWord},
+         "foo1x <foo2|>", 1},
+        {"case", "|FOO foo", "foo", "", kRe + TVorSearchReplaceOptions{O::sroMatchCase}, "FOO <foo|>", 1},
+        {"selected only keeps inside the selection", "a1 <a2 a3|> a4", "a\\d", "b", kRe + kSel + kAll,
+         "a1 b b| a4", 2},
+        {"a character is one", "|\xC3\xA9t\xC3\xA9", "^.t", "x", kRe + kAll, "x|\xC3\xA9", 1},
+    };
+    for (const auto& c : cases) {
+        SetState(edit, c.before);
+        EXPECT_EQ(edit.SearchReplaceText(c.pattern, c.replace, c.options), c.count) << c.name;
+        EXPECT_EQ(State(edit), c.after) << c.name;
+    }
+}
+
+TEST_F(EditorRegexSearch, MultiLineReplaceAllIsOneUndoStep)
+{
+    SetState(edit, "|one\ntwo\nthree two\nfour");
+    ASSERT_EQ(edit.SearchReplaceText("(\\w+)\\n(two)", "$2 $1", kRe + kAll), 1);
+    ASSERT_EQ(edit.SearchReplaceText("e\\n", "E;\\n\\n", kRe + kAll + kWhole), 1);
+    EXPECT_EQ(edit.Lines().Text(), "two onE;\r\n\r\nthree two\r\nfour\r\n");
+    edit.Undo();
+    EXPECT_EQ(edit.Lines().Text(), "two one\r\nthree two\r\nfour\r\n");
+    edit.Undo();
+    EXPECT_EQ(edit.Lines().Text(), "one\r\ntwo\r\nthree two\r\nfour\r\n");
+}
+
+TEST_F(EditorRegexSearch, PromptsWithTheMatchAndItsReplacement)
+{
+    SetState(edit, "|foo1 foo2\nfoo3");
+    std::vector<std::string> asked;
+    std::vector<RA> answers{RA::raSkip, RA::raReplace, RA::raReplaceAll};
+    edit.OnReplaceText = [&](TObject*, const std::string& search, const std::string& replace, std::int32_t line,
+                             std::int32_t column, RA& action) {
+        asked.push_back(search + ">" + replace + "@" + std::to_string(line) + ":" + std::to_string(column));
+        action = answers[asked.size() - 1];
+    };
+    EXPECT_EQ(edit.SearchReplaceText("foo(\\d)", "x\\1\\n", kRe + kAll + TVorSearchReplaceOptions{O::sroPrompt}), 3);
+    EXPECT_EQ(asked, (std::vector<std::string>{"foo1>x1\n@1:1", "foo2>x2\n@1:6", "foo3>x3\n@3:1"}));
+    EXPECT_EQ(edit.Lines().Text(), "foo1 x2\r\n\r\nx3\r\n\r\n");
+}
+
+TEST_F(EditorRegexSearch, BadPatternsRaiseAndChangeNothing)
+{
+    SetState(edit, "|ab(c");
+    EXPECT_THROW(edit.SearchReplaceText("b(", "x", kRe + kAll), EVorSearchError);
+    // A runaway pattern on a later line stops the whole run before the first replacement.
+    SetState(edit, "|xy\n" + std::string(40, 'x') + "zy");
+    try {
+        edit.SearchReplaceText("(x+x+)+y", "-", kRe + kAll);
+        FAIL() << "no error";
+    } catch (const EVorSearchError& e) {
+        EXPECT_STREQ(e.what(), kRegexTooComplex);
+    }
+    EXPECT_EQ(edit.Lines().Get(0), "xy");
+    EXPECT_EQ(edit.UndoList().ItemCount(), 0);
+    EXPECT_EQ(edit.UpdateLock(), 0);
+}
+
+}  // namespace
+}  // namespace vor::testing
