@@ -71,6 +71,7 @@ private:
     void actFileCloseAllExecute();
     // Shows the Find in Files panel, the active document's folder offered.
     void actSearchFindInFilesExecute();
+    void actViewFontExecute();
     void actUpdateStatusBarPanelsUpdate(QAction& action);
     [[nodiscard]] QLabel* Panel(int index) const;
     void SetPanelText(int index, const QString& text);

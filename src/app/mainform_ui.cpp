@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -36,6 +37,21 @@ struct TWindowActionRow {
 
 void actFileNewOrOpenUpdate(QAction& action) { SetActionEnabled(action, DocumentFactory != nullptr); }
 
+void SetColourScheme(TColourScheme scheme)
+{
+    TViewSettings view = EditorView();
+    view.ColourScheme = scheme;
+    SetEditorView(view);
+}
+
+TIdleUpdate::TUpdateHandler SchemeUpdate(TColourScheme scheme)
+{
+    return [scheme](QAction& action) {
+        if (const bool chosen = EditorView().ColourScheme == scheme; action.isChecked() != chosen)
+            action.setChecked(chosen);
+    };
+}
+
 }  // namespace
 
 void TMainFormEditor::CreateActions()
@@ -61,6 +77,16 @@ void TMainFormEditor::CreateActions()
              if (a.isChecked() != LineNumbersShown())
                  a.setChecked(LineNumbersShown());
          }},
+        {"actViewZoomIn", "View", "Zoom &In", "Ctrl++", [](TMainFormEditor&) { ZoomEditors(1); }, nullptr},
+        {"actViewZoomOut", "View", "Zoom &Out", "Ctrl+-", [](TMainFormEditor&) { ZoomEditors(-1); }, nullptr},
+        {"actViewZoomReset", "View", "&Reset Zoom", "", [](TMainFormEditor&) { ZoomEditors(0); }, nullptr},
+        {"actViewFont", "View", "&Font...", "", [](TMainFormEditor& w) { w.actViewFontExecute(); }, nullptr},
+        {"actViewSchemeDesktop", "View", "Follow the &Desktop", "",
+         [](TMainFormEditor&) { SetColourScheme(TColourScheme::csFollowDesktop); }, SchemeUpdate(TColourScheme::csFollowDesktop)},
+        {"actViewSchemeLight", "View", "&Light", "", [](TMainFormEditor&) { SetColourScheme(TColourScheme::csLight); },
+         SchemeUpdate(TColourScheme::csLight)},
+        {"actViewSchemeDark", "View", "D&ark", "", [](TMainFormEditor&) { SetColourScheme(TColourScheme::csDark); },
+         SchemeUpdate(TColourScheme::csDark)},
         // Ctrl+Shift+F and Ctrl+G: the editor's keystroke map leaves them free.
         {"actSearchFindInFiles", "Search", "Find in F&iles...", "Ctrl+Shift+F",
          [](TMainFormEditor& w) { w.actSearchFindInFilesExecute(); }, nullptr},
@@ -85,9 +111,10 @@ void TMainFormEditor::CreateActions()
             IdleUpdate().Add(action, row.update);
         actions_.push_back(action);
     }
-    // The keys desktop editors share, beside the menu's own: the editor's keystroke map leaves them free.
+    // The keys desktop editors share, beside the menu's own: the editor's keystroke map leaves them
+    // free. Ctrl+= is Ctrl+plus without Shift on most layouts.
     for (const auto& [name, desktopKey] : {std::pair{"actFileSaveAs", "Ctrl+Shift+S"}, std::pair{"actFileClose", "Ctrl+W"},
-                                          std::pair{"actFileExit", "Ctrl+Q"}}) {
+                                          std::pair{"actFileExit", "Ctrl+Q"}, std::pair{"actViewZoomIn", "Ctrl+="}}) {
         QAction* action = Action(name);
         QList<QKeySequence> keys = action->shortcuts();
         keys.append(QKeySequence(QString::fromLatin1(desktopKey)));
@@ -96,6 +123,11 @@ void TMainFormEditor::CreateActions()
     Action("actFileCloseAll")->setEnabled(false);
     Action("actViewStatusbar")->setCheckable(true);
     Action("actViewLineNumbers")->setCheckable(true);
+    auto* schemes = new QActionGroup(this);
+    for (const char* name : {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"}) {
+        Action(name)->setCheckable(true);
+        schemes->addAction(Action(name));
+    }
 }
 
 void TMainFormEditor::CreateMenus()
@@ -130,7 +162,10 @@ void TMainFormEditor::CreateMenus()
     findInFiles_->hide();
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
-    addItems(mView, {"actViewStatusbar", "actViewLineNumbers"});
+    addItems(mView, {"actViewStatusbar", "actViewLineNumbers", "", "actViewZoomIn", "actViewZoomOut",
+                     "actViewZoomReset", "actViewFont"});
+    addItems(mView->addMenu(QStringLiteral("&Colour Scheme")),
+             {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"});
     highlightingMenu_ = new THighlightingMenu(commands_->Highlighters(), this);
     mView->addMenu(highlightingMenu_);
 }
