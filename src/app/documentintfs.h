@@ -88,6 +88,8 @@ public:
     virtual void RunFindNext() = 0;
     virtual void RunFindPrev() = 0;
     virtual void RunReplace() = 0;
+    [[nodiscard]] virtual bool GoToLineEnabled() const = 0;
+    virtual void RunGoToLine() = 0;
 };
 
 class IDocumentFactory {

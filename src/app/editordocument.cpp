@@ -271,4 +271,10 @@ void TEditor::RunReplace()
         form_->ShowSearchDialog(true);
 }
 
+void TEditor::RunGoToLine()
+{
+    if (form_)
+        form_->ShowGoToLineDialog();
+}
+
 }  // namespace vor

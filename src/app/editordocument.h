@@ -82,6 +82,8 @@ public:
     void RunFindNext() override;
     void RunFindPrev() override;
     void RunReplace() override;
+    [[nodiscard]] bool GoToLineEnabled() const override { return form_ != nullptr; }
+    void RunGoToLine() override;
 
 private:
     // The form keeps the cached state and the file name up to date.

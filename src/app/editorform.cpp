@@ -86,6 +86,7 @@ void TEditorForm::CreateEditor()
     editor.SetMaxLeftChar(1);
     SetEditorKeystrokes(editor.Keystrokes());
     ApplyEditorLook(editor);
+    VorEditorWidget_->OnZoomWheel = ZoomEditors;
     // The platform's line break: new documents and files without any are saved with LF.
     editor.Lines().SetPlatformLineBreak(TLineBreakStyle::lbsLf);
     // The locale's encoding, UTF-8, for a new document; a loaded file brings its own.

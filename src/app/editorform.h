@@ -104,6 +104,8 @@ public:
     // Search and replace with the remembered settings (editorform_search.cpp).
     void ShowSearchDialog(bool replace);
     void RunSearch(bool replace, bool backwards);
+    // Asks for a line (and column) and puts the caret there, the line in the middle of the window.
+    void ShowGoToLineDialog();
     // A message about the last search in the main window's status bar; empty clears it.
     void ShowStatusMessage(const QString& text);
 

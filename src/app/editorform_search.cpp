@@ -1,4 +1,5 @@
 // The form's side of searching: the dialogs, one search or replace run, and the confirmation.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/apptexts.h"
 #include "app/confirmreplacedialog.h"
 #include "app/editorform.h"
+#include "app/gotoline.h"
 #include "app/replacedialog.h"
 #include "app/searchstate.h"
 #include "base/encodedtext.h"
@@ -161,6 +163,18 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
     dialogs_.MessageBeep(TBeepKind::bkInformation);
     const TPoint collapse = backwards ? editor.SelFirst() : editor.SelLast();
     editor.SetCaretAndSelection(collapse, collapse, collapse);
+}
+
+void TEditorForm::ShowGoToLineDialog()
+{
+    TVorEdit& editor = VorEditor();
+    TGoToLineDialog dialog(this, std::max(editor.Lines().Count(), 1), editor.CaretY());
+    if (dialogs_.ExecModal(dialog) != QDialog::Accepted)
+        return;
+    const TPoint place = LineColumnPosition(editor, dialog.Place());
+    editor.SetCaretAndSelection(place, place, place);
+    editor.SetTopLine(place.Y - (editor.VisibleLines() - 1) / 2);
+    editor.EnsureCaretVisible();
 }
 
 void TEditorForm::ShowStatusMessage(const QString& text)

@@ -126,6 +126,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"CPMHighlighter1", "TCPMHighlighter"},
         {"ShellHighlighter1", "TShellHighlighter"},
         {"MakefileHighlighter1", "TMakefileHighlighter"},
+        {"CMakeHighlighter1", "TCMakeHighlighter"},
     };
     return components;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -144,6 +145,7 @@ void TMainFormEditor::ReadSettings()
     for (auto it = settings.LanguageChoices.rbegin(); it != settings.LanguageChoices.rend(); ++it)
         commands_->LanguageChoices().Set(it->FileName, it->Language);
     fileSafety_ = settings.Safety;
+    SetEditorView(settings.View);
     SearchState().LastWrapAround = settings.Search.WrapAround;
     SearchState().LastRegularExpression = settings.Search.RegularExpression;
 }
@@ -162,6 +164,7 @@ void TMainFormEditor::WriteSettings()
     for (std::size_t i = 0; i < settings.RecentFiles.size(); ++i)
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;
+    settings.View = EditorView();
     settings.Search.WrapAround = SearchState().LastWrapAround;
     settings.Search.RegularExpression = SearchState().LastRegularExpression;
     settings.LanguageChoices = commands_->LanguageChoices().Items();
@@ -245,6 +248,23 @@ void TMainFormEditor::actFileCloseAllExecute()
 {
     if (DocumentFactory)
         DocumentFactory->CloseAllDocuments();
+}
+
+// A fixed-pitch font for every editor; its size replaces the zoom.
+void TMainFormEditor::actViewFontExecute()
+{
+    TViewSettings view = EditorView();
+    const TFont current = EditorFont(view);
+    QFontDialog dialog(QFont(QString::fromStdString(current.Name), current.Size()), this);
+    dialog.setOption(QFontDialog::MonospacedFonts);
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    if (dialogs_.ExecModal(dialog) != QDialog::Accepted)
+        return;
+    const QFont chosen = dialog.currentFont();
+    view.FontName = chosen.family().toStdString();
+    view.FontSize = chosen.pointSize() > 0 ? chosen.pointSize() : current.Size();
+    view.Zoom = 0;
+    SetEditorView(view);
 }
 
 void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)

@@ -67,6 +67,7 @@ private:
     void OnOpenMRUFile(int index);
     void actFileOpenExecute();
     void actFileCloseAllExecute();
+    void actViewFontExecute();
     void actUpdateStatusBarPanelsUpdate(QAction& action);
     [[nodiscard]] QLabel* Panel(int index) const;
     void SetPanelText(int index, const QString& text);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -34,6 +35,21 @@ struct TWindowActionRow {
 
 void actFileNewOrOpenUpdate(QAction& action) { SetActionEnabled(action, DocumentFactory != nullptr); }
 
+void SetColourScheme(TColourScheme scheme)
+{
+    TViewSettings view = EditorView();
+    view.ColourScheme = scheme;
+    SetEditorView(view);
+}
+
+TIdleUpdate::TUpdateHandler SchemeUpdate(TColourScheme scheme)
+{
+    return [scheme](QAction& action) {
+        if (const bool chosen = EditorView().ColourScheme == scheme; action.isChecked() != chosen)
+            action.setChecked(chosen);
+    };
+}
+
 }  // namespace
 
 void TMainFormEditor::CreateActions()
@@ -59,6 +75,23 @@ void TMainFormEditor::CreateActions()
              if (a.isChecked() != LineNumbersShown())
                  a.setChecked(LineNumbersShown());
          }},
+        {"actViewZoomIn", "View", "Zoom &In", "Ctrl++", [](TMainFormEditor&) { ZoomEditors(1); }, nullptr},
+        {"actViewZoomOut", "View", "Zoom &Out", "Ctrl+-", [](TMainFormEditor&) { ZoomEditors(-1); }, nullptr},
+        {"actViewZoomReset", "View", "&Reset Zoom", "", [](TMainFormEditor&) { ZoomEditors(0); }, nullptr},
+        {"actViewFont", "View", "&Font...", "", [](TMainFormEditor& w) { w.actViewFontExecute(); }, nullptr},
+        {"actViewSchemeDesktop", "View", "Follow the &Desktop", "",
+         [](TMainFormEditor&) { SetColourScheme(TColourScheme::csFollowDesktop); }, SchemeUpdate(TColourScheme::csFollowDesktop)},
+        {"actViewSchemeLight", "View", "&Light", "", [](TMainFormEditor&) { SetColourScheme(TColourScheme::csLight); },
+         SchemeUpdate(TColourScheme::csLight)},
+        {"actViewSchemeDark", "View", "D&ark", "", [](TMainFormEditor&) { SetColourScheme(TColourScheme::csDark); },
+         SchemeUpdate(TColourScheme::csDark)},
+        // Ctrl+G: the editor's keystroke map leaves it free.
+        {"actSearchGoToLine", "Search", "&Go to Line...", "Ctrl+G",
+         [](TMainFormEditor&) {
+             if (ActiveSearchTarget)
+                 ActiveSearchTarget->RunGoToLine();
+         },
+         [](QAction& a) { SetActionEnabled(a, ActiveSearchTarget && ActiveSearchTarget->GoToLineEnabled()); }},
         {"actUpdateStatusBarPanels", "", "actUpdateStatusBarPanels", "", nullptr,
          [this](QAction& a) { actUpdateStatusBarPanelsUpdate(a); }},
     };
@@ -74,9 +107,10 @@ void TMainFormEditor::CreateActions()
             IdleUpdate().Add(action, row.update);
         actions_.push_back(action);
     }
-    // The keys desktop editors share, beside the menu's own: the editor's keystroke map leaves them free.
+    // The keys desktop editors share, beside the menu's own: the editor's keystroke map leaves them
+    // free. Ctrl+= is Ctrl+plus without Shift on most layouts.
     for (const auto& [name, desktopKey] : {std::pair{"actFileSaveAs", "Ctrl+Shift+S"}, std::pair{"actFileClose", "Ctrl+W"},
-                                          std::pair{"actFileExit", "Ctrl+Q"}}) {
+                                          std::pair{"actFileExit", "Ctrl+Q"}, std::pair{"actViewZoomIn", "Ctrl+="}}) {
         QAction* action = Action(name);
         QList<QKeySequence> keys = action->shortcuts();
         keys.append(QKeySequence(QString::fromLatin1(desktopKey)));
@@ -85,6 +119,11 @@ void TMainFormEditor::CreateActions()
     Action("actFileCloseAll")->setEnabled(false);
     Action("actViewStatusbar")->setCheckable(true);
     Action("actViewLineNumbers")->setCheckable(true);
+    auto* schemes = new QActionGroup(this);
+    for (const char* name : {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"}) {
+        Action(name)->setCheckable(true);
+        schemes->addAction(Action(name));
+    }
 }
 
 void TMainFormEditor::CreateMenus()
@@ -112,10 +151,13 @@ void TMainFormEditor::CreateMenus()
     QMenu* mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     addItems(mEdit, {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
                      "actEditSelectAll", "", "actSearchFind", "actSearchFindNext", "actSearchFindPrev",
-                     "actSearchReplace"});
+                     "actSearchReplace", "", "actSearchGoToLine"});
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
-    addItems(mView, {"actViewStatusbar", "actViewLineNumbers"});
+    addItems(mView, {"actViewStatusbar", "actViewLineNumbers", "", "actViewZoomIn", "actViewZoomOut",
+                     "actViewZoomReset", "actViewFont"});
+    addItems(mView->addMenu(QStringLiteral("&Colour Scheme")),
+             {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"});
     highlightingMenu_ = new THighlightingMenu(commands_->Highlighters(), this);
     mView->addMenu(highlightingMenu_);
 }

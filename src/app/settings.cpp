@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kMain = "Main";
 constexpr const char* kRecent = "MRUFiles";
 constexpr const char* kFiles = "Files";
+constexpr const char* kView = "View";
+constexpr std::int32_t kMaxFontSize = 200;
 constexpr const char* kSearch = "Search";
 constexpr const char* kHighlighting = "Highlighting";
 constexpr std::int32_t kMinRecoveryInterval = 5;
@@ -107,6 +109,14 @@ TMainSettings ReadSettings(const std::string& fileName)
         settings.Safety.CrashRecovery = ini.ReadInteger(kFiles, "CrashRecovery", 1) != 0;
         settings.Safety.RecoveryInterval = std::clamp(ini.ReadInteger(kFiles, "RecoveryInterval", 30),
                                                kMinRecoveryInterval, kMaxRecoveryInterval);
+        TViewSettings& view = settings.View;
+        view.FontName = ini.ReadString(kView, "FontName", "");
+        view.FontSize = std::clamp(ini.ReadInteger(kView, "FontSize", 0), 0, kMaxFontSize);
+        view.Zoom = std::clamp(ini.ReadInteger(kView, "Zoom", 0), -kMaxFontSize, kMaxFontSize);
+        view.HighlightCurrentLine = ini.ReadInteger(kView, "HighlightCurrentLine", 1) != 0;
+        view.HighlightBrackets = ini.ReadInteger(kView, "HighlightBrackets", 1) != 0;
+        const std::int32_t scheme = ini.ReadInteger(kView, "ColourScheme", 0);
+        view.ColourScheme = scheme >= 0 && scheme <= 2 ? static_cast<TColourScheme>(scheme) : TColourScheme::csFollowDesktop;
         settings.LanguageChoices = ReadLanguageChoices(ini);
     } catch (const Exception&) {
         return TMainSettings{};
@@ -138,6 +148,14 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         ini.WriteInteger(kFiles, "WatchFiles", settings.Safety.WatchFiles ? 1 : 0);
         ini.WriteInteger(kFiles, "CrashRecovery", settings.Safety.CrashRecovery ? 1 : 0);
         ini.WriteInteger(kFiles, "RecoveryInterval", settings.Safety.RecoveryInterval);
+        const TViewSettings& view = settings.View;
+        // A face name with a line break cannot be kept; the system's font is the safe stand-in.
+        ini.WriteString(kView, "FontName", view.FontName.find_first_of("\r\n") == std::string::npos ? view.FontName : "");
+        ini.WriteInteger(kView, "FontSize", view.FontSize);
+        ini.WriteInteger(kView, "Zoom", view.Zoom);
+        ini.WriteInteger(kView, "HighlightCurrentLine", view.HighlightCurrentLine ? 1 : 0);
+        ini.WriteInteger(kView, "HighlightBrackets", view.HighlightBrackets ? 1 : 0);
+        ini.WriteInteger(kView, "ColourScheme", static_cast<int>(view.ColourScheme));
         WriteLanguageChoices(ini, settings.LanguageChoices);
         ini.UpdateFile();
     } catch (const Exception& e) {

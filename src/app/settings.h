@@ -1,5 +1,5 @@
-// The main window's settings file: placement, status bar, line numbers, recent files and the
-// languages chosen for files.
+// The main window's settings file: placement, status bar, line numbers, recent files, the
+// languages chosen for files and the editors' look.
 #pragma once
 
 #include <array>
@@ -17,6 +17,23 @@ struct TFileSafety {
     bool WatchFiles = true;
     bool CrashRecovery = true;
     std::int32_t RecoveryInterval = 30;
+};
+
+enum class TColourScheme : std::uint8_t { csFollowDesktop = 0, csLight = 1, csDark = 2 };
+
+// [View]: how every editor shows its text.
+struct TViewSettings {
+    // Empty: the system's fixed-pitch font, as on a first start.
+    std::string FontName;
+    // Points; 0 takes the size of the system's fixed-pitch font.
+    std::int32_t FontSize = 0;
+    // Points that Zoom In and Zoom Out have added to FontSize.
+    std::int32_t Zoom = 0;
+    bool HighlightCurrentLine = true;
+    bool HighlightBrackets = true;
+    TColourScheme ColourScheme = TColourScheme::csFollowDesktop;
+
+    friend bool operator==(const TViewSettings&, const TViewSettings&) = default;
 };
 
 // [Search]: the search options worth keeping from one run of the program to the next.
@@ -38,6 +55,7 @@ struct TMainSettings {
     // MRUFile1 to MRUFile5; empty for a missing key.
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
+    TViewSettings View;
     TSearchSettings Search;
     // [Highlighting]: the languages chosen for files, most recent first.
     std::vector<TLanguageChoice> LanguageChoices;

@@ -1,5 +1,6 @@
 #include "base/inifile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -97,12 +98,13 @@ TIniFile::~TIniFile()
 
 void TIniFile::Parse(std::string_view text)
 {
+    // Lines end at CR LF, LF or CR, so that no name or value read holds a CR: none written can,
+    // and one read would not survive the next rewrite.
     while (!text.empty()) {
-        auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const auto end = std::min(text.find_first_of("\r\n"), text.size());
+        const std::string_view line = text.substr(0, end);
+        const bool pair = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+        text.remove_prefix(std::min(end + (pair ? 2 : 1), text.size()));
 
         const std::string_view trimmed = Trim(line);
         const auto close = trimmed.rfind(']');

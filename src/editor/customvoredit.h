@@ -158,6 +158,8 @@ public:
     [[nodiscard]] std::string WordAtCursor();
     [[nodiscard]] std::string WordAtPosition(TPoint position) const;
     [[nodiscard]] TPoint FindMatchingBracket(TPoint position, bool asDisplayColumn = false) const;
+    // As FindMatchingBracket, giving up after maxLines lines.
+    [[nodiscard]] TPoint FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines) const;
     void MoveCaretHorz(std::int32_t dx, bool extend);
     void MoveCaretVert(std::int32_t dy, bool extend);
 
@@ -278,6 +280,18 @@ public:
     void SetSelectedColor(const TVorSelectedColor& value) { selectedColor_->Assign(value); }
     [[nodiscard]] TVorBookMarkOpt& BookMarkOptions() noexcept { return *bookMarkOptions_; }
     void SetBookMarkOptions(const TVorBookMarkOpt& value) { bookMarkOptions_->Assign(value); }
+
+    // ---- the caret's place drawn apart (editor_caretlook.cpp); clNone, the default, draws nothing ----
+    [[nodiscard]] TColor ActiveLineColor() const noexcept { return activeLineColor_; }
+    void SetActiveLineColor(TColor value);
+    [[nodiscard]] TColor BracketMatchColor() const noexcept { return bracketMatchColor_; }
+    void SetBracketMatchColor(TColor value);
+    // The bracket at the caret, else the one before it, and its partner; X 0 where there is none.
+    // Kept in step with the caret and the text while BracketMatchColor is set.
+    [[nodiscard]] const std::array<TPoint, 2>& MatchedBrackets() const noexcept { return matchedBrackets_; }
+    // Attribute colours drawn for a dark background: each keeps its hue and stays readable.
+    [[nodiscard]] bool DarkAttributeColors() const noexcept { return darkAttributeColors_; }
+    void SetDarkAttributeColors(bool value);
 
     // ---- painting support (for the painter and the window) ----
     [[nodiscard]] bool Focused() const;
@@ -563,6 +577,17 @@ private:
     TColor scrollHintColor_ = clInfoBk;
     TScrollHintFormat scrollHintFormat_ = TScrollHintFormat::shfTopLineOnly;
     bool wantTabs_ = false;
+
+    // ---- the caret's place (editor_caretlook.cpp) ----
+    // Repaints what the caret's line and bracket pair were and now are, after a move or a change.
+    void RefreshCaretLook();
+    TColor activeLineColor_ = clNone;
+    TColor bracketMatchColor_ = clNone;
+    bool darkAttributeColors_ = false;
+    std::array<TPoint, 2> matchedBrackets_{};
+    TPoint caretLookAt_;
+    std::uint64_t textGeneration_ = 0;
+    std::uint64_t caretLookGeneration_ = 0;
 };
 
 // The published editor; it adds nothing but its name.

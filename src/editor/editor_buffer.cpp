@@ -20,6 +20,7 @@ void TCustomVorEdit::LinesChanging(TObject*)
 void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    ++textGeneration_;
     // Most changes record their items inside the bracket; the rest right after it, within the
     // undo block that holds both. A text set without a record is no change to undo.
     if (std::exchange(emptyAtChangeStart_, false) && lines_->Count() > 0) {
@@ -28,6 +29,9 @@ void TCustomVorEdit::LinesChanged(TObject*)
         else
             firstLineUnrecorded_ = undoList_->BlockCount() > 0;
     }
+    // A new text may have put a byte-order mark or the rest of a character under the caret.
+    if (!replaying_ && SnapToCharStart(CaretXY()) != caretX_)
+        PlaceCaret(CaretXY(), false);
     // The selection collapses onto the caret with or without a window: the model must not keep
     // selection ends that the change has made meaningless.
     SetSelAnchor(CaretXY());
@@ -41,10 +45,13 @@ void TCustomVorEdit::LinesChanged(TObject*)
         GutterChanged(gutter_.get());
     if (!HasOption(TVorEditorOption::eoScrollPastEof))
         SetTopLine(topLine_);
+    if (updateLock_ == 0)
+        RefreshCaretLook();
 }
 
 void TCustomVorEdit::LinesCleared(TObject*)
 {
+    ++textGeneration_;
     emptyAtChangeStart_ = false;
     undoList_->Clear();
     redoList_->Clear();

@@ -13,6 +13,7 @@ void TCustomVorEdit::EndUpdateLock()
         UpdateScrollBars();
     if (stateFlags_.Contains(TVorStateFlag::stCaretMoved))
         MoveSystemCaret();
+    RefreshCaretLook();
     if (!pendingStatus_.Empty())
         ReportStatus({});
 }

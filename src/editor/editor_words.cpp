@@ -1,6 +1,10 @@
 // Word boundaries and bracket matching: the queries behind word movement and selection.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
@@ -151,6 +155,11 @@ std::string TCustomVorEdit::WordAtPosition(TPoint position) const
 
 TPoint TCustomVorEdit::FindMatchingBracket(TPoint position, bool asDisplayColumn) const
 {
+    return FindBracketPartner(position, asDisplayColumn, std::numeric_limits<std::int32_t>::max());
+}
+
+TPoint TCustomVorEdit::FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines) const
+{
     static constexpr char kBrackets[] = "()[]{}<>";
     const std::string_view line = lines_->LineView(position.Y - 1);
     if (position.X < 1 || position.X > static_cast<std::int32_t>(line.size()))
@@ -163,38 +172,46 @@ TPoint TCustomVorEdit::FindMatchingBracket(TPoint position, bool asDisplayColumn
     const bool forward = index % 2 == 0;
     const char partner = kBrackets[forward ? index + 1 : index - 1];
 
-    // Brackets inside strings and comments do not count, when a highlighter says where those are.
+    // Brackets inside strings and comments do not count, when a highlighter says where those are:
+    // each line's string and comment tokens are found once, as the walk enters the line.
     const THighlighterAttributes* stringAttr = highlighter_ ? highlighter_->DefaultAttribute(arString) : nullptr;
     const THighlighterAttributes* commentAttr = highlighter_ ? highlighter_->DefaultAttribute(arComment) : nullptr;
-    auto excluded = [&](std::int32_t column, std::int32_t lineNo) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> excludedSpans;  // columns, the end exclusive
+    auto findExcluded = [&](std::int32_t lineNo) {
+        excludedSpans.clear();
         if (highlighter_ == nullptr)
-            return false;
+            return;
         const std::string_view text = lines_->LineView(lineNo - 1);
-        if (column > static_cast<std::int32_t>(text.size()))
-            return false;
+        if (text.find_first_of(kBrackets) == std::string_view::npos)
+            return;
         highlighter_->SetRangeState(lines_->LineRange(lineNo - 1));
         highlighter_->StartLine(text, lineNo - 1);
         while (!highlighter_->AtLineEnd()) {
-            const std::int32_t start = highlighter_->TokenStart() + 1;
-            if (start <= column && column < start + static_cast<std::int32_t>(highlighter_->TokenText().size())) {
-                const THighlighterAttributes* attribute = highlighter_->TokenAttribute();
-                return attribute != nullptr && (attribute == stringAttr || attribute == commentAttr);
+            const THighlighterAttributes* attribute = highlighter_->TokenAttribute();
+            if (attribute != nullptr && (attribute == stringAttr || attribute == commentAttr)) {
+                const std::int32_t start = highlighter_->TokenStart() + 1;
+                excludedSpans.emplace_back(start, start + static_cast<std::int32_t>(highlighter_->TokenText().size()));
             }
             highlighter_->NextToken();
         }
-        return false;
+    };
+    auto excluded = [&](std::int32_t column) {
+        const auto after = std::upper_bound(excludedSpans.begin(), excludedSpans.end(), column,
+                                            [](std::int32_t c, const auto& span) { return c < span.first; });
+        return after != excludedSpans.begin() && column < std::prev(after)->second;
     };
 
     std::int32_t depth = 1;
     std::int32_t y = position.Y;
     std::int32_t x = position.X;
-    for (;;) {
+    findExcluded(y);
+    for (std::int32_t linesLeft = maxLines;;) {
         const std::string_view text = lines_->LineView(y - 1);
         const auto length = static_cast<std::int32_t>(text.size());
         x += forward ? 1 : -1;
         while (forward ? x <= length : x >= 1) {
             const char c = text[static_cast<std::size_t>(x - 1)];
-            if ((c == bracket || c == partner) && !excluded(x, y)) {
+            if ((c == bracket || c == partner) && !excluded(x)) {
                 depth += c == bracket ? 1 : -1;
                 if (depth == 0) {
                     if (!asDisplayColumn)
@@ -206,9 +223,10 @@ TPoint TCustomVorEdit::FindMatchingBracket(TPoint position, bool asDisplayColumn
             x += forward ? 1 : -1;
         }
         y += forward ? 1 : -1;
-        if (y < 1 || y > lines_->Count())
+        if (y < 1 || y > lines_->Count() || --linesLeft <= 0)
             return TPoint{0, 0};
         x = forward ? 0 : static_cast<std::int32_t>(lines_->LineView(y - 1).size()) + 1;
+        findExcluded(y);
     }
 }
 

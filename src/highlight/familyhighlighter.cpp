@@ -15,30 +15,13 @@ void TFamilyHighlighter::AddRow(std::string_view name, std::uint32_t paints, int
     for (std::size_t kind = 0; kind < kindAttributes_.size(); ++kind)
         if ((paints >> kind) & 1U)
             kindAttributes_[kind] = attribute;
-    THighlighterAttributes** const roles[] = {&roles_.Comment, &roles_.Identifier, &roles_.Keyword,
-                                              &roles_.String,  &roles_.Whitespace, &roles_.Symbol};
     if (role != kNoRole)
-        *roles[role] = attribute;
+        roles_.at(static_cast<std::size_t>(role)) = attribute;
 }
 
 THighlighterAttributes* TFamilyHighlighter::DefaultAttribute(int role) const
 {
-    switch (role) {
-    case arComment:
-        return roles_.Comment;
-    case arIdentifier:
-        return roles_.Identifier;
-    case arKeyword:
-        return roles_.Keyword;
-    case arString:
-        return roles_.String;
-    case arWhitespace:
-        return roles_.Whitespace;
-    case arSymbol:
-        return roles_.Symbol;
-    default:
-        return nullptr;
-    }
+    return role >= 0 && role < static_cast<int>(roles_.size()) ? roles_[static_cast<std::size_t>(role)] : nullptr;
 }
 
 bool TFamilyHighlighter::IsFilterStored() const

@@ -4,11 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "base/enumset.h"
@@ -27,16 +25,6 @@ struct THighlighterInfo {
     THighlighterCapabilities Capabilities{THighlighterCapability::capRegistry};
     // Whether the filter is stored only when it differs from the default above.
     bool FilterStoredWhenChanged = false;
-};
-
-// The attributes a caller may ask for by role; null where the language has none for a role.
-struct TRoleAttributes {
-    THighlighterAttributes* Comment = nullptr;
-    THighlighterAttributes* Identifier = nullptr;
-    THighlighterAttributes* Keyword = nullptr;
-    THighlighterAttributes* String = nullptr;
-    THighlighterAttributes* Whitespace = nullptr;
-    THighlighterAttributes* Symbol = nullptr;
 };
 
 // A row of a language's attribute table: the attribute's name, the property that publishes it
@@ -88,18 +76,11 @@ protected:
     // The attribute of the table's row.
     [[nodiscard]] THighlighterAttributes* RowAttribute(std::size_t row) const noexcept { return rows_[row]; }
 
-    // The attribute tokens of a kind are painted with; kinds not given have none (the end of line).
-    template <class Kind>
-    void PaintKinds(std::initializer_list<std::pair<Kind, THighlighterAttributes*>> kinds)
-    {
-        for (const auto& [kind, attribute] : kinds)
-            kindAttributes_.at(static_cast<std::size_t>(kind)) = attribute;
-    }
+    // The attribute tokens of the kind are painted with; null for kinds no row paints (the end of line).
     [[nodiscard]] THighlighterAttributes* KindAttribute(int kind) const noexcept
     {
         return kindAttributes_[static_cast<std::size_t>(kind)];
     }
-    void SetRoleAttributes(const TRoleAttributes& roles) noexcept { roles_ = roles; }
 
 private:
     void AddRow(std::string_view name, std::uint32_t paints, int role, TFontStyles style, TColor foreground,
@@ -107,7 +88,8 @@ private:
 
     const THighlighterInfo& info_;
     std::vector<THighlighterAttributes*> rows_;
-    TRoleAttributes roles_;
+    // By role (arComment .. arSymbol); null where no row answers it.
+    std::array<THighlighterAttributes*, arSymbol + 1> roles_{};
     std::array<THighlighterAttributes*, kMaxKinds> kindAttributes_{};
 };
 

@@ -10,6 +10,7 @@
 #include "highlight/lang/batch.h"
 #include "highlight/lang/cache.h"
 #include "highlight/lang/clipper.h"
+#include "highlight/lang/cmake.h"
 #include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
@@ -107,6 +108,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TJScriptHighlighter", "javascript", &Make<TJScriptHighlighter>});
     list.Register({"TShellHighlighter", "shell", &Make<TShellHighlighter>});
     list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
+    list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     return list;
 }
 

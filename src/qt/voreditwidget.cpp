@@ -259,6 +259,15 @@ void TVorEditWidget::OfferPrimarySelection()
 
 void TVorEditWidget::wheelEvent(QWheelEvent* event)
 {
+    if (OnZoomWheel && event->modifiers().testFlag(Qt::ControlModifier)) {
+        // A fine-grained wheel sends parts of a notch; they add up to whole ones.
+        zoomAngle_ += event->angleDelta().y();
+        if (const int notches = zoomAngle_ / 120; notches != 0) {
+            zoomAngle_ -= notches * 120;
+            OnZoomWheel(notches);
+        }
+        return;
+    }
     edit_.MouseWheel(event->angleDelta().y(), ShiftStateOf(event->modifiers()));
 }
 

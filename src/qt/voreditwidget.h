@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "editor/customvoredit.h"
@@ -24,6 +25,8 @@ public:
     // A selection the user has made is offered to the middle button of other programs: once it
     // settles (not at every step of a drag), and not again while it stays the same.
     void OfferPrimarySelection();
+    // Ctrl+wheel, in whole notches (up positive), when set; otherwise the editor takes the wheel.
+    std::function<void(int notches)> OnZoomWheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -109,6 +112,7 @@ private:
     std::optional<TOfferedSelection> offered_;
 
     bool captured_ = false;
+    int zoomAngle_ = 0;
     TVorEdit* draggedEditor_ = nullptr;
     bool painting_ = false;
     QRegion pending_;

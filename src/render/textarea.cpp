@@ -8,6 +8,7 @@
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
 #include "platform/canvas.h"
+#include "render/darkcolors.h"
 #include "render/textdrawer.h"
 
 namespace vor {
@@ -21,9 +22,12 @@ constexpr char kPilcrow = '\xB6';
 constexpr char kCellPlaceholder = '\x80';
 constexpr std::uint32_t kOpaqueClipped = ETO_OPAQUE | ETO_CLIPPED;
 
-// The highlighter's white-space background, when it has one, takes the place of the editor colour.
+// The highlighter's white-space background, when it has one, takes the place of the editor colour;
+// the dark scheme keeps the editor's own.
 TColor EditorBackground(const TCustomVorEdit& edit)
 {
+    if (edit.DarkAttributeColors())
+        return edit.Color();
     if (const TCustomHighlighter* highlighter = edit.Highlighter(); highlighter != nullptr)
         if (const THighlighterAttributes* white = highlighter->DefaultAttribute(arWhitespace);
             white != nullptr && white->Background() != clNone)
@@ -52,6 +56,10 @@ TTextAreaPainter::TTextAreaPainter(TCustomVorEdit& edit, ICanvas& canvas, TheTex
       fontStyle_(edit.DrawFont().Style),
       showSpecialChars_(edit.HasOption(TVorEditorOption::eoShowSpecialChars)),
       specialLineDefaultFg_(edit.HasOption(TVorEditorOption::eoSpecialLineDefaultFg)),
+      darkAttributes_(edit.DarkAttributeColors()),
+      activeLineColor_(edit.ActiveLineColor()),
+      bracketMatchColor_(edit.BracketMatchColor()),
+      brackets_(edit.MatchedBrackets()),
       utf8_(edit.Encoding() == TTextEncoding::Utf8)
 {
 }
@@ -138,9 +146,56 @@ void TTextAreaPainter::PaintLines(std::int32_t firstLine, std::int32_t lastLine)
             PaintHighlightedLine(text, line);
         else
             PaintPlainLine(cellLine_ ? cells_ : text);
+        if (bracketMatchColor_ != clNone)
+            PaintBrackets(text, line);
         if (drawRightEdge_)
             canvas_.DrawLine(TPoint{rightEdgeX_, lineRect_.Top}, TPoint{rightEdgeX_, lineRect_.Bottom + 1}, edgeColor);
     }
+}
+
+void TTextAreaPainter::PaintBrackets(const std::string& text, std::int32_t line)
+{
+    for (const TPoint& bracket : brackets_) {
+        if (bracket.X <= 0 || bracket.Y != line)
+            continue;
+        const std::int32_t column = edit_.LogicalToDisplay(bracket).X;
+        const bool selected = lineSelected_ || (selStart_ > 0 && column >= selStart_ && column < selEnd_);
+        if (column < firstColumn_ || column > lastColumn_ || selected)
+            continue;
+        const std::string& cells = cellLine_ ? cells_ : text;
+        if (column > static_cast<std::int32_t>(cells.size()))
+            continue;
+        const TRect cell{std::max(ColumnToX(column), lineRect_.Left), lineRect_.Top,
+                         std::min(ColumnToX(column + 1), lineRect_.Right), lineRect_.Bottom};
+        if (cell.IsEmpty())
+            continue;
+        drawer_.SetStyle(fontStyle_);
+        drawer_.SetBackColor(bracketMatchColor_);
+        drawer_.SetForeColor(fontColor_);
+        drawer_.PutTextFixed(ColumnToX(column), lineRect_.Top, kOpaqueClipped, cell,
+                             std::string_view(cells).substr(static_cast<std::size_t>(column - 1), 1));
+    }
+}
+
+void TTextAreaPainter::AttributeColors(TColor& foreground, TColor& background)
+{
+    if (!darkAttributes_) {
+        if (background == clNone)
+            background = lineBase_;
+        if (foreground == clNone)
+            foreground = fontColor_;
+        return;
+    }
+    for (const TDarkLook& look : darkLooks_)
+        if (look.Foreground == foreground && look.Background == background && look.Base == lineBase_) {
+            foreground = look.DrawnForeground;
+            background = look.DrawnBackground;
+            return;
+        }
+    const TAttributeLook drawn = DarkAttributeLook(foreground, background, fontColor_, lineBase_);
+    darkLooks_.push_back(TDarkLook{foreground, background, lineBase_, drawn.Foreground, drawn.Background});
+    foreground = drawn.Foreground;
+    background = drawn.Background;
 }
 
 // Selection columns of the line, end exclusive, 0 for none. A line is complex when the selection
@@ -209,8 +264,9 @@ void TTextAreaPainter::PrepareCells(const std::string& text)
 
 void TTextAreaPainter::ComputeLineColors(std::int32_t line)
 {
+    lineBase_ = activeLineColor_ != clNone && line == edit_.CaretY() ? activeLineColor_ : background_;
     lineForeground_ = fontColor_;
-    lineBackground_ = background_;
+    lineBackground_ = lineBase_;
     special_ = false;
     if (edit_.OnSpecialLineColors)
         edit_.OnSpecialLineColors(&edit_, line, special_, lineForeground_, lineBackground_);
@@ -297,10 +353,7 @@ void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_
 void TTextAreaPainter::AddToRun(std::string_view token, std::int32_t charsBefore, TColor foreground,
                                 TColor background, TFontStyles style)
 {
-    if (background == clNone)
-        background = background_;
-    if (foreground == clNone)
-        foreground = fontColor_;
+    AttributeColors(foreground, background);
     if (!run_.empty()) {
         const bool blank = IsBlank(token);
         const bool underline =
@@ -370,7 +423,7 @@ void TTextAreaPainter::FlushRun(bool fill)
 void TTextAreaPainter::FillLineEnd()
 {
     if (!special_)
-        lineBackground_ = background_;
+        lineBackground_ = lineBase_;
     if (!complex_) {
         Fill(lineRect_.Right, lineSelected_);
         return;

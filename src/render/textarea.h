@@ -2,6 +2,7 @@
 // over them, special characters and the right edge.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ private:
                   TFontStyles style);
     void FlushRun(bool fill);
     void FillLineEnd();
+    // The matched bracket pair's cells on the line, over what the line's runs drew.
+    void PaintBrackets(const std::string& text, std::int32_t line);
+    // An attribute's colours as drawn: the dark scheme's counterparts when it is on.
+    void AttributeColors(TColor& foreground, TColor& background);
     void DrawRun(std::string_view text, std::int32_t charsBefore, std::int32_t first, std::int32_t last);
     // DrawRun's output for a line of cells: its characters as Unicode, each over its cells.
     std::int32_t CellOutput(std::string_view text, std::int32_t charsBefore, std::int32_t from, std::int32_t to,
@@ -66,6 +71,10 @@ private:
     const TFontStyles fontStyle_;
     const bool showSpecialChars_;
     const bool specialLineDefaultFg_;
+    const bool darkAttributes_;
+    const TColor activeLineColor_;
+    const TColor bracketMatchColor_;
+    const std::array<TPoint, 2> brackets_;
     TSelectionSpan span_;
     bool drawRightEdge_ = false;
     std::int32_t rightEdgeX_ = 0;
@@ -73,6 +82,8 @@ private:
     // The line being painted.
     TRect lineRect_;
     TRect runRect_;
+    // The line's own background: the editor's, or the current line's.
+    TColor lineBase_ = 0;
     TColor lineForeground_ = 0;
     TColor lineBackground_ = 0;
     TColor selectedForeground_ = 0;
@@ -89,6 +100,15 @@ private:
     TColor runForeground_ = 0;
     TColor runBackground_ = 0;
     TFontStyles runStyle_;
+    // The dark scheme's colours of the attributes met in this paint: {foreground, background, base} to the look.
+    struct TDarkLook {
+        TColor Foreground;
+        TColor Background;
+        TColor Base;
+        TColor DrawnForeground;
+        TColor DrawnBackground;
+    };
+    std::vector<TDarkLook> darkLooks_;
     // The characters of one output, with special characters put in.
     std::string output_;
 

@@ -12,6 +12,7 @@
 #include "app/qtdialogservices.h"
 
 #include "app/appfixture.h"
+#include "app/editorlook.h"
 #include "app/highlightercomponents.h"
 #include "app/highlighterprocs.h"
 #include "base/exceptions.h"
@@ -76,8 +77,9 @@ TEST_F(DocumentTest, TheFormsEditorHasItsFontKeysAndPopupMenu)
 {
     New();
     TVorEdit& edit = Edit(0);
-    EXPECT_EQ(edit.Font().Name, "Courier New");
-    EXPECT_EQ(edit.Font().Height, -13);
+    // The View menu's font, the system's fixed-pitch one while the settings name none.
+    EXPECT_EQ(edit.Font().Name, EditorFont(EditorView()).Name);
+    EXPECT_EQ(edit.Font().Height, EditorFont(EditorView()).Height);
     EXPECT_EQ(edit.MaxLeftChar(), 1) << "the column limit follows the longest line";
     const TVorEditKeyStrokes& keys = edit.Keystrokes();
     EXPECT_EQ(keys.Count(), 79);

@@ -100,6 +100,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "CA-Clipper Files (*.prg,*.ch,*.inc)|*.prg;*.ch;*.inc|"
               "Cache Files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int|"
               "Cascading Stylesheets (*.css)|*.css|"
+              "CMake Files (*.cmake)|*.cmake|"
               "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
               "CORBA IDL files (*.idl)|*.idl|"
               "Fortran Files (*.for)|*.for|"

@@ -72,6 +72,25 @@ TEST(Settings, IntegerRulesAndDamagedValues)
     EXPECT_FALSE(s.ShowStatusbar);
 }
 
+TEST(Settings, ViewRoundTripsAndOutOfRangeValuesAreClamped)
+{
+    TempDir dir;
+    const std::string file = dir.File("view.ini");
+    TMainSettings s;
+    s.View = TViewSettings{"DejaVu Sans Mono", 11, -3, false, true, TColourScheme::csDark};
+    std::string error;
+    ASSERT_TRUE(WriteSettings(file, s, error)) << error;
+    EXPECT_EQ(ReadSettings(file).View, s.View);
+
+    WriteFile(file, "[View]\nFontSize=-4\nZoom=99999\nColourScheme=7\n");
+    const TViewSettings damaged = ReadSettings(file).View;
+    EXPECT_EQ(damaged.FontName, "");
+    EXPECT_EQ(damaged.FontSize, 0);
+    EXPECT_EQ(damaged.Zoom, 200);
+    EXPECT_EQ(damaged.ColourScheme, TColourScheme::csFollowDesktop);
+    EXPECT_TRUE(damaged.HighlightCurrentLine);
+}
+
 TEST(Settings, BinaryJunkAndUnreadableFilesGiveDefaults)
 {
     TempDir dir;

@@ -87,6 +87,24 @@ TEST(IniFile, WritesBackKeepingOrderAndComments)
     EXPECT_EQ(ReadFile(file), "; keep me\n[Main]\nLeft=5\n# odd line\n[Empty]\n");
 }
 
+// A CR alone also ends a line: a value read never holds one, so what is read survives a rewrite.
+TEST(IniFile, ACarriageReturnAloneEndsALine)
+{
+    TempDir dir;
+    const std::string file = dir.File("cr.ini");
+    WriteFile(file, "[Main]\rLeft=1\rTop=2\r\r\nWidth=3\r\r\n");
+    {
+        TIniFile ini(file);
+        EXPECT_EQ(ini.ReadString("Main", "Left", ""), "1");
+        EXPECT_EQ(ini.ReadString("Main", "Top", ""), "2");
+        EXPECT_EQ(ini.ReadString("Main", "Width", ""), "3");
+        ini.WriteString("Main", "Height", "4");
+    }
+    TIniFile again(file);
+    EXPECT_EQ(again.ReadSection("Main"), (std::vector<std::string>{"Left", "Top", "Width", "Height"}));
+    EXPECT_EQ(again.ReadString("Main", "Width", ""), "3");
+}
+
 TEST(IniFile, RefusesLineBreaksAndReportsWriteFailures)
 {
     TempDir dir;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "highlight/keywords.h"
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 #include "scan.h"
 
 namespace vor {
@@ -21,23 +21,22 @@ constexpr TDemoKeyword kDemoKeywords[] = {{15, "if"}, {47, "then"}};
 static_assert(KeywordsHashedBy(kDemoKeywords, kAnyCaseLetterValues));
 constexpr TKeywordTable<64, TDemoKeyword> kDemoTable(kDemoKeywords);
 
-constexpr THighlighterInfo kDemoInfo{.LanguageName = "Demo", .DefaultFilter = "Demo (*.demo)|*.demo"};
+constexpr THighlighterInfo kDemoInfo{
+    .LanguageName = "Demo", .DefaultFilter = "Demo (*.demo)|*.demo", .SampleSource = "if x then y\n"};
 
-class TDemoHighlighter : public TScanningHighlighter<TDemoHighlighter, TDemoKind> {
+class TDemoHighlighter : public TCatalogueScanner<TDemoHighlighter, TDemoKind> {
 public:
-    TDemoHighlighter() : TScanningHighlighter(kDemoInfo, kDispatch)
-    {
-        auto* comment = AddAttribute("Comment");
-        auto* identifier = AddAttribute("Identifier");
-        auto* keyword = AddAttribute("Reserved word");
-        auto* space = AddAttribute("Space");
-        auto* symbol = AddAttribute("Symbol");
-        BindAttributeChanges();
-        using enum TDemoKind;
-        PaintKinds<TDemoKind>({{tokSpace, space}, {tokIdentifier, identifier}, {tokKeyword, keyword},
-                               {tokComment, comment}, {tokSymbol, symbol}});
-        SetRoleAttributes({.Comment = comment, .Keyword = keyword, .Symbol = symbol});
-    }
+    using enum TDemoKind;
+    // No row answers the identifier role; "Space" is published by no property.
+    static constexpr TAttributeRow<TDemoKind> kAttributes[] = {
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Comment", "CommentAttri", {tokComment}, arComment},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Space", "", {tokSpace}, arWhitespace, {}, clWindow, clYellow},
+    };
+
+    TDemoHighlighter() : TCatalogueScanner(kDemoInfo, kDispatch) {}
 
 private:
     static const TDispatchTable kDispatch;
@@ -91,6 +90,45 @@ TEST(HighlighterConstruction, FamilyRoutinesAndKeywords)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Dump(c.line), c.tokens) << ::testing::PrintToString(std::string(c.line));
+}
+
+template <class T>
+concept HasSpaceAttri = requires(const T& h) { h.SpaceAttri(); };
+template <class T>
+concept HasStringAttri = requires(const T& h) { h.StringAttri(); };
+
+TEST(HighlighterConstruction, TheAttributeTableMakesTheAttributes)
+{
+    TDemoHighlighter h;
+    // Registered under their names, sorted, whatever the table's order.
+    std::vector<std::string> names;
+    for (int i = 0; i < h.AttributeCount(); ++i)
+        names.push_back(h.AttributeAt(i)->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Comment", "Identifier", "Reserved word", "Space", "Symbol"}));
+    // The seven usual accessors exist for the rows that publish them, and give those rows.
+    EXPECT_EQ(h.KeyAttri()->Name(), "Reserved word");
+    EXPECT_EQ(h.SymbolAttri()->Name(), "Symbol");
+    static_assert(!HasSpaceAttri<TDemoHighlighter> && !HasStringAttri<TDemoHighlighter>);
+    // The looks are the defaults: nothing to store until they change, and a change is heard.
+    const THighlighterAttributes& space = *h.DefaultAttribute(arWhitespace);
+    EXPECT_EQ(space.Foreground(), clWindow);
+    EXPECT_EQ(space.Background(), clYellow);
+    EXPECT_EQ(h.KeyAttri()->Style(), kBold);
+    EXPECT_FALSE(space.IsForegroundStored() || space.IsBackgroundStored() || h.KeyAttri()->IsStyleStored());
+    struct Counter {
+        int changes = 0;
+        void Changed(TObject*) { ++changes; }
+    } counter;
+    h.AddChangeHook(MakeNotifyMethod<&Counter::Changed>(&counter));
+    h.KeyAttri()->SetStyle({});
+    EXPECT_EQ(counter.changes, 1);
+    EXPECT_TRUE(h.KeyAttri()->IsStyleStored());
+    // Each kind is painted with its row's attribute.
+    const auto tokens = testing::ScanLine(h, "if x # c", 0).tokens;
+    ASSERT_EQ(tokens.size(), 5U);
+    EXPECT_EQ(tokens[0].attribute, "Reserved word");
+    EXPECT_EQ(tokens[2].attribute, "Identifier");
+    EXPECT_EQ(tokens[4].attribute, "Comment");
 }
 
 TEST(HighlighterConstruction, DescriptiveAnswersAndRoles)

@@ -192,9 +192,11 @@ TEST(HTMLHighlighter, AttributesAndDescriptiveAnswers)
     for (const auto& line : testing::ScanLines(h, lines))
         for (const auto& t : line.tokens)
             kinds.insert(t.kind);
-    for (int kind = 0; kind < static_cast<int>(std::size(kKindNames)); ++kind)
-        if (kind != static_cast<int>(THTMLTokenKind::tokNull))
+    for (int kind = 0; kind < static_cast<int>(std::size(kKindNames)); ++kind) {
+        if (kind != static_cast<int>(THTMLTokenKind::tokNull)) {
             EXPECT_TRUE(kinds.count(kind)) << kKindNames[kind];
+        }
+    }
 }
 
 }  // namespace

@@ -98,38 +98,7 @@ constexpr TADSP21xxHighlighter::TDispatchTable TADSP21xxHighlighter::kDispatch =
     return table;
 }();
 
-TADSP21xxHighlighter::TADSP21xxHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic}, clTeal);
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number", {}, clOlive);
-    registerAttri_ = AddAttribute("Register", {}, clBlue);
-    conditionAttri_ = AddAttribute("Condition", {}, clFuchsia);
-    spaceAttri_ = AddAttribute("Space");
-    symbolAttri_ = AddAttribute("Symbol");
-    stringAttri_ = AddAttribute("String");
-    // Reachable only through the attribute list; no token is painted with them.
-    AddAttribute("Null");
-    AddAttribute("Unknown word");
-    BindAttributeChanges();
-
-    PaintKinds<TADSP21xxTokenKind>({{tokComment, commentAttri_},
-                                    {tokCondition, conditionAttri_},
-                                    {tokIdentifier, identifierAttri_},
-                                    {tokKey, keyAttri_},
-                                    {tokNumber, numberAttri_},
-                                    {tokRegister, registerAttri_},
-                                    {tokSpace, spaceAttri_},
-                                    {tokString, stringAttri_},
-                                    {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TADSP21xxHighlighter::TADSP21xxHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 void TADSP21xxHighlighter::NextToken()
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -28,21 +28,29 @@ enum class TADSP21xxRange : std::int32_t {
     rngSlashComment = 2,
 };
 
-class TADSP21xxHighlighter : public TScanningHighlighter<TADSP21xxHighlighter, TADSP21xxTokenKind, TADSP21xxRange> {
+class TADSP21xxHighlighter : public TCatalogueScanner<TADSP21xxHighlighter, TADSP21xxTokenKind, TADSP21xxRange> {
 public:
+    using enum TADSP21xxTokenKind;
+    static constexpr TAttributeRow<TADSP21xxTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clTeal},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clOlive},
+        {"Register", "RegisterAttri", {tokRegister}, kNoRole, {}, clBlue},
+        {"Condition", "ConditionAttri", {tokCondition}, kNoRole, {}, clFuchsia},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Null", "", {}},
+        {"Unknown word", "", {}},
+    };
+
     TADSP21xxHighlighter();
 
-    void NextToken() override;
+    [[nodiscard]] THighlighterAttributes* RegisterAttri() const noexcept { return Published("RegisterAttri"); }
+    [[nodiscard]] THighlighterAttributes* ConditionAttri() const noexcept { return Published("ConditionAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* RegisterAttri() const noexcept { return registerAttri_; }
-    [[nodiscard]] THighlighterAttributes* ConditionAttri() const noexcept { return conditionAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
+    void NextToken() override;
 
 private:
     static const TDispatchTable kDispatch;
@@ -58,16 +66,6 @@ private:
     void GreaterProc();
     void IdentProc();
     void SymbolProc();
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* registerAttri_;
-    THighlighterAttributes* conditionAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* stringAttri_;
 };
 
 }  // namespace vor

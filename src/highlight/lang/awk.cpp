@@ -101,31 +101,7 @@ constexpr TAWKHighlighter::TDispatchTable TAWKHighlighter::kDispatch = [] {
     return table;
 }();
 
-TAWKHighlighter::TAWKHighlighter() : TScanningHighlighter(kInfo, kDispatch)
-{
-    commentAttri_ = AddAttribute("Comment", {}, clBlue);
-    identifierAttri_ = AddAttribute("Identifier");
-    interFuncAttri_ = AddAttribute("Internal function", {TFontStyle::fsBold}, TColor(0x408080));
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold}, TColor(0xFF0080));
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String", {}, clTeal);
-    symbolAttri_ = AddAttribute("Symbol", {TFontStyle::fsBold});
-    sysVarAttri_ = AddAttribute("System value", {TFontStyle::fsBold}, TColor(0x0080FF));
-    BindAttributeChanges();
-
-    PaintKinds<TAWKTokenKind>({{tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokInterFunc, interFuncAttri_},
-                               {tokKey, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokSysVar, sysVarAttri_}});
-    // No identifier or string role, although it has those attributes.
-    SetRoleAttributes({.Comment = commentAttri_, .Keyword = keyAttri_, .Whitespace = spaceAttri_, .Symbol = symbolAttri_});
-}
+TAWKHighlighter::TAWKHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 void TAWKHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {

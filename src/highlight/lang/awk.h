@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -22,21 +22,27 @@ enum class TAWKTokenKind : std::uint8_t {
     tokSysVar = 9,
 };
 
-class TAWKHighlighter : public TScanningHighlighter<TAWKHighlighter, TAWKTokenKind> {
+class TAWKHighlighter : public TCatalogueScanner<TAWKHighlighter, TAWKTokenKind> {
 public:
+    using enum TAWKTokenKind;
+    static constexpr TAttributeRow<TAWKTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, {}, clBlue},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}},
+        {"Internal function", "InterFuncAttri", {tokInterFunc}, kNoRole, kBold, 0x408080},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold, 0xFF0080},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, kNoRole, {}, clTeal},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol, kBold},
+        {"System value", "SysVarAttri", {tokSysVar}, kNoRole, kBold, 0x0080FF},
+    };
+
     TAWKHighlighter();
 
-    void StartLine(std::string_view line, std::int32_t lineIndex) override;
+    [[nodiscard]] THighlighterAttributes* InterFuncAttri() const noexcept { return Published("InterFuncAttri"); }
+    [[nodiscard]] THighlighterAttributes* SysVarAttri() const noexcept { return Published("SysVarAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* InterFuncAttri() const noexcept { return interFuncAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* SysVarAttri() const noexcept { return sysVarAttri_; }
+    void StartLine(std::string_view line, std::int32_t lineIndex) override;
 
 private:
     static const TDispatchTable kDispatch;
@@ -68,16 +74,6 @@ private:
     // the search from an earlier such quote ran to here, passing this one as an escaped character
     // (else it would have closed), so a search from it would end the same way.
     std::array<std::int32_t, 2> unclosedQuoteUntil_{};
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* interFuncAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* sysVarAttri_;
 };
 
 }  // namespace vor

@@ -57,27 +57,7 @@ constexpr TBatHighlighter::TDispatchTable TBatHighlighter::kDispatch = [] {
     return table;
 }();
 
-TBatHighlighter::TBatHighlighter() : TScanningHighlighter(kInfo, kDispatch)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic}, clNavy);
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Key", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number", {}, clBlue);
-    spaceAttri_ = AddAttribute("Space");
-    variableAttri_ = AddAttribute("Variable", {}, clGreen);
-    BindAttributeChanges();
-
-    PaintKinds<TBatTokenKind>({{tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokKey, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokVariable, variableAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .Whitespace = spaceAttri_});
-}
+TBatHighlighter::TBatHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 void TBatHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -18,18 +18,23 @@ enum class TBatTokenKind : std::uint8_t {
     tokVariable = 6,
 };
 
-class TBatHighlighter : public TScanningHighlighter<TBatHighlighter, TBatTokenKind> {
+class TBatHighlighter : public TCatalogueScanner<TBatHighlighter, TBatTokenKind> {
 public:
+    using enum TBatTokenKind;
+    static constexpr TAttributeRow<TBatTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clNavy},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Key", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"Variable", "VariableAttri", {tokVariable}, kNoRole, {}, clGreen},
+    };
+
     TBatHighlighter();
 
-    void StartLine(std::string_view line, std::int32_t lineIndex) override;
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return variableAttri_; }
+    void StartLine(std::string_view line, std::int32_t lineIndex) override;
 
 private:
     static const TDispatchTable kDispatch;
@@ -43,13 +48,6 @@ private:
 
     // Where the command of the line begins: after the leading blanks and '@' signs.
     std::int32_t commandAt_ = 0;
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* variableAttri_;
 };
 
 }  // namespace vor

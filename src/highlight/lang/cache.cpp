@@ -126,46 +126,7 @@ constexpr TCacheHighlighter::TDispatchTable TCacheHighlighter::kDispatch = [] {
     return table;
 }();
 
-TCacheHighlighter::TCacheHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngCacheNormal)
-{
-    classAttri_ = AddAttribute("Class");
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    functionAttri_ = AddAttribute("Function");
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    preprocesorAttri_ = AddAttribute("Direction");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    indirectAttri_ = AddAttribute("Indirect");
-    labelAttri_ = AddAttribute("Label");
-    macroAttri_ = AddAttribute("Macro");
-    userFunctionAttri_ = AddAttribute("User functions");
-    embeddedAttri_ = AddAttribute("Embedded SQL");
-    embeddedTextAttri_ = AddAttribute("Embedded text");
-    BindAttributeChanges();
-
-    PaintKinds<TCacheTokenKind>({{tokClass, classAttri_},
-                                 {tokComment, commentAttri_},
-                                 {tokFunction, functionAttri_},
-                                 {tokIdentifier, identifierAttri_},
-                                 {tokKeyword, keyAttri_},
-                                 {tokNumber, numberAttri_},
-                                 {tokDirective, preprocesorAttri_},
-                                 {tokSpace, spaceAttri_},
-                                 {tokString, stringAttri_},
-                                 {tokSymbol, symbolAttri_},
-                                 {tokIndirect, indirectAttri_},
-                                 {tokLabel, labelAttri_},
-                                 {tokMacro, macroAttri_},
-                                 {tokUserFunction, userFunctionAttri_},
-                                 {tokEmbedded, embeddedAttri_},
-                                 {tokEmbeddedText, embeddedTextAttri_},
-                                 {tokUnknown, identifierAttri_}});
-    // Identifiers and strings are not offered by role.
-    SetRoleAttributes({.Comment = commentAttri_, .Keyword = keyAttri_, .Whitespace = spaceAttri_, .Symbol = symbolAttri_});
-}
+TCacheHighlighter::TCacheHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngCacheNormal) {}
 
 // --- State ------------------------------------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -39,9 +39,42 @@ enum class TCacheRange : std::int32_t {
     rngCacheCommand = 3,
 };
 
-class TCacheHighlighter : public TScanningHighlighter<TCacheHighlighter, TCacheTokenKind, TCacheRange> {
+class TCacheHighlighter : public TCatalogueScanner<TCacheHighlighter, TCacheTokenKind, TCacheRange> {
 public:
+    using enum TCacheTokenKind;
+    static constexpr TAttributeRow<TCacheTokenKind> kAttributes[] = {
+        {"Class", "ClassAttri", {tokClass}},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Function", "FunctionAttri", {tokFunction}},
+        {"Identifier", "IdentifierAttri", {tokIdentifier, tokUnknown}},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Direction", "PreprocesorAttri", {tokDirective}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Indirect", "IndirectAttri", {tokIndirect}},
+        {"Label", "LabelAttri", {tokLabel}},
+        {"Macro", "MacroAttri", {tokMacro}},
+        {"User functions", "UserFunctionAttri", {tokUserFunction}},
+        {"Embedded SQL", "EmbededSQLandHTMLAttri", {tokEmbedded}},
+        {"Embedded text", "EmbededTextAttri", {tokEmbeddedText}},
+    };
+
     TCacheHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* ClassAttri() const noexcept { return Published("ClassAttri"); }
+    [[nodiscard]] THighlighterAttributes* FunctionAttri() const noexcept { return Published("FunctionAttri"); }
+    [[nodiscard]] THighlighterAttributes* PreprocesorAttri() const noexcept { return Published("PreprocesorAttri"); }
+    [[nodiscard]] THighlighterAttributes* IndirectAttri() const noexcept { return Published("IndirectAttri"); }
+    [[nodiscard]] THighlighterAttributes* LabelAttri() const noexcept { return Published("LabelAttri"); }
+    [[nodiscard]] THighlighterAttributes* MacroAttri() const noexcept { return Published("MacroAttri"); }
+    [[nodiscard]] THighlighterAttributes* UserFunctionAttri() const noexcept { return Published("UserFunctionAttri"); }
+    [[nodiscard]] THighlighterAttributes* EmbededSQLandHTMLAttri() const noexcept
+    {
+        return Published("EmbededSQLandHTMLAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* EmbededTextAttri() const noexcept { return Published("EmbededTextAttri"); }
 
     void NextToken() override;
 
@@ -52,23 +85,6 @@ public:
     void SetRangeState(std::int32_t value) override;
     void StartLine(std::string_view line, std::int32_t lineIndex) override;
     void ResetRangeState() override;
-
-    [[nodiscard]] THighlighterAttributes* ClassAttri() const noexcept { return classAttri_; }
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* FunctionAttri() const noexcept { return functionAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* PreprocesorAttri() const noexcept { return preprocesorAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* IndirectAttri() const noexcept { return indirectAttri_; }
-    [[nodiscard]] THighlighterAttributes* LabelAttri() const noexcept { return labelAttri_; }
-    [[nodiscard]] THighlighterAttributes* MacroAttri() const noexcept { return macroAttri_; }
-    [[nodiscard]] THighlighterAttributes* UserFunctionAttri() const noexcept { return userFunctionAttri_; }
-    [[nodiscard]] THighlighterAttributes* EmbededSQLandHTMLAttri() const noexcept { return embeddedAttri_; }
-    [[nodiscard]] THighlighterAttributes* EmbededTextAttri() const noexcept { return embeddedTextAttri_; }
 
 private:
     friend class TScanningHighlighter<TCacheHighlighter, TCacheTokenKind, TCacheRange>;
@@ -104,23 +120,6 @@ private:
     bool commandExpected_ = false;
     std::int32_t bracketDepth_ = 0;
     bool firstBracketPending_ = false;
-
-    THighlighterAttributes* classAttri_;
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* functionAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* preprocesorAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* indirectAttri_;
-    THighlighterAttributes* labelAttri_;
-    THighlighterAttributes* macroAttri_;
-    THighlighterAttributes* userFunctionAttri_;
-    THighlighterAttributes* embeddedAttri_;
-    THighlighterAttributes* embeddedTextAttri_;
 };
 
 }  // namespace vor

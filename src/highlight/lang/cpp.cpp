@@ -218,45 +218,7 @@ constexpr TCppHighlighter::TDispatchTable TCppHighlighter::kDispatch = [] {
     return table;
 }();
 
-TCppHighlighter::TCppHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngCppNormal)
-{
-    asmAttri_ = AddAttribute("Assembler");
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    invalidAttri_ = AddAttribute("Illegal char");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    charAttri_ = AddAttribute("Character");
-    floatAttri_ = AddAttribute("Float");
-    hexAttri_ = AddAttribute("Hexadecimal");
-    octalAttri_ = AddAttribute("Octal");
-    spaceAttri_ = AddAttribute("Space", {}, clWindow);
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    direcAttri_ = AddAttribute("Preprocessor");
-    BindAttributeChanges();
-
-    PaintKinds<TCppTokenKind>({{tokAsm, asmAttri_},
-                               {tokComment, commentAttri_},
-                               {tokDirective, direcAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokKeyword, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokUnknown, invalidAttri_},
-                               {tokChar, charAttri_},
-                               {tokFloat, floatAttri_},
-                               {tokHex, hexAttri_},
-                               {tokOctal, octalAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TCppHighlighter::TCppHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngCppNormal) {}
 
 // --- Token protocol -----------------------------------------------------------------------------------
 
@@ -649,20 +611,20 @@ bool TCppHighlighter::ImportUserSettings(int index)
     const std::string key = oldFormat ? std::string(kIdeKey) + "\\" + version + "\\Highlight"
                                       : std::string(kIdeUserKey) + version + "\\Editor\\Highlight";
     const TIdeSetting settings[] = {
-        {asmAttri_, oldFormat ? "Plain text" : "Assembler"},
-        {commentAttri_, "Comment"},
-        {identifierAttri_, "Identifier"},
-        {invalidAttri_, "Illegal Char"},
-        {keyAttri_, "Reserved word"},
-        {numberAttri_, "Integer"},
-        {floatAttri_, "Float"},
-        {hexAttri_, "Hex"},
-        {octalAttri_, "Octal"},
-        {spaceAttri_, "Whitespace"},
-        {stringAttri_, "String"},
-        {charAttri_, "Character"},
-        {symbolAttri_, "Symbol"},
-        {direcAttri_, "Preprocessor"},
+        {AsmAttri(), oldFormat ? "Plain text" : "Assembler"},
+        {CommentAttri(), "Comment"},
+        {IdentifierAttri(), "Identifier"},
+        {InvalidAttri(), "Illegal Char"},
+        {KeyAttri(), "Reserved word"},
+        {NumberAttri(), "Integer"},
+        {FloatAttri(), "Float"},
+        {HexAttri(), "Hex"},
+        {OctalAttri(), "Octal"},
+        {SpaceAttri(), "Whitespace"},
+        {StringAttri(), "String"},
+        {CharAttri(), "Character"},
+        {SymbolAttri(), "Symbol"},
+        {DirecAttri(), "Preprocessor"},
     };
     return ImportIdeSettings(settings, key, oldFormat);
 }

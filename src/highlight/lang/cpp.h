@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -42,9 +42,35 @@ enum class TCppRange : std::uint8_t {
     rngCppDirective = 11,
 };
 
-class TCppHighlighter : public TScanningHighlighter<TCppHighlighter, TCppTokenKind, TCppRange> {
+class TCppHighlighter : public TCatalogueScanner<TCppHighlighter, TCppTokenKind, TCppRange> {
 public:
+    using enum TCppTokenKind;
+    static constexpr TAttributeRow<TCppTokenKind> kAttributes[] = {
+        {"Assembler", "AsmAttri", {tokAsm}},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Illegal char", "InvalidAttri", {tokUnknown}},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Character", "CharAttri", {tokChar}},
+        {"Float", "FloatAttri", {tokFloat}},
+        {"Hexadecimal", "HexAttri", {tokHex}},
+        {"Octal", "OctalAttri", {tokOctal}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace, {}, clWindow},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Preprocessor", "DirecAttri", {tokDirective}},
+    };
+
     TCppHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* AsmAttri() const noexcept { return Published("AsmAttri"); }
+    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return Published("InvalidAttri"); }
+    [[nodiscard]] THighlighterAttributes* CharAttri() const noexcept { return Published("CharAttri"); }
+    [[nodiscard]] THighlighterAttributes* FloatAttri() const noexcept { return Published("FloatAttri"); }
+    [[nodiscard]] THighlighterAttributes* HexAttri() const noexcept { return Published("HexAttri"); }
+    [[nodiscard]] THighlighterAttributes* OctalAttri() const noexcept { return Published("OctalAttri"); }
+    [[nodiscard]] THighlighterAttributes* DirecAttri() const noexcept { return Published("DirecAttri"); }
 
     // Inside an asm statement or block everything but comments and white space is assembler.
     [[nodiscard]] TCppTokenKind ReportedKind() const noexcept;
@@ -54,21 +80,6 @@ public:
     // The installed versions of the outside IDE, and importing the colours of one of them.
     bool ImportUserSettings(int index) override;
     void ListUserSettings(std::vector<std::string>& settings) override;
-
-    [[nodiscard]] THighlighterAttributes* AsmAttri() const noexcept { return asmAttri_; }
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return invalidAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* CharAttri() const noexcept { return charAttri_; }
-    [[nodiscard]] THighlighterAttributes* FloatAttri() const noexcept { return floatAttri_; }
-    [[nodiscard]] THighlighterAttributes* HexAttri() const noexcept { return hexAttri_; }
-    [[nodiscard]] THighlighterAttributes* OctalAttri() const noexcept { return octalAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* DirecAttri() const noexcept { return direcAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -108,21 +119,6 @@ private:
     bool asmStart_ = false;
     // A preprocessor token ended before "/*": the next token opens the comment.
     bool commentOpens_ = false;
-
-    THighlighterAttributes* asmAttri_;
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* invalidAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* charAttri_;
-    THighlighterAttributes* floatAttri_;
-    THighlighterAttributes* hexAttri_;
-    THighlighterAttributes* octalAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* direcAttri_;
 };
 
 }  // namespace vor

@@ -139,32 +139,7 @@ constexpr TCssHighlighter::TDispatchTable TCssHighlighter::kDispatch = [] {
     return table;
 }();
 
-TCssHighlighter::TCssHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngCssNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Key", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TCssTokenKind>({{tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokKeyword, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokUnknown, identifierAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TCssHighlighter::TCssHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngCssNormal) {}
 
 void TCssHighlighter::NextToken()
 {

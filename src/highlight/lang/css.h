@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -26,19 +26,22 @@ enum class TCssRange : std::int32_t {
     rngCssComment = 1,
 };
 
-class TCssHighlighter : public TScanningHighlighter<TCssHighlighter, TCssTokenKind, TCssRange> {
+class TCssHighlighter : public TCatalogueScanner<TCssHighlighter, TCssTokenKind, TCssRange> {
 public:
+    using enum TCssTokenKind;
+    static constexpr TAttributeRow<TCssTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier, tokUnknown}, arIdentifier},
+        {"Key", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TCssHighlighter();
 
     void NextToken() override;
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -54,14 +57,6 @@ private:
     void WordProc();
     // Scans a block comment from the position up to its close or the end of the line.
     void BlockCommentRest();
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

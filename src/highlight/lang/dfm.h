@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -25,18 +25,22 @@ enum class TDfmRange : std::int32_t {
     rngNone = 2,
 };
 
-class TDfmHighlighter : public TScanningHighlighter<TDfmHighlighter, TDfmTokenKind, TDfmRange> {
+class TDfmHighlighter : public TCatalogueScanner<TDfmHighlighter, TDfmTokenKind, TDfmRange> {
 public:
+    using enum TDfmTokenKind;
+    static constexpr TAttributeRow<TDfmTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Key", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "", {tokSymbol}, arSymbol},
+    };
+
     TDfmHighlighter();
 
     void NextToken() override;
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -57,14 +61,6 @@ private:
     void FixedWordProc(std::string_view word);
     void IdentProc();
     void OtherProc();
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

@@ -39,28 +39,7 @@ constexpr TGalaxyHighlighter::TDispatchTable TGalaxyHighlighter::kDispatch = [] 
     return table;
 }();
 
-TGalaxyHighlighter::TGalaxyHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    spaceAttri_ = AddAttribute("Space");
-    messageAttri_ = AddAttribute("Message");
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TGalaxyTokenKind>({{tokComment, commentAttri_},
-                                  {tokIdentifier, identifierAttri_},
-                                  {tokKey, keyAttri_},
-                                  {tokMessage, messageAttri_},
-                                  {tokSpace, spaceAttri_},
-                                  {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TGalaxyHighlighter::TGalaxyHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 void TGalaxyHighlighter::SetKeyWords(std::vector<std::string> words)
 {

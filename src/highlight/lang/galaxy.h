@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "highlight/catalogue.h"
 #include "highlight/keywords.h"
-#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -27,9 +27,21 @@ enum class TGalaxyRange : std::int32_t {
     rngMessage = 1,
 };
 
-class TGalaxyHighlighter : public TScanningHighlighter<TGalaxyHighlighter, TGalaxyTokenKind, TGalaxyRange> {
+class TGalaxyHighlighter : public TCatalogueScanner<TGalaxyHighlighter, TGalaxyTokenKind, TGalaxyRange> {
 public:
+    using enum TGalaxyTokenKind;
+    static constexpr TAttributeRow<TGalaxyTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"Message", "MessageAttri", {tokMessage}},
+        {"Symbol", "", {tokSymbol}, arSymbol},
+    };
+
     TGalaxyHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* MessageAttri() const noexcept { return Published("MessageAttri"); }
 
     void NextToken() override;
     [[nodiscard]] bool IsKeywordText(std::string_view text) const override;
@@ -37,12 +49,6 @@ public:
     // The order words; empty until the application fills it. Changing it notifies the attached editors.
     [[nodiscard]] const std::vector<std::string>& KeyWords() const noexcept { return keyWords_; }
     void SetKeyWords(std::vector<std::string> words);
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* MessageAttri() const noexcept { return messageAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -56,13 +62,6 @@ private:
 
     std::vector<std::string> keyWords_;
     TWordList keyWordList_{TWordList::TCase::Any};
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* messageAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 // The order words the application gives its instance, in stored order.

@@ -72,33 +72,8 @@ constexpr TRadUvieralHighlighter::TDispatchTable TRadUvieralHighlighter::kDispat
     return table;
 }();
 
-TRadUvieralHighlighter::TRadUvieralHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngGenNormal)
+TRadUvieralHighlighter::TRadUvieralHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngGenNormal)
 {
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    preprocessorAttri_ = AddAttribute("Preprocessor");
-    BindAttributeChanges();
-
-    PaintKinds<TGeneralTokenKind>({{tokComment, commentAttri_},
-                                   {tokIdentifier, identifierAttri_},
-                                   {tokKeyword, keyAttri_},
-                                   {tokNumber, numberAttri_},
-                                   {tokPreprocessor, preprocessorAttri_},
-                                   {tokSpace, spaceAttri_},
-                                   {tokString, stringAttri_},
-                                   {tokSymbol, symbolAttri_},
-                                   {tokUnknown, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
     identifierChars_ = TCustomHighlighter::IdentifierChars();
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/enumset.h"
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -44,10 +44,23 @@ using TCommentStyles = TEnumSet<TCommentStyle>;
 
 enum class TStringDelim : std::uint8_t { sdSingleQuote = 0, sdDoubleQuote = 1 };
 
-class TRadUvieralHighlighter
-    : public TScanningHighlighter<TRadUvieralHighlighter, TGeneralTokenKind, TGeneralRange> {
+class TRadUvieralHighlighter : public TCatalogueScanner<TRadUvieralHighlighter, TGeneralTokenKind, TGeneralRange> {
 public:
+    using enum TGeneralTokenKind;
+    static constexpr TAttributeRow<TGeneralTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol, tokUnknown}, arSymbol},
+        {"Preprocessor", "PreprocessorAttri", {tokPreprocessor}},
+    };
+
     TRadUvieralHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* PreprocessorAttri() const noexcept { return Published("PreprocessorAttri"); }
 
     void NextToken() override;
     // Whether the word is in KeyWords, letter case ignored.
@@ -79,15 +92,6 @@ public:
     // Notifies nobody.
     void SetStringDelim(TStringDelim value) noexcept;
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* PreprocessorAttri() const noexcept { return preprocessorAttri_; }
-
 private:
     friend class TScanningHighlighter<TRadUvieralHighlighter, TGeneralTokenKind, TGeneralRange>;
     static const TDispatchTable kDispatch;
@@ -113,15 +117,6 @@ private:
     TVorCharSet identifierChars_;
     std::vector<std::string> keyWords_;
     char stringDelim_ = '\'';
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* preprocessorAttri_;
 };
 
 }  // namespace vor

@@ -71,33 +71,7 @@ constexpr TGWScriptHighlighter::TDispatchTable TGWScriptHighlighter::kDispatch =
     return table;
 }();
 
-TGWScriptHighlighter::TGWScriptHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    invalidAttri_ = AddAttribute("Illegal char");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space", {}, clWindow);
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TGWScriptTokenKind>({{tokComment, commentAttri_},
-                                    {tokIdentifier, identifierAttri_},
-                                    {tokInvalid, invalidAttri_},
-                                    {tokKey, keyAttri_},
-                                    {tokNumber, numberAttri_},
-                                    {tokSpace, spaceAttri_},
-                                    {tokString, stringAttri_},
-                                    {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TGWScriptHighlighter::TGWScriptHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 void TGWScriptHighlighter::NextToken()
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -26,20 +26,25 @@ enum class TGWScriptRange : std::int32_t {
     rngNormal = 1,
 };
 
-class TGWScriptHighlighter : public TScanningHighlighter<TGWScriptHighlighter, TGWScriptTokenKind, TGWScriptRange> {
+class TGWScriptHighlighter : public TCatalogueScanner<TGWScriptHighlighter, TGWScriptTokenKind, TGWScriptRange> {
 public:
+    using enum TGWScriptTokenKind;
+    static constexpr TAttributeRow<TGWScriptTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Illegal char", "InvalidAttri", {tokInvalid}},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace, {}, clWindow},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TGWScriptHighlighter();
 
-    void NextToken() override;
+    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return Published("InvalidAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return invalidAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
+    void NextToken() override;
 
 private:
     static const TDispatchTable kDispatch;
@@ -61,15 +66,6 @@ private:
     void ColonProc();
     void BarProc();
     void ShiftProc();
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* invalidAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

@@ -110,34 +110,7 @@ constexpr THC11Highlighter::TDispatchTable THC11Highlighter::kDispatch = [] {
     return table;
 }();
 
-THC11Highlighter::THC11Highlighter() : TScanningHighlighter(kInfo, kDispatch)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    invalidAttri_ = AddAttribute("Illegal char");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    direcAttri_ = AddAttribute("Preprocessor");
-    BindAttributeChanges();
-
-    PaintKinds<THC11TokenKind>({{tokComment, commentAttri_},
-                                {tokDirective, direcAttri_},
-                                {tokIdentifier, identifierAttri_},
-                                {tokKey, keyAttri_},
-                                {tokNumber, numberAttri_},
-                                {tokSpace, spaceAttri_},
-                                {tokString, stringAttri_},
-                                {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+THC11Highlighter::THC11Highlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 void THC11Highlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {

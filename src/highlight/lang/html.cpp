@@ -173,40 +173,7 @@ const THTMLHighlighter::TDispatchTable THTMLHighlighter::kDispatch = [] {
     return table;
 }();
 
-THTMLHighlighter::THTMLHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngHtmlText)
-{
-    const TFontStyles bold{TFontStyle::fsBold};
-    aspAttri_ = AddAttribute("Asp", {}, clBlack, clYellow);
-    commentAttri_ = AddAttribute("Comment");
-    identifierAttri_ = AddAttribute("Identifier", bold);
-    keyAttri_ = AddAttribute("Reserved word", bold, RGB(0x80, 0x00, 0xFF));
-    spaceAttri_ = AddAttribute("Space");
-    symbolAttri_ = AddAttribute("Symbol", bold);
-    textAttri_ = AddAttribute("Text");
-    undefKeyAttri_ = AddAttribute("Unknown word", bold, clRed);
-    valueAttri_ = AddAttribute("Value", {}, RGB(0x00, 0x80, 0xFF));
-    andAttri_ = AddAttribute("Escape ampersand", bold, clLime);
-    BindAttributeChanges();
-
-    PaintKinds<THTMLTokenKind>({
-        {tokEntity, andAttri_},
-        {tokAsp, aspAttri_},
-        {tokComment, commentAttri_},
-        {tokIdentifier, identifierAttri_},
-        {tokKeyword, keyAttri_},
-        {tokSpace, spaceAttri_},
-        {tokString, valueAttri_},
-        {tokSymbol, symbolAttri_},
-        {tokText, textAttri_},
-        {tokUndefinedTag, undefKeyAttri_},
-        {tokValue, valueAttri_},
-    });
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+THTMLHighlighter::THTMLHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngHtmlText) {}
 
 // --- Token protocol ---------------------------------------------------------------------------------
 

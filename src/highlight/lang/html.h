@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -39,23 +39,32 @@ enum class THTMLRange : std::int32_t {
     rngHtmlQuotedString = 9,
 };
 
-class THTMLHighlighter : public TScanningHighlighter<THTMLHighlighter, THTMLTokenKind, THTMLRange> {
+class THTMLHighlighter : public TCatalogueScanner<THTMLHighlighter, THTMLTokenKind, THTMLRange> {
 public:
+    using enum THTMLTokenKind;
+    static constexpr TAttributeRow<THTMLTokenKind> kAttributes[] = {
+        {"Asp", "ASPAttri", {tokAsp}, kNoRole, {}, clBlack, clYellow},
+        {"Comment", "CommentAttri", {tokComment}, arComment},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier, kBold},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold, 0xFF0080},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol, kBold},
+        {"Text", "TextAttri", {tokText}},
+        {"Unknown word", "UndefKeyAttri", {tokUndefinedTag}, kNoRole, kBold, clRed},
+        {"Value", "ValueAttri", {tokString, tokValue}, kNoRole, {}, 0xFF8000},
+        {"Escape ampersand", "AndAttri", {tokEntity}, kNoRole, kBold, clLime},
+    };
+
     THTMLHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* ASPAttri() const noexcept { return Published("ASPAttri"); }
+    [[nodiscard]] THighlighterAttributes* TextAttri() const noexcept { return Published("TextAttri"); }
+    [[nodiscard]] THighlighterAttributes* UndefKeyAttri() const noexcept { return Published("UndefKeyAttri"); }
+    [[nodiscard]] THighlighterAttributes* ValueAttri() const noexcept { return Published("ValueAttri"); }
+    [[nodiscard]] THighlighterAttributes* AndAttri() const noexcept { return Published("AndAttri"); }
 
     void StartLine(std::string_view line, std::int32_t lineIndex) override;
     void NextToken() override;
-
-    [[nodiscard]] THighlighterAttributes* ASPAttri() const noexcept { return aspAttri_; }
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* TextAttri() const noexcept { return textAttri_; }
-    [[nodiscard]] THighlighterAttributes* UndefKeyAttri() const noexcept { return undefKeyAttri_; }
-    [[nodiscard]] THighlighterAttributes* ValueAttri() const noexcept { return valueAttri_; }
-    [[nodiscard]] THighlighterAttributes* AndAttri() const noexcept { return andAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -83,17 +92,6 @@ private:
 
     // The length of the entity the text routine found, for the entity token after it; 0 when none.
     std::int32_t entityLength_ = 0;
-
-    THighlighterAttributes* aspAttri_;
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* textAttri_;
-    THighlighterAttributes* undefKeyAttri_;
-    THighlighterAttributes* valueAttri_;
-    THighlighterAttributes* andAttri_;
 };
 
 }  // namespace vor

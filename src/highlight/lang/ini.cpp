@@ -38,32 +38,7 @@ constexpr TIniHighlighter::TDispatchTable TIniHighlighter::kDispatch = [] {
     return table;
 }();
 
-TIniHighlighter::TIniHighlighter() : TScanningHighlighter(kInfo, kDispatch)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic}, clGreen);
-    textAttri_ = AddAttribute("Text");
-    sectionAttri_ = AddAttribute("Section", {TFontStyle::fsBold});
-    keyAttri_ = AddAttribute("Key");
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TIniTokenKind>({{tokComment, commentAttri_},
-                               {tokText, textAttri_},
-                               {tokSection, sectionAttri_},
-                               {tokKey, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TIniHighlighter::TIniHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 void TIniHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {

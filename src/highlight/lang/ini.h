@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -19,20 +19,26 @@ enum class TIniTokenKind : std::uint8_t {
     tokSymbol = 8,
 };
 
-class TIniHighlighter : public TScanningHighlighter<TIniHighlighter, TIniTokenKind> {
+class TIniHighlighter : public TCatalogueScanner<TIniHighlighter, TIniTokenKind> {
 public:
+    using enum TIniTokenKind;
+    static constexpr TAttributeRow<TIniTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clGreen},
+        {"Text", "TextAttri", {tokText}},
+        {"Section", "SectionAttri", {tokSection}, kNoRole, kBold},
+        {"Key", "KeyAttri", {tokKey}, arKeyword},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TIniHighlighter();
 
-    void StartLine(std::string_view line, std::int32_t lineIndex) override;
+    [[nodiscard]] THighlighterAttributes* TextAttri() const noexcept { return Published("TextAttri"); }
+    [[nodiscard]] THighlighterAttributes* SectionAttri() const noexcept { return Published("SectionAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* TextAttri() const noexcept { return textAttri_; }
-    [[nodiscard]] THighlighterAttributes* SectionAttri() const noexcept { return sectionAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
+    void StartLine(std::string_view line, std::int32_t lineIndex) override;
 
 private:
     static const TDispatchTable kDispatch;
@@ -56,15 +62,6 @@ private:
     // The first character of the line that is not a blank, and the first '=' (-1 for none).
     std::int32_t headEnd_ = 0;
     std::int32_t equalsAt_ = -1;
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* textAttri_;
-    THighlighterAttributes* sectionAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

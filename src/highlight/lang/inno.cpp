@@ -80,39 +80,8 @@ constexpr TInnoHighlighter::TDispatchTable TInnoHighlighter::kDispatch = [] {
     return table;
 }();
 
-TInnoHighlighter::TInnoHighlighter() : TScanningHighlighter(kInfo, kDispatch)
+TInnoHighlighter::TInnoHighlighter() : TCatalogueScanner(kInfo, kDispatch)
 {
-    const TFontStyles bold{TFontStyle::fsBold};
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic}, clGray);
-    identifierAttri_ = AddAttribute("Identifier");
-    invalidAttri_ = AddAttribute("Illegal char");
-    keyAttri_ = AddAttribute("Reserved word", bold, clNavy);
-    numberAttri_ = AddAttribute("Number", {}, clMaroon);
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String", {}, clBlue);
-    constantAttri_ = AddAttribute("Directive", {TFontStyle::fsBold, TFontStyle::fsItalic}, clTeal);
-    symbolAttri_ = AddAttribute("Symbol");
-    parameterAttri_ = AddAttribute("Preprocessor", bold, clOlive);
-    sectionAttri_ = AddAttribute("Section", bold, clRed);
-    BindAttributeChanges();
-
-    PaintKinds<TInnoTokenKind>({{tokComment, commentAttri_},
-                                {tokConstant, constantAttri_},
-                                {tokIdentifier, identifierAttri_},
-                                {tokKey, keyAttri_},
-                                {tokNumber, numberAttri_},
-                                {tokParameter, parameterAttri_},
-                                {tokSection, sectionAttri_},
-                                {tokSpace, spaceAttri_},
-                                {tokString, stringAttri_},
-                                {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-
     const auto add = [this](TCustomHighlighter*, std::string_view word, int kind) {
         keywords_.AddEntry(HashOf(word, kValues), std::make_unique<TVorHashEntry>(std::string(word), kind));
     };

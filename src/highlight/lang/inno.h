@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "highlight/catalogue.h"
 #include "highlight/hashentries.h"
-#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -25,25 +25,33 @@ enum class TInnoTokenKind : std::uint8_t {
     tokSymbol = 11,
 };
 
-class TInnoHighlighter : public TScanningHighlighter<TInnoHighlighter, TInnoTokenKind> {
+class TInnoHighlighter : public TCatalogueScanner<TInnoHighlighter, TInnoTokenKind> {
 public:
+    using enum TInnoTokenKind;
+    static constexpr TAttributeRow<TInnoTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clGray},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Illegal char", "InvalidAttri", {}},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold, clNavy},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clMaroon},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString, {}, clBlue},
+        {"Directive", "ConstantAttri", {tokConstant}, kNoRole, kBoldItalic, clTeal},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Preprocessor", "ParameterAttri", {tokParameter}, kNoRole, kBold, clOlive},
+        {"Section", "SectionAttri", {tokSection}, kNoRole, kBold, clRed},
+    };
+
     TInnoHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return Published("InvalidAttri"); }
+    [[nodiscard]] THighlighterAttributes* ConstantAttri() const noexcept { return Published("ConstantAttri"); }
+    [[nodiscard]] THighlighterAttributes* ParameterAttri() const noexcept { return Published("ParameterAttri"); }
+    [[nodiscard]] THighlighterAttributes* SectionAttri() const noexcept { return Published("SectionAttri"); }
 
     void StartLine(std::string_view line, std::int32_t lineIndex) override;
     // The word string is reported as a reserved word or a parameter, as its place says.
     [[nodiscard]] TInnoTokenKind ReportedKind() const noexcept;
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return invalidAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* ConstantAttri() const noexcept { return constantAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* ParameterAttri() const noexcept { return parameterAttri_; }
-    [[nodiscard]] THighlighterAttributes* SectionAttri() const noexcept { return sectionAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -66,18 +74,6 @@ private:
     std::int32_t unclosedBraceUntil_ = 0;
     // Whether the current word string is followed by a ':' or '='.
     bool stringIsKey_ = false;
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* invalidAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* constantAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* parameterAttri_;
-    THighlighterAttributes* sectionAttri_;
 };
 
 }  // namespace vor

@@ -162,36 +162,7 @@ constexpr TJScriptHighlighter::TDispatchTable TJScriptHighlighter::kDispatch = [
     return table;
 }();
 
-TJScriptHighlighter::TJScriptHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngJScriptNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    nonReservedKeyAttri_ = AddAttribute("Non-reserved keyword");
-    eventAttri_ = AddAttribute("Event");
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    // Unknown characters are painted in the editor's own colours.
-    PaintKinds<TJScriptTokenKind>({{tokComment, commentAttri_},
-                                   {tokIdentifier, identifierAttri_},
-                                   {tokKeyword, keyAttri_},
-                                   {tokNumber, numberAttri_},
-                                   {tokSpace, spaceAttri_},
-                                   {tokString, stringAttri_},
-                                   {tokSymbol, symbolAttri_},
-                                   {tokNonReservedKeyword, nonReservedKeyAttri_},
-                                   {tokEvent, eventAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TJScriptHighlighter::TJScriptHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngJScriptNormal) {}
 
 void TJScriptHighlighter::NextToken()
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -28,22 +28,30 @@ enum class TJScriptRange : std::int32_t {
     rngJScriptComment = 1,
 };
 
-class TJScriptHighlighter
-    : public TScanningHighlighter<TJScriptHighlighter, TJScriptTokenKind, TJScriptRange> {
+class TJScriptHighlighter : public TCatalogueScanner<TJScriptHighlighter, TJScriptTokenKind, TJScriptRange> {
 public:
+    using enum TJScriptTokenKind;
+    static constexpr TAttributeRow<TJScriptTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Non-reserved keyword", "NonReservedKeyAttri", {tokNonReservedKeyword}},
+        {"Event", "EventAttri", {tokEvent}},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TJScriptHighlighter();
 
-    void NextToken() override;
+    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept
+    {
+        return Published("NonReservedKeyAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* EventAttri() const noexcept { return Published("EventAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept { return nonReservedKeyAttri_; }
-    [[nodiscard]] THighlighterAttributes* EventAttri() const noexcept { return eventAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
+    void NextToken() override;
 
 private:
     static const TDispatchTable kDispatch;
@@ -65,16 +73,6 @@ private:
     void BlockCommentRest();
     // A symbol of one character, or two when one of `followers` comes next.
     void OperatorProc(std::string_view followers);
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* nonReservedKeyAttri_;
-    THighlighterAttributes* eventAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

@@ -90,35 +90,7 @@ constexpr TKixHighlighter::TDispatchTable TKixHighlighter::kDispatch = [] {
     return table;
 }();
 
-TKixHighlighter::TKixHighlighter() : TScanningHighlighter(kInfo, kDispatch)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Key", {TFontStyle::fsBold});
-    miscellaneousAttri_ = AddAttribute("Miscellaneous");
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    variableAttri_ = AddAttribute("Variable");
-    BindAttributeChanges();
-
-    PaintKinds<TKixTokenKind>({{tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokKey, keyAttri_},
-                               {tokMiscellaneous, miscellaneousAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokVariable, variableAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TKixHighlighter::TKixHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 // --- Scanner routines -------------------------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -21,19 +21,28 @@ enum class TKixTokenKind : std::uint8_t {
     tokVariable = 9,
 };
 
-class TKixHighlighter : public TScanningHighlighter<TKixHighlighter, TKixTokenKind> {
+class TKixHighlighter : public TCatalogueScanner<TKixHighlighter, TKixTokenKind> {
 public:
+    using enum TKixTokenKind;
+    static constexpr TAttributeRow<TKixTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Key", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Miscellaneous", "MiscellaneousAttri", {tokMiscellaneous}},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Variable", "VariableAttri", {tokVariable}},
+    };
+
     TKixHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* MiscellaneousAttri() const noexcept { return miscellaneousAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return variableAttri_; }
+    [[nodiscard]] THighlighterAttributes* MiscellaneousAttri() const noexcept
+    {
+        return Published("MiscellaneousAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
 private:
     static const TDispatchTable kDispatch;
@@ -48,16 +57,6 @@ private:
     void OtherProc();
     // The prefix character and the word after it, as `kind`.
     void PrefixedWordProc(TKixTokenKind kind);
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* miscellaneousAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* variableAttri_;
 };
 
 }  // namespace vor

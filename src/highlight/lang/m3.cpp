@@ -81,38 +81,8 @@ constexpr TM3Highlighter::TDispatchTable TM3Highlighter::kDispatch = [] {
     return t;
 }();
 
-TM3Highlighter::TM3Highlighter() : TScanningHighlighter(kInfo, kDispatch, rngM3Normal)
+TM3Highlighter::TM3Highlighter() : TCatalogueScanner(kInfo, kDispatch, rngM3Normal)
 {
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Key", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    pragmaAttri_ = AddAttribute("Preprocessor", {TFontStyle::fsBold});
-    reservedAttri_ = AddAttribute("Reserved word");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    syntaxErrorAttri_ = AddAttribute("SyntaxError", {}, clRed);
-    BindAttributeChanges();
-
-    PaintKinds<TM3TokenKind>({{tokComment, commentAttri_},
-                              {tokIdentifier, identifierAttri_},
-                              {tokKeyword, keyAttri_},
-                              {tokNumber, numberAttri_},
-                              {tokPragma, pragmaAttri_},
-                              {tokReservedWord, reservedAttri_},
-                              {tokSpace, spaceAttri_},
-                              {tokString, stringAttri_},
-                              {tokSymbol, symbolAttri_},
-                              {tokUnknown, identifierAttri_},
-                              {tokSyntaxError, syntaxErrorAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-
     const auto enter = [this](TCustomHighlighter*, std::string_view word, int kind) {
         std::int32_t length = 0;
         const int hash = KeywordHash(word.data(), length);

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "highlight/catalogue.h"
 #include "highlight/hashentries.h"
-#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -32,26 +32,33 @@ enum class TM3Range : std::int32_t {
     rngM3Pragma = 2,
 };
 
-class TM3Highlighter : public TScanningHighlighter<TM3Highlighter, TM3TokenKind, TM3Range> {
+class TM3Highlighter : public TCatalogueScanner<TM3Highlighter, TM3TokenKind, TM3Range> {
 public:
+    using enum TM3TokenKind;
+    static constexpr TAttributeRow<TM3TokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier, tokUnknown}, arIdentifier},
+        {"Key", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Preprocessor", "PragmaAttri", {tokPragma}, kNoRole, kBold},
+        {"Reserved word", "ReservedAttri", {tokReservedWord}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"SyntaxError", "SyntaxErrorAttri", {tokSyntaxError}, kNoRole, {}, clRed},
+    };
+
     TM3Highlighter();
+
+    [[nodiscard]] THighlighterAttributes* PragmaAttri() const noexcept { return Published("PragmaAttri"); }
+    [[nodiscard]] THighlighterAttributes* ReservedAttri() const noexcept { return Published("ReservedAttri"); }
+    [[nodiscard]] THighlighterAttributes* SyntaxErrorAttri() const noexcept { return Published("SyntaxErrorAttri"); }
 
     void NextToken() override;
     // The state, plus (depth − 1) × 65536 inside a comment or pragma.
     [[nodiscard]] std::int32_t RangeState() const override;
     void SetRangeState(std::int32_t value) override;
     void ResetRangeState() override;
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* PragmaAttri() const noexcept { return pragmaAttri_; }
-    [[nodiscard]] THighlighterAttributes* ReservedAttri() const noexcept { return reservedAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* SyntaxErrorAttri() const noexcept { return syntaxErrorAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -76,17 +83,6 @@ private:
 
     TVorHashEntryList keywords_;
     std::int32_t depth_ = 0;
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* pragmaAttri_;
-    THighlighterAttributes* reservedAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* syntaxErrorAttri_;
 };
 
 }  // namespace vor

@@ -69,31 +69,7 @@ constexpr TMsgHighlighter::TDispatchTable TMsgHighlighter::kDispatch = [] {
     return table;
 }();
 
-TMsgHighlighter::TMsgHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic}, clNavy);
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    terminatorAttri_ = AddAttribute("Terminator");
-    BindAttributeChanges();
-
-    PaintKinds<TMsgTokenKind>({{tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokKey, keyAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokTerminator, terminatorAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TMsgHighlighter::TMsgHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 void TMsgHighlighter::NextToken()
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -26,19 +26,24 @@ enum class TMsgRange : std::int32_t {
     rngString = 2,
 };
 
-class TMsgHighlighter : public TScanningHighlighter<TMsgHighlighter, TMsgTokenKind, TMsgRange> {
+class TMsgHighlighter : public TCatalogueScanner<TMsgHighlighter, TMsgTokenKind, TMsgRange> {
 public:
+    using enum TMsgTokenKind;
+    static constexpr TAttributeRow<TMsgTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clNavy},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Terminator", "TerminatorAttri", {tokTerminator}},
+    };
+
     TMsgHighlighter();
 
-    void NextToken() override;
+    [[nodiscard]] THighlighterAttributes* TerminatorAttri() const noexcept { return Published("TerminatorAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* TerminatorAttri() const noexcept { return terminatorAttri_; }
+    void NextToken() override;
 
 private:
     static const TDispatchTable kDispatch;
@@ -51,14 +56,6 @@ private:
     void SymbolProc();
     void IdentProc();
     void OtherProc();
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* terminatorAttri_;
 };
 
 }  // namespace vor

@@ -236,43 +236,7 @@ constexpr TPasHighlighter::TDispatchTable TPasHighlighter::kDispatch = [] {
     return table;
 }();
 
-TPasHighlighter::TPasHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngNormal)
-{
-    const TFontStyles italic{TFontStyle::fsItalic};
-    asmAttri_ = AddAttribute("Assembler");
-    commentAttri_ = AddAttribute("Comment", italic);
-    directiveAttri_ = AddAttribute("Preprocessor", italic);
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    floatAttri_ = AddAttribute("Float");
-    hexAttri_ = AddAttribute("Hexadecimal");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    charAttri_ = AddAttribute("Character");
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TPasTokenKind>({{tokAsm, asmAttri_},
-                               {tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokKeyword, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokUnknown, symbolAttri_},
-                               {tokFloat, floatAttri_},
-                               {tokHex, hexAttri_},
-                               {tokDirective, directiveAttri_},
-                               {tokChar, charAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TPasHighlighter::TPasHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
 // --- Token protocol ---------------------------------------------------------------------------------
 
@@ -536,17 +500,17 @@ bool TPasHighlighter::ImportUserSettings(int index)
     const std::string key = std::string(kIdeUserKey) + version + (oldFormat ? "\\Highlight" : "\\Editor\\Highlight");
 
     const TIdeSetting settings[] = {
-        {asmAttri_, "Assembler"}, {commentAttri_, "Comment"},    {identifierAttri_, "Identifier"},
-        {keyAttri_, "Reserved word"}, {numberAttri_, "Number"}, {spaceAttri_, "Whitespace"},
-        {stringAttri_, "string"},   {symbolAttri_, "Symbol"},
+        {AsmAttri(), "Assembler"},     {CommentAttri(), "Comment"}, {IdentifierAttri(), "Identifier"},
+        {KeyAttri(), "Reserved word"}, {NumberAttri(), "Number"},   {SpaceAttri(), "Whitespace"},
+        {StringAttri(), "string"},     {SymbolAttri(), "Symbol"},
     };
     if (ImportIdeSettings(settings, key, oldFormat))
         return true;
     // The attributes the IDE has no colours for take those of their kin.
-    CopyLook(*charAttri_, *stringAttri_);
-    CopyLook(*floatAttri_, *numberAttri_);
-    CopyLook(*hexAttri_, *numberAttri_);
-    CopyLook(*directiveAttri_, *commentAttri_);
+    CopyLook(*CharAttri(), *StringAttri());
+    CopyLook(*FloatAttri(), *NumberAttri());
+    CopyLook(*HexAttri(), *NumberAttri());
+    CopyLook(*DirectiveAttri(), *CommentAttri());
     return false;
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -48,9 +48,31 @@ enum class TPasRange : std::int32_t {
     rngNormal = 8,
 };
 
-class TPasHighlighter : public TScanningHighlighter<TPasHighlighter, TPasTokenKind, TPasRange> {
+class TPasHighlighter : public TCatalogueScanner<TPasHighlighter, TPasTokenKind, TPasRange> {
 public:
+    using enum TPasTokenKind;
+    static constexpr TAttributeRow<TPasTokenKind> kAttributes[] = {
+        {"Assembler", "AsmAttri", {tokAsm}},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Preprocessor", "DirectiveAttri", {tokDirective}, kNoRole, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Float", "FloatAttri", {tokFloat}},
+        {"Hexadecimal", "HexAttri", {tokHex}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Character", "CharAttri", {tokChar}},
+        {"Symbol", "SymbolAttri", {tokSymbol, tokUnknown}, arSymbol},
+    };
+
     TPasHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* AsmAttri() const noexcept { return Published("AsmAttri"); }
+    [[nodiscard]] THighlighterAttributes* DirectiveAttri() const noexcept { return Published("DirectiveAttri"); }
+    [[nodiscard]] THighlighterAttributes* FloatAttri() const noexcept { return Published("FloatAttri"); }
+    [[nodiscard]] THighlighterAttributes* HexAttri() const noexcept { return Published("HexAttri"); }
+    [[nodiscard]] THighlighterAttributes* CharAttri() const noexcept { return Published("CharAttri"); }
 
     // Inside an asm block everything but comments and white space is reported as assembler.
     [[nodiscard]] TPasTokenKind ReportedKind() const noexcept;
@@ -68,19 +90,6 @@ public:
     void SetDelphiVersion(TDelphiVersion value);
     [[nodiscard]] bool PackageSource() const noexcept { return packageSource_; }
     void SetPackageSource(bool value);
-
-    [[nodiscard]] THighlighterAttributes* AsmAttri() const noexcept { return asmAttri_; }
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* DirectiveAttri() const noexcept { return directiveAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* FloatAttri() const noexcept { return floatAttri_; }
-    [[nodiscard]] THighlighterAttributes* HexAttri() const noexcept { return hexAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* CharAttri() const noexcept { return charAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -116,19 +125,6 @@ private:
     bool d4syntax_ = true;
     TDelphiVersion delphiVersion_ = TDelphiVersion::dvDelphi6;
     bool packageSource_ = true;
-
-    THighlighterAttributes* asmAttri_;
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* directiveAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* floatAttri_;
-    THighlighterAttributes* hexAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* charAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

@@ -371,40 +371,7 @@ constexpr TPerlHighlighter::TDispatchTable TPerlHighlighter::kDispatch = [] {
     return table;
 }();
 
-TPerlHighlighter::TPerlHighlighter() : TScanningHighlighter(kInfo, kDispatch)
-{
-    const TFontStyles bold{TFontStyle::fsBold};
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    invalidAttri_ = AddAttribute("Illegal char");
-    keyAttri_ = AddAttribute("Reserved word", bold);
-    numberAttri_ = AddAttribute("Number");
-    operatorAttri_ = AddAttribute("Operator");
-    pragmaAttri_ = AddAttribute("Pragma", bold);
-    spaceAttri_ = AddAttribute("Space", {}, clWindow);
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    variableAttri_ = AddAttribute("Variable", bold);
-    BindAttributeChanges();
-
-    PaintKinds<TPerlTokenKind>({{tokComment, commentAttri_},
-                                {tokIdentifier, identifierAttri_},
-                                {tokKeyword, keyAttri_},
-                                {tokNumber, numberAttri_},
-                                {tokOperator, operatorAttri_},
-                                {tokPragma, pragmaAttri_},
-                                {tokSpace, spaceAttri_},
-                                {tokString, stringAttri_},
-                                {tokSymbol, symbolAttri_},
-                                {tokUnknown, invalidAttri_},
-                                {tokVariable, variableAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TPerlHighlighter::TPerlHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 
 // --- Routines ---------------------------------------------------------------------------------------
 

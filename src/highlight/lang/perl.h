@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -23,21 +23,29 @@ enum class TPerlTokenKind : std::uint8_t {
     tokVariable = 11,
 };
 
-class TPerlHighlighter : public TScanningHighlighter<TPerlHighlighter, TPerlTokenKind> {
+class TPerlHighlighter : public TCatalogueScanner<TPerlHighlighter, TPerlTokenKind> {
 public:
+    using enum TPerlTokenKind;
+    static constexpr TAttributeRow<TPerlTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Illegal char", "InvalidAttri", {tokUnknown}},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Operator", "OperatorAttri", {tokOperator}},
+        {"Pragma", "PragmaAttri", {tokPragma}, kNoRole, kBold},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace, {}, clWindow},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Variable", "VariableAttri", {tokVariable}, kNoRole, kBold},
+    };
+
     TPerlHighlighter();
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return invalidAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* OperatorAttri() const noexcept { return operatorAttri_; }
-    [[nodiscard]] THighlighterAttributes* PragmaAttri() const noexcept { return pragmaAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return variableAttri_; }
+    [[nodiscard]] THighlighterAttributes* InvalidAttri() const noexcept { return Published("InvalidAttri"); }
+    [[nodiscard]] THighlighterAttributes* OperatorAttri() const noexcept { return Published("OperatorAttri"); }
+    [[nodiscard]] THighlighterAttributes* PragmaAttri() const noexcept { return Published("PragmaAttri"); }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
 private:
     static const TDispatchTable kDispatch;
@@ -52,18 +60,6 @@ private:
     void UnknownProc();
     void SymbolOf(std::int32_t length);
     [[nodiscard]] TPerlTokenKind KeywordKind(std::int32_t& length) const;
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* invalidAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* operatorAttri_;
-    THighlighterAttributes* pragmaAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* variableAttri_;
 };
 
 }  // namespace vor

@@ -84,36 +84,7 @@ constexpr TPHPHighlighter::TDispatchTable TPHPHighlighter::kDispatch = [] {
     return table;
 }();
 
-TPHPHighlighter::TPHPHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngPhpNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    invalidSymbolAttri_ = AddAttribute("Invalid symbol");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    variableAttri_ = AddAttribute("Variable");
-    BindAttributeChanges();
-
-    PaintKinds<TPHPTokenKind>({{tokComment, commentAttri_},
-                               {tokIdentifier, identifierAttri_},
-                               {tokInvalidSymbol, invalidSymbolAttri_},
-                               {tokKeyword, keyAttri_},
-                               {tokNumber, numberAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokString, stringAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokUnknown, identifierAttri_},
-                               {tokVariable, variableAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TPHPHighlighter::TPHPHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngPhpNormal) {}
 
 void TPHPHighlighter::NextToken()
 {

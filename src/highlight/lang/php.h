@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -30,21 +30,30 @@ enum class TPHPRange : std::int32_t {
     rngPhpComment = 3,
 };
 
-class TPHPHighlighter : public TScanningHighlighter<TPHPHighlighter, TPHPTokenKind, TPHPRange> {
+class TPHPHighlighter : public TCatalogueScanner<TPHPHighlighter, TPHPTokenKind, TPHPRange> {
 public:
+    using enum TPHPTokenKind;
+    static constexpr TAttributeRow<TPHPTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier, tokUnknown}, arIdentifier},
+        {"Invalid symbol", "InvalidSymbolAttri", {tokInvalidSymbol}},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Variable", "VariableAttri", {tokVariable}},
+    };
+
     TPHPHighlighter();
 
-    void NextToken() override;
+    [[nodiscard]] THighlighterAttributes* InvalidSymbolAttri() const noexcept
+    {
+        return Published("InvalidSymbolAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* InvalidSymbolAttri() const noexcept { return invalidSymbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return variableAttri_; }
+    void NextToken() override;
 
 private:
     friend class TScanningHighlighter<TPHPHighlighter, TPHPTokenKind, TPHPRange>;
@@ -73,16 +82,6 @@ private:
     void StringContinuationProc(char quote, bool backslashEscapesQuote);
     // From the position: up to and including "*/" (closing the comment) or the line's end.
     void CommentBodyProc();
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* invalidSymbolAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* variableAttri_;
 };
 
 }  // namespace vor

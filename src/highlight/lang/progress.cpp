@@ -257,37 +257,8 @@ constexpr TProgressHighlighter::TDispatchTable TProgressHighlighter::kDispatch =
     return t;
 }();
 
-TProgressHighlighter::TProgressHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngProgressNormal)
+TProgressHighlighter::TProgressHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngProgressNormal)
 {
-    commentAttri_ = AddAttribute("Comment", {}, clRed);
-    eventAttri_ = AddAttribute("Event", {}, clOlive);
-    identifierAttri_ = AddAttribute("Identifier", {}, clNavy);
-    includeAttri_ = AddAttribute("Include", {}, clPurple);
-    keyAttri_ = AddAttribute("Reserved word", {}, clMaroon);
-    nonReservedKeyAttri_ = AddAttribute("Non-reserved keyword", {}, clTeal);
-    numberAttri_ = AddAttribute("Number", {}, clMaroon);
-    preprocessorAttri_ = AddAttribute("Preprocessor", {}, clPurple);
-    spaceAttri_ = AddAttribute("Space");
-    dataTypeAttri_ = AddAttribute("Data type", {}, clSilver);
-    stringAttri_ = AddAttribute("String", {}, clBlue);
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TProgressTokenKind>({{tokComment, commentAttri_},
-                                    {tokEvent, eventAttri_},
-                                    {tokIdentifier, identifierAttri_},
-                                    {tokInclude, includeAttri_},
-                                    {tokKeyword, keyAttri_},
-                                    {tokNonReservedKeyword, nonReservedKeyAttri_},
-                                    {tokNumber, numberAttri_},
-                                    {tokPreprocessor, preprocessorAttri_},
-                                    {tokSpace, spaceAttri_},
-                                    {tokDatatype, dataTypeAttri_},
-                                    {tokString, stringAttri_},
-                                    {tokSymbol, symbolAttri_},
-                                    {tokUnknown, symbolAttri_}});
-    // No default roles: the editor paints the background and line ends in its own colours.
-
     const auto enter = [this](TCustomHighlighter*, std::string_view word, int kind) {
         std::int32_t length = 0;
         const int bucket = KeywordBucket(word.data(), length);

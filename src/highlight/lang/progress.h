@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "highlight/catalogue.h"
 #include "highlight/hashentries.h"
-#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -37,27 +37,40 @@ enum class TProgressRange : std::int32_t {
     rngProgressComment = 4,
 };
 
-class TProgressHighlighter : public TScanningHighlighter<TProgressHighlighter, TProgressTokenKind, TProgressRange> {
+class TProgressHighlighter : public TCatalogueScanner<TProgressHighlighter, TProgressTokenKind, TProgressRange> {
 public:
+    using enum TProgressTokenKind;
+    // No default roles: the editor paints the background and line ends in its own colours.
+    static constexpr TAttributeRow<TProgressTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, kNoRole, {}, clRed},
+        {"Event", "EventAttri", {tokEvent}, kNoRole, {}, clOlive},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, kNoRole, {}, clNavy},
+        {"Include", "IncludeAttri", {tokInclude}, kNoRole, {}, clPurple},
+        {"Reserved word", "KeyAttri", {tokKeyword}, kNoRole, {}, clMaroon},
+        {"Non-reserved keyword", "NonReservedKeyAttri", {tokNonReservedKeyword}, kNoRole, {}, clTeal},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clMaroon},
+        {"Preprocessor", "PreprocessorAttri", {tokPreprocessor}, kNoRole, {}, clPurple},
+        {"Space", "SpaceAttri", {tokSpace}},
+        {"Data type", "DataTypeAttri", {tokDatatype}, kNoRole, {}, clSilver},
+        {"String", "StringAttri", {tokString}, kNoRole, {}, clBlue},
+        {"Symbol", "SymbolAttri", {tokSymbol, tokUnknown}},
+    };
+
     TProgressHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* EventAttri() const noexcept { return Published("EventAttri"); }
+    [[nodiscard]] THighlighterAttributes* IncludeAttri() const noexcept { return Published("IncludeAttri"); }
+    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept
+    {
+        return Published("NonReservedKeyAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* PreprocessorAttri() const noexcept { return Published("PreprocessorAttri"); }
+    [[nodiscard]] THighlighterAttributes* DataTypeAttri() const noexcept { return Published("DataTypeAttri"); }
 
     void NextToken() override;
     [[nodiscard]] std::int32_t RangeState() const override;
     void SetRangeState(std::int32_t value) override;
     void ResetRangeState() override;
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* EventAttri() const noexcept { return eventAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* IncludeAttri() const noexcept { return includeAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NonReservedKeyAttri() const noexcept { return nonReservedKeyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* PreprocessorAttri() const noexcept { return preprocessorAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* DataTypeAttri() const noexcept { return dataTypeAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -87,19 +100,6 @@ private:
     std::int32_t commentDepth_ = 0;
     std::int32_t includeDepth_ = 0;
     std::int32_t preprocessorDepth_ = 0;
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* eventAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* includeAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* nonReservedKeyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* preprocessorAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* dataTypeAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

@@ -67,28 +67,7 @@ constexpr TPythonHighlighter::TDispatchTable TPythonHighlighter::kDispatch = [] 
     return table;
 }();
 
-TPythonHighlighter::TPythonHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngPythonNormal)
-{
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic}, clTeal);
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number", {}, clBlue);
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String", {}, clBlue);
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TPythonTokenKind>({{tokComment, commentAttri_},
-                                  {tokIdentifier, identifierAttri_},
-                                  {tokKeyword, keyAttri_},
-                                  {tokNumber, numberAttri_},
-                                  {tokSpace, spaceAttri_},
-                                  {tokString, stringAttri_},
-                                  {tokSymbol, symbolAttri_},
-                                  {tokUnknown, symbolAttri_}});
-    // Identifiers and strings are not offered by role.
-    SetRoleAttributes({.Comment = commentAttri_, .Keyword = keyAttri_, .Whitespace = spaceAttri_, .Symbol = symbolAttri_});
-}
+TPythonHighlighter::TPythonHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngPythonNormal) {}
 
 void TPythonHighlighter::NextToken()
 {

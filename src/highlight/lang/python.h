@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -27,19 +27,22 @@ enum class TPythonRange : std::int32_t {
     rngPythonTripleQuote = 4,
 };
 
-class TPythonHighlighter : public TScanningHighlighter<TPythonHighlighter, TPythonTokenKind, TPythonRange> {
+class TPythonHighlighter : public TCatalogueScanner<TPythonHighlighter, TPythonTokenKind, TPythonRange> {
 public:
+    using enum TPythonTokenKind;
+    static constexpr TAttributeRow<TPythonTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clTeal},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, kNoRole, {}, clBlue},
+        {"Symbol", "SymbolAttri", {tokSymbol, tokUnknown}, arSymbol},
+    };
+
     TPythonHighlighter();
 
     void NextToken() override;
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
 
 private:
     friend class TScanningHighlighter<TPythonHighlighter, TPythonTokenKind, TPythonRange>;
@@ -60,14 +63,6 @@ private:
     void StringProc(char quote, TPythonRange tripleRange);
     // The rest of a triple-quoted string on this line, from the position.
     void TripleStringProc(char quote);
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

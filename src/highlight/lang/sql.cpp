@@ -527,53 +527,10 @@ const TSQLHighlighter::TDispatchTable TSQLHighlighter::kDispatch = [] {
 }();
 
 TSQLHighlighter::TSQLHighlighter()
-    : TScanningHighlighter(kInfo, kDispatch, rngSqlNormal),
+    : TCatalogueScanner(kInfo, kDispatch, rngSqlNormal),
       candidateChars_(&kCandidateCharsA),
       candidateValues_(&kCandidateValuesA)
 {
-    const TFontStyles bold{TFontStyle::fsBold};
-    const TFontStyles italic{TFontStyle::fsItalic};
-    commentAttri_ = AddAttribute("Comment", italic);
-    dataTypeAttri_ = AddAttribute("Data type", bold);
-    defaultPackageAttri_ = AddAttribute("Default packages", bold);
-    exceptionAttri_ = AddAttribute("Exception", italic);
-    functionAttri_ = AddAttribute("Function", bold);
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", bold);
-    numberAttri_ = AddAttribute("Number");
-    plsqlAttri_ = AddAttribute("Reserved word (PL/SQL)", bold);
-    spaceAttri_ = AddAttribute("Space");
-    sqlPlusAttri_ = AddAttribute("SQL*Plus command", bold);
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    tableNameAttri_ = AddAttribute("Table name");
-    variableAttri_ = AddAttribute("Variable");
-    BindAttributeChanges();
-
-    PaintKinds<TSQLTokenKind>({
-        {tokComment, commentAttri_},
-        {tokDatatype, dataTypeAttri_},
-        {tokDefaultPackage, defaultPackageAttri_},
-        {tokException, exceptionAttri_},
-        {tokFunction, functionAttri_},
-        {tokIdentifier, identifierAttri_},
-        {tokKeyword, keyAttri_},
-        {tokNumber, numberAttri_},
-        {tokSpace, spaceAttri_},
-        {tokPLSQL, plsqlAttri_},
-        {tokSQLPlus, sqlPlusAttri_},
-        {tokString, stringAttri_},
-        {tokSymbol, symbolAttri_},
-        {tokTableName, tableNameAttri_},
-        {tokUnknown, identifierAttri_},
-        {tokVariable, variableAttri_},
-    });
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
     SetSQLDialect(sqlSybase);
 }
 

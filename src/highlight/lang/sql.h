@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "highlight/catalogue.h"
 #include "highlight/chartables.h"
 #include "highlight/hashentries.h"
-#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -51,9 +51,40 @@ enum class TSQLRange : std::int32_t {
     rngSqlString = 2,
 };
 
-class TSQLHighlighter : public TScanningHighlighter<TSQLHighlighter, TSQLTokenKind, TSQLRange> {
+class TSQLHighlighter : public TCatalogueScanner<TSQLHighlighter, TSQLTokenKind, TSQLRange> {
 public:
+    using enum TSQLTokenKind;
+    static constexpr TAttributeRow<TSQLTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Data type", "DataTypeAttri", {tokDatatype}, kNoRole, kBold},
+        {"Default packages", "DefaultPackageAttri", {tokDefaultPackage}, kNoRole, kBold},
+        {"Exception", "ExceptionAttri", {tokException}, kNoRole, kItalic},
+        {"Function", "FunctionAttri", {tokFunction}, kNoRole, kBold},
+        {"Identifier", "IdentifierAttri", {tokIdentifier, tokUnknown}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKeyword}, arKeyword, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Reserved word (PL/SQL)", "PLSQLAttri", {tokPLSQL}, kNoRole, kBold},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"SQL*Plus command", "SQLPlusAttri", {tokSQLPlus}, kNoRole, kBold},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+        {"Table name", "TableNameAttri", {tokTableName}},
+        {"Variable", "VariableAttri", {tokVariable}},
+    };
+
     TSQLHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* DataTypeAttri() const noexcept { return Published("DataTypeAttri"); }
+    [[nodiscard]] THighlighterAttributes* DefaultPackageAttri() const noexcept
+    {
+        return Published("DefaultPackageAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* ExceptionAttri() const noexcept { return Published("ExceptionAttri"); }
+    [[nodiscard]] THighlighterAttributes* FunctionAttri() const noexcept { return Published("FunctionAttri"); }
+    [[nodiscard]] THighlighterAttributes* PLSQLAttri() const noexcept { return Published("PLSQLAttri"); }
+    [[nodiscard]] THighlighterAttributes* SQLPlusAttri() const noexcept { return Published("SQLPlusAttri"); }
+    [[nodiscard]] THighlighterAttributes* TableNameAttri() const noexcept { return Published("TableNameAttri"); }
+    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return Published("VariableAttri"); }
 
     [[nodiscard]] TVorCharSet IdentifierChars() const override;
     // A sample of the dialect's own procedural language where it has one.
@@ -74,22 +105,6 @@ public:
     [[nodiscard]] const std::vector<std::string>& TableNames() const noexcept { return tableNames_; }
     // Rebuilds the keyword list; a name that is already a word of the dialect keeps the word's kind.
     void SetTableNames(std::vector<std::string> names);
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* DataTypeAttri() const noexcept { return dataTypeAttri_; }
-    [[nodiscard]] THighlighterAttributes* DefaultPackageAttri() const noexcept { return defaultPackageAttri_; }
-    [[nodiscard]] THighlighterAttributes* ExceptionAttri() const noexcept { return exceptionAttri_; }
-    [[nodiscard]] THighlighterAttributes* FunctionAttri() const noexcept { return functionAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* PLSQLAttri() const noexcept { return plsqlAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* SQLPlusAttri() const noexcept { return sqlPlusAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
-    [[nodiscard]] THighlighterAttributes* TableNameAttri() const noexcept { return tableNameAttri_; }
-    [[nodiscard]] THighlighterAttributes* VariableAttri() const noexcept { return variableAttri_; }
 
 private:
     friend class TScanningHighlighter<TSQLHighlighter, TSQLTokenKind, TSQLRange>;
@@ -131,22 +146,6 @@ private:
     TCharTable identTail_{};
     // Set by a MySQL '#' at the start of a line, for the comment token that follows it.
     bool hashComment_ = false;
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* dataTypeAttri_;
-    THighlighterAttributes* defaultPackageAttri_;
-    THighlighterAttributes* exceptionAttri_;
-    THighlighterAttributes* functionAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* plsqlAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* sqlPlusAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
-    THighlighterAttributes* tableNameAttri_;
-    THighlighterAttributes* variableAttri_;
 };
 
 }  // namespace vor

@@ -71,33 +71,8 @@ constexpr TTclTkHighlighter::TDispatchTable TTclTkHighlighter::kDispatch = [] {
     return table;
 }();
 
-TTclTkHighlighter::TTclTkHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngTclNormal)
+TTclTkHighlighter::TTclTkHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngTclNormal)
 {
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsItalic});
-    identifierAttri_ = AddAttribute("Identifier");
-    keyAttri_ = AddAttribute("Reserved word", {TFontStyle::fsBold});
-    secondKeyAttri_ = AddAttribute("Second reserved word", {TFontStyle::fsBold});
-    numberAttri_ = AddAttribute("Number");
-    spaceAttri_ = AddAttribute("Space");
-    stringAttri_ = AddAttribute("String");
-    symbolAttri_ = AddAttribute("Symbol");
-    BindAttributeChanges();
-
-    PaintKinds<TTclTkTokenKind>({{tokComment, commentAttri_},
-                                 {tokIdentifier, identifierAttri_},
-                                 {tokKey, keyAttri_},
-                                 {tokNumber, numberAttri_},
-                                 {tokSecondKey, secondKeyAttri_},
-                                 {tokSpace, spaceAttri_},
-                                 {tokString, stringAttri_},
-                                 {tokSymbol, symbolAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = identifierAttri_,
-                       .Keyword = keyAttri_,
-                       .String = stringAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-
     keyWords_.assign(std::begin(kDefaultKeyWords), std::end(kDefaultKeyWords));
     keyWordList_ = WordListOf(keyWords_);
 }

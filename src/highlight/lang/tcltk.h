@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "highlight/catalogue.h"
 #include "highlight/keywords.h"
-#include "highlight/scanner.h"
 
 namespace vor {
 
@@ -29,9 +29,23 @@ enum class TTclTkRange : std::int32_t {
     rngTclString = 1,
 };
 
-class TTclTkHighlighter : public TScanningHighlighter<TTclTkHighlighter, TTclTkTokenKind, TTclTkRange> {
+class TTclTkHighlighter : public TCatalogueScanner<TTclTkHighlighter, TTclTkTokenKind, TTclTkRange> {
 public:
+    using enum TTclTkTokenKind;
+    static constexpr TAttributeRow<TTclTkTokenKind> kAttributes[] = {
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
+        {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
+        {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
+        {"Second reserved word", "SecondKeyAttri", {tokSecondKey}, kNoRole, kBold},
+        {"Number", "NumberAttri", {tokNumber}},
+        {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"String", "StringAttri", {tokString}, arString},
+        {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
+    };
+
     TTclTkHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* SecondKeyAttri() const noexcept { return Published("SecondKeyAttri"); }
 
     void NextToken() override;
     [[nodiscard]] bool IsKeywordText(std::string_view text) const override;
@@ -41,15 +55,6 @@ public:
     void SetKeyWords(std::vector<std::string> words);
     [[nodiscard]] const std::vector<std::string>& SecondKeyWords() const noexcept { return secondKeyWords_; }
     void SetSecondKeyWords(std::vector<std::string> words);
-
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* IdentifierAttri() const noexcept { return identifierAttri_; }
-    [[nodiscard]] THighlighterAttributes* KeyAttri() const noexcept { return keyAttri_; }
-    [[nodiscard]] THighlighterAttributes* SecondKeyAttri() const noexcept { return secondKeyAttri_; }
-    [[nodiscard]] THighlighterAttributes* NumberAttri() const noexcept { return numberAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* StringAttri() const noexcept { return stringAttri_; }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -71,15 +76,6 @@ private:
     std::vector<std::string> secondKeyWords_;
     TWordList keyWordList_{TWordList::TCase::Any};
     TWordList secondKeyWordList_{TWordList::TCase::Any};
-
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* identifierAttri_;
-    THighlighterAttributes* keyAttri_;
-    THighlighterAttributes* secondKeyAttri_;
-    THighlighterAttributes* numberAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* stringAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor

@@ -42,52 +42,7 @@ constexpr TXMLHighlighter::TDispatchTable TXMLHighlighter::kDispatch = [] {
     return table;
 }();
 
-TXMLHighlighter::TXMLHighlighter() : TScanningHighlighter(kInfo, kDispatch, rngXmlText)
-{
-    const TFontStyles bold{TFontStyle::fsBold};
-    const TFontStyles italic{TFontStyle::fsItalic};
-    elementAttri_ = AddAttribute("Element Name", bold, clMaroon);
-    textAttri_ = AddAttribute("Text", bold, clBlack);
-    spaceAttri_ = AddAttribute("Whitespace");
-    entityRefAttri_ = AddAttribute("Entity Reference", bold, clBlue);
-    processingInstructionAttri_ = AddAttribute("Processing Instruction", {}, clBlue);
-    cdataAttri_ = AddAttribute("CDATA Section", italic, clOlive);
-    commentAttri_ = AddAttribute("Comment", {TFontStyle::fsBold, TFontStyle::fsItalic}, clGray, clSilver);
-    docTypeAttri_ = AddAttribute("DOCTYPE Section", italic, clBlue);
-    attributeAttri_ = AddAttribute("Attribute Name", {}, clMaroon);
-    namespaceAttributeAttri_ = AddAttribute("Namespace Attribute Name", {}, clRed);
-    attributeValueAttri_ = AddAttribute("Attribute Value", bold, clNavy);
-    namespaceAttributeValueAttri_ = AddAttribute("Namespace Attribute Value", bold, clRed);
-    symbolAttri_ = AddAttribute("Symbol", {}, clBlue);
-    BindAttributeChanges();
-
-    PaintKinds<TXmlTokenKind>({{tokAposValue, attributeValueAttri_},
-                               {tokAposEntityRef, entityRefAttri_},
-                               {tokAttribute, attributeAttri_},
-                               {tokCData, cdataAttri_},
-                               {tokComment, commentAttri_},
-                               {tokElement, elementAttri_},
-                               {tokEntityRef, entityRefAttri_},
-                               {tokEqual, symbolAttri_},
-                               {tokProcessingInstruction, processingInstructionAttri_},
-                               {tokQuotValue, attributeValueAttri_},
-                               {tokQuotEntityRef, entityRefAttri_},
-                               {tokSpace, spaceAttri_},
-                               {tokSymbol, symbolAttri_},
-                               {tokText, textAttri_},
-                               {tokNsAposValue, namespaceAttributeValueAttri_},
-                               {tokNsAposEntityRef, entityRefAttri_},
-                               {tokNsAttribute, namespaceAttributeAttri_},
-                               {tokNsEqual, symbolAttri_},
-                               {tokNsQuotValue, namespaceAttributeValueAttri_},
-                               {tokNsQuotEntityRef, entityRefAttri_},
-                               {tokDocType, docTypeAttri_}});
-    SetRoleAttributes({.Comment = commentAttri_,
-                       .Identifier = attributeAttri_,
-                       .Keyword = elementAttri_,
-                       .Whitespace = spaceAttri_,
-                       .Symbol = symbolAttri_});
-}
+TXMLHighlighter::TXMLHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngXmlText) {}
 
 void TXMLHighlighter::NextToken()
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "highlight/scanner.h"
+#include "highlight/catalogue.h"
 
 namespace vor {
 
@@ -56,32 +56,65 @@ enum class TXmlRange : std::uint8_t {
     rngXmlDocTypeSubset = 18,
 };
 
-class TXMLHighlighter : public TScanningHighlighter<TXMLHighlighter, TXmlTokenKind, TXmlRange> {
+class TXMLHighlighter : public TCatalogueScanner<TXMLHighlighter, TXmlTokenKind, TXmlRange> {
 public:
+    using enum TXmlTokenKind;
+    static constexpr TAttributeRow<TXmlTokenKind> kAttributes[] = {
+        {"Symbol", "SymbolAttri", {tokSymbol, tokEqual, tokNsEqual}, arSymbol, {}, clBlue},
+        {"Processing Instruction", "ProcessingInstructionAttri", {tokProcessingInstruction}, kNoRole, {}, clBlue},
+        {"DOCTYPE Section", "DocTypeAttri", {tokDocType}, kNoRole, kItalic, clBlue},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kBoldItalic, clGray, clSilver},
+        {"Element Name", "ElementAttri", {tokElement}, arKeyword, kBold, clMaroon},
+        {"Attribute Name", "AttributeAttri", {tokAttribute}, arIdentifier, {}, clMaroon},
+        {"Namespace Attribute Name", "NamespaceAttributeAttri", {tokNsAttribute}, kNoRole, {}, clRed},
+        {"Attribute Value", "AttributeValueAttri", {tokAposValue, tokQuotValue}, kNoRole, kBold, clNavy},
+        {"Namespace Attribute Value",
+         "NamespaceAttributeValueAttri",
+         {tokNsAposValue, tokNsQuotValue},
+         kNoRole,
+         kBold,
+         clRed},
+        {"Entity Reference",
+         "EntityRefAttri",
+         {tokEntityRef, tokAposEntityRef, tokQuotEntityRef, tokNsAposEntityRef, tokNsQuotEntityRef},
+         kNoRole,
+         kBold,
+         clBlue},
+        {"CDATA Section", "CDATAAttri", {tokCData}, kNoRole, kItalic, clOlive},
+        {"Whitespace", "SpaceAttri", {tokSpace}, arWhitespace},
+        {"Text", "TextAttri", {tokText}, kNoRole, kBold, clBlack},
+    };
+
     TXMLHighlighter();
+
+    [[nodiscard]] THighlighterAttributes* ProcessingInstructionAttri() const noexcept
+    {
+        return Published("ProcessingInstructionAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* DocTypeAttri() const noexcept { return Published("DocTypeAttri"); }
+    [[nodiscard]] THighlighterAttributes* ElementAttri() const noexcept { return Published("ElementAttri"); }
+    [[nodiscard]] THighlighterAttributes* AttributeAttri() const noexcept { return Published("AttributeAttri"); }
+    [[nodiscard]] THighlighterAttributes* NamespaceAttributeAttri() const noexcept
+    {
+        return Published("NamespaceAttributeAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* AttributeValueAttri() const noexcept
+    {
+        return Published("AttributeValueAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* NamespaceAttributeValueAttri() const noexcept
+    {
+        return Published("NamespaceAttributeValueAttri");
+    }
+    [[nodiscard]] THighlighterAttributes* EntityRefAttri() const noexcept { return Published("EntityRefAttri"); }
+    [[nodiscard]] THighlighterAttributes* CDATAAttri() const noexcept { return Published("CDATAAttri"); }
+    [[nodiscard]] THighlighterAttributes* TextAttri() const noexcept { return Published("TextAttri"); }
 
     void NextToken() override;
 
     // Kept with the settings; no scanning rule depends on it.
     [[nodiscard]] bool WantBracesParsed() const noexcept { return wantBracesParsed_; }
     void SetWantBracesParsed(bool value) noexcept { wantBracesParsed_ = value; }
-
-    [[nodiscard]] THighlighterAttributes* ElementAttri() const noexcept { return elementAttri_; }
-    [[nodiscard]] THighlighterAttributes* TextAttri() const noexcept { return textAttri_; }
-    [[nodiscard]] THighlighterAttributes* SpaceAttri() const noexcept { return spaceAttri_; }
-    [[nodiscard]] THighlighterAttributes* EntityRefAttri() const noexcept { return entityRefAttri_; }
-    [[nodiscard]] THighlighterAttributes* ProcessingInstructionAttri() const noexcept { return processingInstructionAttri_; }
-    [[nodiscard]] THighlighterAttributes* CDATAAttri() const noexcept { return cdataAttri_; }
-    [[nodiscard]] THighlighterAttributes* CommentAttri() const noexcept { return commentAttri_; }
-    [[nodiscard]] THighlighterAttributes* DocTypeAttri() const noexcept { return docTypeAttri_; }
-    [[nodiscard]] THighlighterAttributes* AttributeAttri() const noexcept { return attributeAttri_; }
-    [[nodiscard]] THighlighterAttributes* NamespaceAttributeAttri() const noexcept { return namespaceAttributeAttri_; }
-    [[nodiscard]] THighlighterAttributes* AttributeValueAttri() const noexcept { return attributeValueAttri_; }
-    [[nodiscard]] THighlighterAttributes* NamespaceAttributeValueAttri() const noexcept
-    {
-        return namespaceAttributeValueAttri_;
-    }
-    [[nodiscard]] THighlighterAttributes* SymbolAttri() const noexcept { return symbolAttri_; }
 
 private:
     static const TDispatchTable kDispatch;
@@ -110,20 +143,6 @@ private:
     void DocTypeProc();
 
     bool wantBracesParsed_ = true;
-
-    THighlighterAttributes* elementAttri_;
-    THighlighterAttributes* textAttri_;
-    THighlighterAttributes* spaceAttri_;
-    THighlighterAttributes* entityRefAttri_;
-    THighlighterAttributes* processingInstructionAttri_;
-    THighlighterAttributes* cdataAttri_;
-    THighlighterAttributes* commentAttri_;
-    THighlighterAttributes* docTypeAttri_;
-    THighlighterAttributes* attributeAttri_;
-    THighlighterAttributes* namespaceAttributeAttri_;
-    THighlighterAttributes* attributeValueAttri_;
-    THighlighterAttributes* namespaceAttributeValueAttri_;
-    THighlighterAttributes* symbolAttri_;
 };
 
 }  // namespace vor
