@@ -207,7 +207,10 @@ void TEditorForm::ReplaceTextFromDisk()
     const std::int32_t last = std::max(lines.Count(), 1);
     const TPoint end{lines.Count() == 0 ? 1 : static_cast<std::int32_t>(lines.LineView(last - 1).size()) + 1, last};
     editor.SetCaretAndSelection(end, TPoint{1, 1}, end);
+    // A step of its own: undo takes back the reload alone, never the typing before it.
+    editor.UndoList().AddGroupBreak();
     editor.ReplaceSelectionRecorded(text);
+    editor.UndoList().AddGroupBreak();
     // An empty file has no line, not one empty line: saving it again writes no line break. (Undo
     // brings the old text back; redo leaves the one empty line.)
     if (disk.Count() == 0 && editor.Lines().Count() == 1)
