@@ -127,6 +127,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"ShellHighlighter1", "TShellHighlighter"},
         {"MakefileHighlighter1", "TMakefileHighlighter"},
         {"CMakeHighlighter1", "TCMakeHighlighter"},
+        {"YAMLHighlighter1", "TYAMLHighlighter"},
     };
     return components;
 }

@@ -47,6 +47,7 @@
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
+#include "highlight/lang/yaml.h"
 
 namespace vor {
 
@@ -109,6 +110,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TShellHighlighter", "shell", &Make<TShellHighlighter>});
     list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
+    list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
     return list;
 }
 
