@@ -226,6 +226,7 @@ bool TEditorForm::WriteDocumentFile()
         return false;
     }
     RememberDiskFile(ReadFileIdentity(document_->FileName()));
+    RememberDiskText();
     VorEditor().MarkSaved();
     return true;
 }
