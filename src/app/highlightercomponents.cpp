@@ -130,6 +130,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"JSONHighlighter1", "TJSONHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
+        {"DockerfileHighlighter1", "TDockerfileHighlighter"},
     };
     return components;
 }

@@ -17,6 +17,7 @@
 #include "highlight/lang/config.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/diff.h"
+#include "highlight/lang/dockerfile.h"
 #include "highlight/lang/dml.h"
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
@@ -115,6 +116,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
+    list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});
     return list;
 }
 
