@@ -128,6 +128,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"MakefileHighlighter1", "TMakefileHighlighter"},
         {"CMakeHighlighter1", "TCMakeHighlighter"},
         {"JSONHighlighter1", "TJSONHighlighter"},
+        {"TOMLHighlighter1", "TTOMLHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
         {"DockerfileHighlighter1", "TDockerfileHighlighter"},

@@ -47,6 +47,7 @@
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
+#include "highlight/lang/toml.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
@@ -114,6 +115,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
+    list.Register({"TTOMLHighlighter", "toml", &Make<TTOMLHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
     list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});
