@@ -52,6 +52,7 @@
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
+#include "highlight/lang/yaml.h"
 
 namespace vor {
 
@@ -115,6 +116,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
+    list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
     list.Register({"TTOMLHighlighter", "toml", &Make<TTOMLHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
