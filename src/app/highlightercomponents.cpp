@@ -128,6 +128,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"MakefileHighlighter1", "TMakefileHighlighter"},
         {"CMakeHighlighter1", "TCMakeHighlighter"},
         {"JSONHighlighter1", "TJSONHighlighter"},
+        {"YAMLHighlighter1", "TYAMLHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
     };

@@ -50,6 +50,7 @@
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
+#include "highlight/lang/yaml.h"
 
 namespace vor {
 
@@ -113,6 +114,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
+    list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
     return list;

@@ -138,7 +138,8 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
               "Visual Basic Files (*.bas)|*.bas|"
               "x86 Assembly Files (*.asm)|*.ASM|"
-              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
+              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|"
+              "YAML Files (*.yaml,*.yml)|*.yaml;*.yml|");
 }
 
 TEST(HighlighterChoice, ModuleComponentsCarryTheirSettings)
