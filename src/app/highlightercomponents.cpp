@@ -129,6 +129,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"CMakeHighlighter1", "TCMakeHighlighter"},
         {"JSONHighlighter1", "TJSONHighlighter"},
         {"YAMLHighlighter1", "TYAMLHighlighter"},
+        {"MarkdownHighlighter1", "TMarkdownHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
     };
