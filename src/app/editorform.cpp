@@ -202,6 +202,7 @@ bool TEditorForm::WriteDocumentFile()
         return false;
     }
     RememberDiskFile(ReadFileIdentity(document_->FileName()));
+    RememberDiskText();
     VorEditor().MarkSaved();
     return true;
 }

@@ -29,6 +29,9 @@ void TCustomVorEdit::LinesChanged(TObject*)
         else
             firstLineUnrecorded_ = undoList_->BlockCount() > 0;
     }
+    // A new text may have put a byte-order mark or the rest of a character under the caret.
+    if (!replaying_ && SnapToCharStart(CaretXY()) != caretX_)
+        PlaceCaret(CaretXY(), false);
     // The selection collapses onto the caret with or without a window: the model must not keep
     // selection ends that the change has made meaningless.
     SetSelAnchor(CaretXY());

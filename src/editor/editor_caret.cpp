@@ -28,10 +28,12 @@ std::int32_t TCustomVorEdit::SnapToCharStart(TPoint p) const noexcept
         return p.X;
     const std::string_view line = lines_->LineView(p.Y - 1);
     // A file's byte-order mark is kept with the first line but is no text: nothing goes before it.
+    // Marks of no width after it do not join it.
     constexpr auto kMarkSize = static_cast<std::int32_t>(utf8::kByteOrderMark.size());
-    if (p.Y == 1 && p.X <= kMarkSize && line.starts_with(utf8::kByteOrderMark))
+    const std::int32_t start = charsteps::CharStart(line, p.X, encoding_);
+    if (p.Y == 1 && start <= kMarkSize && line.starts_with(utf8::kByteOrderMark))
         return kMarkSize + 1;
-    return charsteps::CharStart(line, p.X, encoding_);
+    return start;
 }
 
 void TCustomVorEdit::PlaceCaret(TPoint position, bool scroll)
@@ -184,7 +186,14 @@ std::pair<std::int32_t, std::int32_t> TCustomVorEdit::ColumnSpanOnLine(std::int3
         return {std::min(first.X, last.X), std::max(first.X, last.X)};
     const std::int32_t a = LogicalToDisplay(first).X;
     const std::int32_t b = LogicalToDisplay(last).X;
-    return {DisplayToLogical(TPoint{std::min(a, b), y}).X, DisplayToLogical(TPoint{std::max(a, b), y}).X};
+    // On an end's own line the end is the column: display cells would not tell it from the marks
+    // of no width beside it.
+    const TPoint left = a <= b ? first : last;
+    const TPoint right = a <= b ? last : first;
+    const auto column = [this, y](TPoint end, std::int32_t display) {
+        return end.Y == y ? end.X : SnapToCharStart(TPoint{DisplayToLogical(TPoint{display, y}).X, y});
+    };
+    return {column(left, std::min(a, b)), column(right, std::max(a, b))};
 }
 
 bool TCustomVorEdit::IsPointInSelection(TPoint p) const

@@ -183,6 +183,9 @@ void TCustomVorEdit::InsertPasted(TVorSelectionMode mode, const std::string& tex
         // normal mode the text goes in with.
         SetSelAnchor(CaretXY());
     }
+    // A text that began with a NUL is no text.
+    if (text.empty())
+        return;
     const TPoint start = CaretXY();
     // Whatever the editor's own mode, the text goes in as the block it was copied as, and the
     // pieces of a column block are recorded as spans of one line each.

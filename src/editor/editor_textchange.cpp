@@ -185,8 +185,11 @@ TPoint TCustomVorEdit::InsertLines(std::string_view text, std::int32_t& linesAdd
     const std::vector<std::string_view> pieces = SplitAtLineBreaks(text);
     linesAdded = static_cast<std::int32_t>(pieces.size()) - 1;
     std::int32_t y = caretY_;
+    // Trimmed like every line the editor writes: redo may write the same text in normal mode.
+    const bool trim = HasOption(TVorEditorOption::eoTrimTrailingSpaces);
     for (std::int32_t i = 0; i < linesAdded; ++i) {
-        lines_->Insert(y - 1, std::string(pieces[static_cast<std::size_t>(i)]));
+        const std::string_view piece = pieces[static_cast<std::size_t>(i)];
+        lines_->Insert(y - 1, trim ? TrimTrailingBlanks(piece) : std::string(piece));
         ++y;
     }
     const std::string_view last = pieces.back();
@@ -279,8 +282,8 @@ void TCustomVorEdit::InsertTextRecorded(TVorSelectionMode mode, std::string_view
         end = ReplaceSelection(mode, text, nullptr, true);
     }
     TUndoBlock block(*undoList_);
-    // Text put in right of the line's end first padded the line up to it.
-    if (start.X > length + 1)
+    // Text put in right of the line's end first padded the line up to it; no text, no padding.
+    if (!text.empty() && start.X > length + 1)
         undoList_->AddChange(TChangeKind::ckPadding, start, TPoint{length + 1, start.Y}, std::string(),
                              TVorSelectionMode::smNormal);
     undoList_->AddChange(kind, start, end, std::string(), TVorSelectionMode::smNormal);
@@ -309,7 +312,8 @@ void TCustomVorEdit::DeleteSpanRecorded(TChangeKind kind, TPoint start, TPoint e
     TSelectionModeScope normal(*this, TVorSelectionMode::smNormal);
     SetSelAnchor(start);
     SetSelHead(end);
-    undoList_->AddChange(kind, start, end, SelectionText(false), TVorSelectionMode::smNormal);
+    // The ends as they stand, on whole characters: replay uses them as recorded.
+    undoList_->AddChange(kind, selAnchor_, selHead_, SelectionText(false), TVorSelectionMode::smNormal);
     ReplaceSelection(TVorSelectionMode::smNormal, {}, nullptr, false);
 }
 

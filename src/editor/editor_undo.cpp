@@ -158,6 +158,9 @@ void TCustomVorEdit::ReplayItem(bool undo)
     TEditUpdateLock lock(*this);
     TTemporaryOption pastEol(*this, TVorEditorOption::eoScrollPastEol, true);
     if (undo) {
+        // Undo puts back the lines as they were, blanks at their ends included; redo trims
+        // again as the change did.
+        TTemporaryOption exactLines(*this, TVorEditorOption::eoTrimTrailingSpaces, false);
         UndoChange(*item);
         return;
     }
@@ -177,6 +180,11 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
     const TVorSelectionMode mode = item.SelMode;
     if (IsInsertion(kind) || kind == TChangeKind::ckPadding) {
         RestoreTrimmedBlanks(start, end);
+        // A piece of a column block spans its bytes on one line: display columns would miss the
+        // characters of no width.
+        const TSelectionModeScope span(*this, mode == TVorSelectionMode::smColumn && start.Y == end.Y
+                                                  ? TVorSelectionMode::smNormal
+                                                  : mode);
         SetCaretAndSelection(start, start, end);
         std::string inserted = SelectionText(false);
         // Trimming can leave nothing of restored blanks: their end is then the start.
@@ -239,8 +247,7 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
 // they come back, so that what follows the insertion returns to its column.
 void TCustomVorEdit::RestoreTrimmedBlanks(TPoint start, TPoint end)
 {
-    if (!HasOption(TVorEditorOption::eoTrimTrailingSpaces) || start == end || start.Y > lines_->Count() ||
-        LineLength(start.Y) >= start.X - 1)
+    if (start == end || start.Y > lines_->Count() || LineLength(start.Y) >= start.X - 1)
         return;
     std::string line(lines_->LineView(start.Y - 1));
     line.resize(static_cast<std::size_t>(start.X - 1), ' ');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "editor/editor_fixture.h"
@@ -219,6 +220,96 @@ TEST_F(EditorReplayExact, AColumnBlockStartedAtABareCaretGrowsWithTheMoves)
     Run(ecSelRight);
     EXPECT_EQ(edit.SelectedText(), "b\r\ne\r\nh");
     EXPECT_EQ(State(edit), "a<bc\ndef\ngh|>i\njkl");
+}
+
+// Short sequences that random runs found losing or adding text on undo or redo.
+TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
+{
+    using Opt = TVorEditorOption;
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string acute = "\xCC\x81";
+    struct Case {
+        const char* name;
+        TTextEncoding encoding;
+        TVorEditorOptions options;
+        std::string start;
+        std::function<void()> edits;
+    };
+    // Every text a step of the edits left: each undo step must end on one of them.
+    std::set<std::string> seen;
+    edit.OnChange = [&](TObject*) { seen.insert(edit.Lines().Text()); };
+    const Case cases[] = {
+        {"a mark of no width typed over a column block", TTextEncoding::Utf8, Defaults(), "abc\n",
+         [&] {
+             Run(ecColumnSelect);
+             edit.SetCaretAndSelection(TPoint{3, 1}, TPoint{2, 1}, TPoint{3, 1});
+             edit.ProcessCommand(ecChar, acute[0], TCommandData{acute});
+         }},
+        {"a line block pasted with a blank line, trimmed", TTextEncoding::Utf8, Defaults(), "\n",
+         [&] {
+             clipboard.formats[TClipboardFormat::cfText] = std::string(" \nYab") + '\0';
+             clipboard.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\x01 \nYab") + '\0';
+             Run(ecPaste);
+         }},
+        {"a case change right of the line's end, overwriting", TTextEncoding::Utf8,
+         Defaults().Exclude(Opt::eoTrimTrailingSpaces),
+         "\xFF((\n\na \xF0\x9F\x98\x80b\xC3\xA9\t\xF0\x9F\x98\x80((\n",
+         [&] {
+             edit.SetInsertMode(false);
+             Run(ecSelPageRight);
+             Run(ecTitleCase);
+             edit.SetInsertMode(true);
+         }},
+        {"a line block that begins with a NUL", TTextEncoding::Windows1252, Defaults(), "a\nb\n",
+         [&] {
+             clipboard.formats[TClipboardFormat::cfText] = std::string("\0ab", 3) + '\0';
+             clipboard.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\x01\0ab", 4) + '\0';
+             edit.SetCaretXY(TPoint{1, 2});
+             Run(ecPaste);
+         }},
+        {"deleting to the line start from before the byte-order mark", TTextEncoding::Utf8, Defaults(),
+         mark + "X\t(\n", [&] { Run(ecDeleteBOL); }},
+        {"deleting a word after a joiner behind the byte-order mark", TTextEncoding::Utf8, Defaults(),
+         mark + "\xFF( a", [&] {
+             edit.SetCaretXY(TPoint{4, 1});
+             edit.ProcessCommand(ecChar, '\xE2', TCommandData{std::string("\xE2\x80\x8D")});
+             Run(ecDeleteLastWord);
+         }},
+        {"pasting over a column block after the byte-order mark", TTextEncoding::Utf8, Defaults(), mark + "tail",
+         [&] {
+             Run(ecColumnSelect);
+             edit.SetCaretAndSelection(TPoint{14, 1}, TPoint{4, 1}, TPoint{14, 1});
+             clipboard.PutForeignText("\t");
+             Run(ecPaste);
+         }},
+        {"cutting the indentation a line break left on a line of its own", TTextEncoding::Windows1252, Defaults(),
+         " a\nb\n", [&] {
+             edit.SetCaretXY(TPoint{3, 1});
+             Run(ecLineBreak);
+             Run(ecLineSelect);
+             Run(ecSelDown);
+             Run(ecCut);
+         }},
+    };
+    for (const Case& c : cases) {
+        edit.SetEncoding(c.encoding);
+        edit.SetOptions(c.options);
+        edit.SetSelectionMode(SM::smNormal);
+        edit.Lines().SetText(c.start);
+        edit.ClearUndo();
+        const std::string start = edit.Lines().Text();
+        seen = {start};
+        c.edits();
+        const std::string end = edit.Lines().Text();
+        const std::set<std::string> done = seen;
+        while (edit.CanUndo()) {
+            edit.Undo();
+            EXPECT_TRUE(done.contains(edit.Lines().Text())) << c.name << ": an undo step gave " << edit.Lines().Text();
+        }
+        EXPECT_EQ(edit.Lines().Text(), start) << c.name;
+        RedoAll();
+        EXPECT_EQ(edit.Lines().Text(), end) << c.name;
+    }
 }
 
 }  // namespace
