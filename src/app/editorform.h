@@ -69,6 +69,7 @@ public:
     // replaced and the user says no.
     [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
+    void ShowModifiedMark();
 
     // The language (editorform_language.cpp): chosen for the document as the commands module
     // says, unless the user chose one, which is then remembered for the file.

@@ -58,6 +58,9 @@ public:
 
 protected:
     virtual std::shared_ptr<IEditorDocument> CreateDocument(const std::string& name);
+    // Files dropped on the window open as File → Open opens them, each as a page.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     [[nodiscard]] IAppDialogs& Dialogs() const noexcept { return dialogs_; }
 
 private:

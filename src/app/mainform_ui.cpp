@@ -175,7 +175,8 @@ void TMainFormEditor::CreateStatusBar()
     constexpr int kWidths[] = {84, 72, 84, 50};
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(this);
-        panels_[i]->setFixedWidth(kWidths[i]);
+        // At least the stored width, wider when the text needs it (a caret on line 1132525).
+        panels_[i]->setMinimumWidth(kWidths[i]);
         panels_[i]->setAlignment(i < 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         statusBar()->addWidget(panels_[i]);
     }
