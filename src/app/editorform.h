@@ -18,6 +18,7 @@
 #include "text/fileidentity.h"
 
 class QMenu;
+class QTimer;
 class QTabWidget;
 
 namespace vor {
@@ -69,6 +70,7 @@ public:
     // replaced and the user says no.
     [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
+    void ShowModifiedMark();
 
     // The language (editorform_language.cpp): chosen for the document as the commands module
     // says, unless the user chose one, which is then remembered for the file.
@@ -79,6 +81,12 @@ public:
 
     // The file on disk (editorform_disk.cpp). The document is now bound to the file in this state.
     void RememberDiskFile(const TFileIdentity& identity);
+    // The text now held is the file's as it is on disk now: its checksum tells a later rewrite
+    // that left the identity as it was.
+    void RememberDiskText();
+    // Complete copies of the file's new text that interrupted saves kept beside it: the bar
+    // says so, with the choice to open or delete them.
+    void MentionKeptCopies();
     // Compares the file with the state remembered: an unmodified document reloads, a modified one
     // or one whose file went away shows the bar.
     void CheckDiskFile();
@@ -100,6 +108,13 @@ public:
     void RunSearch(bool replace, bool backwards);
     // Asks for a line (and column) and puts the caret there, the line in the middle of the window.
     void ShowGoToLineDialog();
+    // Every match of the search on screen marked, until Escape (editorform_marks.cpp).
+    void MarkSearchMatches(const std::string& text, bool regularExpression, bool caseSensitive, bool wholeWords);
+    void EndSearchMarks();
+    // A while after the caret stops on a selected word, its other occurrences are marked too:
+    // MarkSelectedWord runs when the pending wait ends.
+    void MarkSelectedWord();
+    [[nodiscard]] bool WordMarksPending() const;
     // A message about the last search in the main window's status bar; empty clears it.
     void ShowStatusMessage(const QString& text);
 
@@ -110,6 +125,7 @@ private:
     [[nodiscard]] QTabWidget* PageControl(TEditorTabSheet*& sheet) const;
     void VorEditorChange();
     void VorEditorStatusChange(TVorStatusChanges changes);
+    void ScheduleWordMarks();
     void VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,
                               std::int32_t column, TVorReplaceAction& action);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,6 +138,9 @@ private:
     void ConfirmReloadFromDisk();
     void KeepMineOverDisk();
     void ReloadFromDisk();
+    // Puts the file's text in place of the document's as one step that undo takes back.
+    void ReplaceTextFromDisk();
+    void OpenKeptCopies(const std::vector<std::string>& copies);
     // Reads the file (in the state identity) again as that encoding, keeping the caret and the top
     // line where the lines still exist. Raises EFileError; a file that cannot be opened leaves the
     // text as it is.
@@ -143,6 +162,9 @@ private:
     // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
     // stay inside it until the next dialog search.
     std::optional<TVorSearchRange> searchRange_;
+    // The marks on screen are the search's (Escape ends them) rather than the selected word's.
+    bool searchMarks_ = false;
+    QTimer* wordMarkTimer_ = nullptr;
     bool destroying_ = false;
     bool closed_ = false;
 };

@@ -128,8 +128,12 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"MakefileHighlighter1", "TMakefileHighlighter"},
         {"CMakeHighlighter1", "TCMakeHighlighter"},
         {"JSONHighlighter1", "TJSONHighlighter"},
+        {"YAMLHighlighter1", "TYAMLHighlighter"},
+        {"TOMLHighlighter1", "TTOMLHighlighter"},
+        {"MarkdownHighlighter1", "TMarkdownHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
+        {"DockerfileHighlighter1", "TDockerfileHighlighter"},
     };
     return components;
 }

@@ -17,6 +17,7 @@
 #include "highlight/lang/config.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/diff.h"
+#include "highlight/lang/dockerfile.h"
 #include "highlight/lang/dml.h"
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
@@ -34,6 +35,7 @@
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
 #include "highlight/lang/makefile.h"
+#include "highlight/lang/markdown.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -46,10 +48,12 @@
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
+#include "highlight/lang/toml.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
+#include "highlight/lang/yaml.h"
 
 namespace vor {
 
@@ -113,8 +117,12 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
+    list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
+    list.Register({"TTOMLHighlighter", "toml", &Make<TTOMLHighlighter>});
+    list.Register({"TMarkdownHighlighter", "markdown", &Make<TMarkdownHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
+    list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});
     return list;
 }
 

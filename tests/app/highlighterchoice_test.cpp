@@ -106,6 +106,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "*.path)|*.conf;*.cfg;*.cnf;*.rc;*.desktop;*.service;*.socket;*.timer;*.target;*.mount;*.path|"
               "CORBA IDL files (*.idl)|*.idl|"
               "Diff Files (*.diff,*.patch)|*.diff;*.patch|"
+              "Dockerfiles (Dockerfile,Containerfile,*.dockerfile)|Dockerfile;Containerfile;*.dockerfile|"
               "Fortran Files (*.for)|*.for|"
               "Foxpro Files (*.prg)|*.prg|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
@@ -120,6 +121,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "JSON Files (*.json,*.jsonc,*.geojson)|*.json;*.jsonc;*.geojson|"
               "KiXtart scripts (*.kix)|*.kix|"
               "Makefiles (Makefile,GNUmakefile,makefile,*.mk,*.mak,*.am)|Makefile;GNUmakefile;makefile;*.mk;*.mak;*.am|"
+              "Markdown Files (*.md,*.markdown)|*.md;*.markdown|"
               "Modelica Files (*.mo)|*.mo|"
               "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
@@ -135,10 +137,12 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "SQL files (*.sql)|*.sql|"
               "Standard ML Files (*.sml)|*.sml|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
+              "TOML Files (*.toml)|*.toml|"
               "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
               "Visual Basic Files (*.bas)|*.bas|"
               "x86 Assembly Files (*.asm)|*.ASM|"
-              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
+              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|"
+              "YAML Files (*.yaml,*.yml)|*.yaml;*.yml|");
 }
 
 TEST(HighlighterChoice, ModuleComponentsCarryTheirSettings)
