@@ -27,6 +27,11 @@ inline constexpr const char* RecoverAll = "Recover &All";
 inline constexpr const char* DiscardAll = "Discard A&ll";
 inline constexpr const char* Later = "La&ter";
 inline constexpr const char* DamagedMark = "  \u2014 damaged, opens untitled";
+inline constexpr const char* KeptCopyNotice =
+    "A save of this file was interrupted; the complete new text it was writing is kept in \"%s\".";
+inline constexpr const char* MoreKeptCopies = " (%d older copies too)";
+inline constexpr const char* OpenCopy = "&Open the copy";
+inline constexpr const char* DeleteCopy = "Delete the &copy";
 inline constexpr const char* Hide = "Hi&de";
 inline constexpr const char* DamagedNotice =
     "This text was kept damaged (cut short or changed since it was written): it is not the text of "

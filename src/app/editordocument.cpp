@@ -136,6 +136,7 @@ void TEditor::LoadFile(const std::string& fileName)
     // Taken before reading: a change while the file is read then shows as a change afterwards.
     const TFileIdentity identity = ReadFileIdentity(fileName);
     diskIdentity_.reset();
+    diskChecksum_.reset();
     // A new document is UTF-8, the locale's encoding; a file is what its bytes read as.
     TTextEncoding encoding = TTextEncoding::Utf8;
     try {
@@ -156,8 +157,11 @@ void TEditor::LoadFile(const std::string& fileName)
     }
     editor.SetEncoding(encoding);
     AdoptIndentStyle(form_->VorEditor());
-    if (!fileName.empty())
+    if (!fileName.empty()) {
         form_->RememberDiskFile(identity);
+        form_->RememberDiskText();
+        form_->MentionKeptCopies();
+    }
     refresh();
 }
 

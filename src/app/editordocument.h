@@ -28,6 +28,7 @@ public:
     // The state of the file when the text was read from it or last saved to it; none while the
     // document is bound to no file. An absent file that was named counts as a known state.
     [[nodiscard]] const std::optional<TFileIdentity>& DiskIdentity() const noexcept { return diskIdentity_; }
+    [[nodiscard]] const std::optional<std::uint64_t>& DiskChecksum() const noexcept { return diskChecksum_; }
 
     // IEditorDocument
     void BringToFront() override;
@@ -91,6 +92,8 @@ private:
     TEditorForm* form_;
     std::string fileName_;
     std::optional<TFileIdentity> diskIdentity_;
+    // Of the file's bytes when the document last read or wrote them.
+    std::optional<std::uint64_t> diskChecksum_;
     bool selectionAvailable_ = false;
     bool isEmpty_ = false;
     bool isReadOnly_ = false;

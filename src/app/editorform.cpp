@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +33,26 @@
 #include "qt/voreditwidget.h"
 
 namespace vor {
+
+namespace {
+
+// The desktop theme's "save" icon where there is one, else a dot in the selection colour.
+QIcon ModifiedMarkIcon(const QPalette& palette)
+{
+    QIcon themed = QIcon::fromTheme(QStringLiteral("document-save"));
+    if (!themed.isNull())
+        return themed;
+    QPixmap dot(16, 16);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::Highlight));
+    painter.drawEllipse(QRectF(3, 3, 10, 10));
+    return QIcon(dot);
+}
+
+}  // namespace
 
 namespace {
 
@@ -202,6 +226,7 @@ bool TEditorForm::WriteDocumentFile()
         return false;
     }
     RememberDiskFile(ReadFileIdentity(document_->FileName()));
+    RememberDiskText();
     VorEditor().MarkSaved();
     return true;
 }
@@ -240,6 +265,20 @@ bool TEditorForm::AgreeToReplace(const std::string& name)
                                TMsgDlgBtn::mbNo) == TModalResult::mrYes;
 }
 
+// A modified document's tab carries a mark beside its caption, which stays the file's name.
+void TEditorForm::ShowModifiedMark()
+{
+    TEditorTabSheet* sheet = nullptr;
+    QTabWidget* pages = PageControl(sheet);
+    if (!pages)
+        return;
+    const int index = pages->indexOf(sheet);
+    const bool modified = VorEditor().Modified();
+    if (modified == !pages->tabIcon(index).isNull())
+        return;
+    pages->setTabIcon(index, modified ? ModifiedMarkIcon(pages->palette()) : QIcon());
+}
+
 void TEditorForm::RefreshCaption()
 {
     switch (hostKind_) {
@@ -250,6 +289,7 @@ void TEditorForm::RefreshCaption()
             // A tab shows '&' as a mnemonic unless doubled.
             pages->setTabText(pages->indexOf(sheet), title.replace('&', QStringLiteral("&&")));
         }
+        ShowModifiedMark();
         break;
     }
     case THostKind::hkChildWindow:
@@ -285,6 +325,7 @@ void TEditorForm::VorEditorStatusChange(TVorStatusChanges changes)
     }
     if (all || changes.Contains(TVorStatusChange::scModified)) {
         document_->isModified_ = editor.Modified();
+        ShowModifiedMark();
         if (!editor.Modified())
             NothingToRecover();
     }

@@ -69,6 +69,7 @@ public:
     // replaced and the user says no.
     [[nodiscard]] bool AgreeToReplace(const std::string& name);
     void RefreshCaption();
+    void ShowModifiedMark();
 
     // The language (editorform_language.cpp): chosen for the document as the commands module
     // says, unless the user chose one, which is then remembered for the file.
@@ -79,6 +80,12 @@ public:
 
     // The file on disk (editorform_disk.cpp). The document is now bound to the file in this state.
     void RememberDiskFile(const TFileIdentity& identity);
+    // The text now held is the file's as it is on disk now: its checksum tells a later rewrite
+    // that left the identity as it was.
+    void RememberDiskText();
+    // Complete copies of the file's new text that interrupted saves kept beside it: the bar
+    // says so, with the choice to open or delete them.
+    void MentionKeptCopies();
     // Compares the file with the state remembered: an unmodified document reloads, a modified one
     // or one whose file went away shows the bar.
     void CheckDiskFile();
@@ -122,6 +129,9 @@ private:
     void ConfirmReloadFromDisk();
     void KeepMineOverDisk();
     void ReloadFromDisk();
+    // Puts the file's text in place of the document's as one step that undo takes back.
+    void ReplaceTextFromDisk();
+    void OpenKeptCopies(const std::vector<std::string>& copies);
     // Reads the file (in the state identity) again as that encoding, keeping the caret and the top
     // line where the lines still exist. Raises EFileError; a file that cannot be opened leaves the
     // text as it is.

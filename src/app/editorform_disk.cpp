@@ -1,6 +1,9 @@
 // The form's side of the file on disk: noticing outside changes, the bar that reports them, and
 // the question before saving over a file that changed since it was read.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
 #include <QShortcut>
@@ -10,6 +13,7 @@
 #include "app/choicebox.h"
 #include "app/diskchangebar.h"
 #include "app/disktexts.h"
+#include "app/documentintfs.h"
 #include "app/diskwatcher.h"
 #include "qt/voreditwidget.h"
 #include "app/editordocument.h"
@@ -18,6 +22,7 @@
 #include "app/indentstyle.h"
 #include "base/encodedtext.h"
 #include "base/exceptions.h"
+#include "base/tempfile.h"
 #include "editor/customvoredit.h"
 
 namespace vor {
@@ -31,9 +36,50 @@ void TEditorForm::RememberDiskFile(const TFileIdentity& identity)
         DiskWatcher->Refresh();
 }
 
+void TEditorForm::RememberDiskText() { document_->diskChecksum_ = ReadFileChecksum(document_->FileName()); }
+
+void TEditorForm::MentionKeptCopies()
+{
+    const std::vector<std::string> copies =
+        KeptNewTextCopies(ExtractFileDir(document_->FileName()), ExtractFileName(document_->FileName()));
+    if (copies.empty())
+        return;
+    std::string message = Format(apptext::KeptCopyNotice, copies.front().c_str());
+    if (copies.size() > 1)
+        message += Format(apptext::MoreKeptCopies, static_cast<int>(copies.size() - 1));
+    ShowBar(message, {{apptext::OpenCopy, [this, copies] { OpenKeptCopies(copies); }},
+                      {apptext::DeleteCopy,
+                       [this, copies] {
+                           for (const std::string& copy : copies)
+                               if (::unlink(copy.c_str()) != 0 && errno != ENOENT)
+                                   dialogs_.ShowError(FileErrorText("delete", copy, errno));
+                           diskBar_->hide();
+                       }},
+                      {apptext::Hide, [this] { diskBar_->hide(); }}});
+}
+
+void TEditorForm::OpenKeptCopies(const std::vector<std::string>& copies)
+{
+    diskBar_->hide();
+    TEditorTabSheet* sheet = nullptr;
+    QTabWidget* pages = PageControl(sheet);
+    for (const std::string& copy : copies) {
+        const std::shared_ptr<IEditorDocument> page = DocumentFactory && pages ? DocumentFactory->CreateTabPage(pages) : nullptr;
+        if (!page)
+            return;
+        try {
+            page->LoadFile(copy);
+        } catch (const std::exception& e) {
+            page->CloseDocument();
+            dialogs_.ShowError(e.what());
+        }
+    }
+}
+
 void TEditorForm::ForgetDiskFile()
 {
     document_->diskIdentity_.reset();
+    document_->diskChecksum_.reset();
     if (diskBar_)
         diskBar_->hide();
 }
@@ -47,7 +93,9 @@ bool TEditorForm::ConfirmOverwriteOnDisk()
         return true;
     const TFileIdentity disk = ReadFileIdentity(document_->FileName());
     // A file that went away is simply written again; one that changed is the user's to judge.
-    if (!disk.Exists || disk == *known)
+    // Within one tick of the file system's clock a rewrite keeping the size leaves the identity
+    // as it was: only the bytes tell then.
+    if (!disk.Exists || (disk == *known && ReadFileChecksum(document_->FileName()) == document_->diskChecksum_))
         return true;
     const std::string name = ExtractFileName(document_->FileName());
     return AskChoice(dialogs_, Format(apptext::OverwritePrompt, name.c_str()), {apptext::Overwrite, apptext::Cancel}) == 0;
@@ -110,6 +158,7 @@ void TEditorForm::KeepMineOverDisk()
 {
     // The user has seen the file's new state and chose their text: saving it needs no question.
     document_->diskIdentity_ = barIdentity_;
+    RememberDiskText();
     diskBar_->hide();
 }
 
@@ -117,13 +166,60 @@ void TEditorForm::ReloadFromDisk()
 {
     const TFileIdentity identity = ReadFileIdentity(document_->FileName());
     try {
-        // The document keeps its encoding: one the user chose stays chosen.
-        ReadDiskFile(VorEditor().Encoding(), identity);
+        ReplaceTextFromDisk();
     } catch (const std::exception& e) {
         // The bar stays, so that the user may try again or keep the text as it is.
         ShowDiskBar(identity);
         dialogs_.ShowError(e.what());
+        return;
     }
+    RememberDiskFile(identity);
+    RememberDiskText();
+    VorEditor().MarkSaved();
+}
+
+void TEditorForm::ReplaceTextFromDisk()
+{
+    TVorEdit& editor = VorEditor();
+    TVorEditStringList disk;
+    if (const auto platform = editor.Lines().PlatformLineBreak())
+        disk.SetPlatformLineBreak(*platform);
+    disk.LoadFromFile(document_->FileName());
+    std::string text;
+    for (std::int32_t i = 0; i < disk.Count(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text.append(disk.LineView(i));
+    }
+    const TVorEditStringList& lines = editor.Lines();
+    bool same = lines.Count() == disk.Count();
+    for (std::int32_t i = 0; same && i < lines.Count(); ++i)
+        same = lines.LineView(i) == disk.LineView(i);
+    editor.Lines().SetLineBreakStyle(disk.LineBreakStyle());
+    if (same)
+        return;
+    // The document keeps its encoding (one the user chose stays chosen), and caret and top line
+    // stay where the lines still exist.
+    const TPoint caret = editor.CaretXY();
+    const std::int32_t topLine = editor.TopLine();
+    const TVorSelectionMode mode = editor.SelectionMode();
+    editor.SetSelectionMode(TVorSelectionMode::smNormal);
+    const std::int32_t last = std::max(lines.Count(), 1);
+    const TPoint end{lines.Count() == 0 ? 1 : static_cast<std::int32_t>(lines.LineView(last - 1).size()) + 1, last};
+    editor.SetCaretAndSelection(end, TPoint{1, 1}, end);
+    // A step of its own: undo takes back the reload alone, never the typing before it.
+    editor.UndoList().AddGroupBreak();
+    editor.ReplaceSelectionRecorded(text);
+    editor.UndoList().AddGroupBreak();
+    // An empty file has no line, not one empty line: saving it again writes no line break. (Undo
+    // brings the old text back; redo leaves the one empty line.)
+    if (disk.Count() == 0 && editor.Lines().Count() == 1)
+        editor.Lines().Delete(0);
+    editor.SetSelectionMode(mode);
+    AdoptIndentStyle(editor);
+    const std::int32_t lastLine = std::max(editor.Lines().Count(), 1);
+    editor.SetTopLine(std::min(topLine, lastLine));
+    editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
 }
 
 void TEditorForm::ReopenWithEncoding(TTextEncoding encoding)
@@ -156,6 +252,7 @@ void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& iden
     editor.SetTopLine(std::min(topLine, lastLine));
     editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
     RememberDiskFile(identity);
+    RememberDiskText();
 }
 
 }  // namespace vor

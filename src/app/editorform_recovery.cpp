@@ -36,6 +36,7 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
     if (entry.Damaged) {
         kept.FileName.clear();
         kept.DiskIdentity.reset();
+        kept.DiskChecksum.reset();
     }
     TVorEdit& editor = VorEditor();
     editor.Lines().LoadFromFile(kept.TextPath);
@@ -44,6 +45,7 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
     editor.SetEncoding(EncodingNamed(kept.Encoding).value_or(editor.Lines().LoadedEncoding()));
     document_->fileName_ = kept.FileName;
     document_->diskIdentity_ = kept.DiskIdentity;
+    document_->diskChecksum_ = kept.DiskChecksum;
     // Not saved yet, and undoing the next changes does not make it so.
     editor.UndoList().MarkFullUndoImpossible();
     editor.SetModified(true);

@@ -127,6 +127,10 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"ShellHighlighter1", "TShellHighlighter"},
         {"MakefileHighlighter1", "TMakefileHighlighter"},
         {"CMakeHighlighter1", "TCMakeHighlighter"},
+        {"JSONHighlighter1", "TJSONHighlighter"},
+        {"YAMLHighlighter1", "TYAMLHighlighter"},
+        {"ConfigHighlighter1", "TConfigHighlighter"},
+        {"DiffHighlighter1", "TDiffHighlighter"},
     };
     return components;
 }

@@ -1,10 +1,15 @@
 #include "app/mainform.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,6 +54,18 @@ QRect FitOnScreen(QRect rect)
     return rect;
 }
 
+// Without settings the window takes two thirds of the screen, in its middle, as desktop editors do.
+QRect FirstStartGeometry(const QRect& design)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return design;
+    const QRect available = screen->availableGeometry();
+    QRect rect(0, 0, available.width() * 2 / 3, available.height() * 2 / 3);
+    rect.moveCenter(available.center());
+    return rect;
+}
+
 }  // namespace
 
 TMainFormEditor::TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile, std::vector<std::string> parameters)
@@ -56,6 +73,7 @@ TMainFormEditor::TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile,
       idleUpdate_(new TIdleUpdate(this)), commands_(new TCommandsDataModule(dialogs, *idleUpdate_, this))
 {
     setWindowTitle(QString::fromLatin1(apptext::MainCaption));
+    setAcceptDrops(true);
     resize(514, 346);
     move(186, 133);
     CreateActions();
@@ -75,6 +93,35 @@ TMainFormEditor::~TMainFormEditor()
 }
 
 std::shared_ptr<IEditorDocument> TMainFormEditor::CreateDocument(const std::string&) { return nullptr; }
+
+namespace {
+
+std::vector<std::string> DroppedFiles(const QMimeData& data)
+{
+    std::vector<std::string> files;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            files.push_back(QStringToFileName(url.toLocalFile()));
+    return files;
+}
+
+}  // namespace
+
+void TMainFormEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && !DroppedFiles(*event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void TMainFormEditor::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData())
+        return;
+    for (const std::string& file : DroppedFiles(*event->mimeData()))
+        // One file that cannot be read must not keep the others from opening.
+        RunGuarded(dialogs_, [&] { OpenDocumentFile(file); });
+    event->acceptProposedAction();
+}
 
 void TMainFormEditor::OpenDocumentFile(const std::string& name)
 {
@@ -133,9 +180,13 @@ bool TMainFormEditor::StatusbarShown() const { return !statusBar()->isHidden(); 
 
 void TMainFormEditor::ReadSettings()
 {
+    std::error_code error;
+    const bool firstStart = !std::filesystem::exists(settingsFile_, error);
     const TMainSettings settings = vor::ReadSettings(settingsFile_);
     if (settings.Width > 0 && settings.Height > 0)
         setGeometry(FitOnScreen(QRect(settings.Left, settings.Top, settings.Width, settings.Height)));
+    else if (firstStart)
+        setGeometry(FirstStartGeometry(geometry()));
     if (settings.Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     statusBar()->setVisible(settings.ShowStatusbar);

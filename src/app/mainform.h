@@ -23,6 +23,7 @@ class IAppDialogs;
 class IEditorDocument;
 class TCommandsDataModule;
 class THighlightingMenu;
+class TFindInFilesPanel;
 class TIdleUpdate;
 class TRecoveryStore;
 
@@ -47,6 +48,7 @@ public:
     [[nodiscard]] bool StatusbarShown() const;
     [[nodiscard]] THighlightingMenu* HighlightingMenu() const noexcept { return highlightingMenu_; }
     [[nodiscard]] QToolButton* LanguageButton() const noexcept { return languageButton_; }
+    [[nodiscard]] TFindInFilesPanel* FindInFiles() const noexcept { return findInFiles_; }
 
     // What the File and Recent Files menus do as they open.
     void mFileClick();
@@ -56,6 +58,9 @@ public:
 
 protected:
     virtual std::shared_ptr<IEditorDocument> CreateDocument(const std::string& name);
+    // Files dropped on the window open as File → Open opens them, each as a page.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     [[nodiscard]] IAppDialogs& Dialogs() const noexcept { return dialogs_; }
 
 private:
@@ -67,6 +72,8 @@ private:
     void OnOpenMRUFile(int index);
     void actFileOpenExecute();
     void actFileCloseAllExecute();
+    // Shows the Find in Files panel, the active document's folder offered.
+    void actSearchFindInFilesExecute();
     void actViewFontExecute();
     void actUpdateStatusBarPanelsUpdate(QAction& action);
     [[nodiscard]] QLabel* Panel(int index) const;
@@ -87,6 +94,7 @@ private:
     QLabel* encodingPanel_ = nullptr;
     THighlightingMenu* highlightingMenu_ = nullptr;
     QToolButton* languageButton_ = nullptr;
+    TFindInFilesPanel* findInFiles_ = nullptr;
     TFileSafety fileSafety_;
     std::unique_ptr<TRecoveryStore> recoveryStore_;
 };

@@ -1,4 +1,5 @@
 // The main window's actions, menus and status bar, built as the form stores them.
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "app/commandsmodule.h"
 #include "app/documentintfs.h"
 #include "app/editorlook.h"
+#include "app/findinfilespanel.h"
 #include "app/highlightingmenu.h"
 #include "app/idleupdate.h"
 #include "app/mainform.h"
@@ -85,7 +87,9 @@ void TMainFormEditor::CreateActions()
          SchemeUpdate(TColourScheme::csLight)},
         {"actViewSchemeDark", "View", "D&ark", "", [](TMainFormEditor&) { SetColourScheme(TColourScheme::csDark); },
          SchemeUpdate(TColourScheme::csDark)},
-        // Ctrl+G: the editor's keystroke map leaves it free.
+        // Ctrl+Shift+F and Ctrl+G: the editor's keystroke map leaves them free.
+        {"actSearchFindInFiles", "Search", "Find in F&iles...", "Ctrl+Shift+F",
+         [](TMainFormEditor& w) { w.actSearchFindInFilesExecute(); }, nullptr},
         {"actSearchGoToLine", "Search", "&Go to Line...", "Ctrl+G",
          [](TMainFormEditor&) {
              if (ActiveSearchTarget)
@@ -151,7 +155,11 @@ void TMainFormEditor::CreateMenus()
     QMenu* mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     addItems(mEdit, {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
                      "actEditSelectAll", "", "actSearchFind", "actSearchFindNext", "actSearchFindPrev",
-                     "actSearchReplace", "", "actSearchGoToLine"});
+                     "actSearchReplace", "actSearchFindInFiles", "", "actSearchGoToLine"});
+
+    findInFiles_ = new TFindInFilesPanel(this, [this](const std::string& file) { OpenDocumentFile(file); });
+    addDockWidget(Qt::BottomDockWidgetArea, findInFiles_);
+    findInFiles_->hide();
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
     addItems(mView, {"actViewStatusbar", "actViewLineNumbers", "", "actViewZoomIn", "actViewZoomOut",
@@ -167,7 +175,8 @@ void TMainFormEditor::CreateStatusBar()
     constexpr int kWidths[] = {84, 72, 84, 50};
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(this);
-        panels_[i]->setFixedWidth(kWidths[i]);
+        // At least the stored width, wider when the text needs it (a caret on line 1132525).
+        panels_[i]->setMinimumWidth(kWidths[i]);
         panels_[i]->setAlignment(i < 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         statusBar()->addWidget(panels_[i]);
     }
@@ -178,6 +187,16 @@ void TMainFormEditor::CreateStatusBar()
     encodingPanel_->setAlignment(Qt::AlignCenter);
     encodingPanel_->setMinimumWidth(96);
     statusBar()->addPermanentWidget(encodingPanel_);
+}
+
+void TMainFormEditor::actSearchFindInFilesExecute()
+{
+    if (ActiveDocument && !ActiveDocument->GetFileName().empty())
+        findInFiles_->OfferFolder(
+            QString::fromStdString(std::filesystem::path(ActiveDocument->GetFileName()).parent_path().string()));
+    findInFiles_->show();
+    findInFiles_->raise();
+    findInFiles_->FocusSearchText();
 }
 
 }  // namespace vor

@@ -94,6 +94,7 @@ void TRecoveryJournal::StartSnapshot()
     entry_.Caret = editor.CaretXY();
     entry_.TopLine = editor.TopLine();
     entry_.DiskIdentity = document.DiskIdentity();
+    entry_.DiskChecksum = document.DiskChecksum();
     entry_.SavedAt = store_.Clock().WallSeconds();
     pieces_.clear();
     nextLine_ = 0;

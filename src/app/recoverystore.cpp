@@ -270,6 +270,8 @@ std::string FormatRecoveryInfo(const TRecoveryEntry& entry)
         out << "Disk=" << disk->Exists << ',' << disk->Device << ',' << disk->Inode << ',' << disk->Size << ','
             << disk->ModifiedSeconds << ',' << disk->ModifiedNanoseconds << ',' << disk->ChangedSeconds << ','
             << disk->ChangedNanoseconds << '\n';
+    if (entry.DiskChecksum)
+        out << "DiskChecksum=" << *entry.DiskChecksum << '\n';
     return out.str();
 }
 
@@ -313,6 +315,8 @@ bool ParseRecoveryInfo(const std::string& text, TRecoveryEntry& entry)
                 entry.Length = std::stoll(value);
             } else if (key == "Checksum") {
                 entry.Checksum = std::stoull(value);
+            } else if (key == "DiskChecksum") {
+                entry.DiskChecksum = std::stoull(value);
             } else if (key == "Disk") {
                 TFileIdentity disk;
                 char c = 0;

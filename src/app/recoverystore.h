@@ -44,6 +44,8 @@ struct TRecoveryEntry {
     std::int32_t TopLine = 1;
     // The state of the file when the document last read or saved it.
     std::optional<TFileIdentity> DiskIdentity;
+    // The checksum of the file's bytes then.
+    std::optional<std::uint64_t> DiskChecksum;
     // The text's length and checksum as written.
     std::int64_t Length = -1;
     std::uint64_t Checksum = 0;

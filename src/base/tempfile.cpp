@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <random>
@@ -180,6 +181,34 @@ void RemoveStaleTemporaries(const std::string& folder)
             ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::closedir(dir);
+}
+
+std::vector<std::string> KeptNewTextCopies(const std::string& folder, const std::string& targetName)
+{
+    std::vector<std::pair<timespec, std::string>> found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return {};
+    const int dirFd = ::dirfd(dir);
+    const std::string prefix = targetName + std::string(kNewTextInfix);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix))
+            continue;
+        bool random = true;
+        for (const char c : name.substr(prefix.size()))
+            random = random && IsAlphanumeric(c);
+        struct stat st {};
+        if (random && ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            found.emplace_back(st.st_mtim, folder + "/" + std::string(name));
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return Older(b.first, a.first); });
+    std::vector<std::string> paths;
+    for (auto& [time, path] : found)
+        paths.push_back(std::move(path));
+    return paths;
 }
 
 }  // namespace vor

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fileio.h"
 
@@ -55,6 +56,10 @@ private:
 
 // Is this a name TTemporaryFile gives to a Working file?
 [[nodiscard]] bool IsStaleTemporaryName(std::string_view name) noexcept;
+
+// The NewTextCopy files in folder that this user's interrupted saves of the file targetName (no
+// folder part) left: regular files of the user's own, of that name pattern. Their paths, newest first.
+[[nodiscard]] std::vector<std::string> KeptNewTextCopies(const std::string& folder, const std::string& targetName);
 
 // Removes from folder the Working files left by saves that were interrupted before this process
 // started: only regular files of that name pattern, owned by this user, with a single link and

@@ -106,6 +106,9 @@ protected:
     using TScanningHighlighter<Derived, Kind, Range>::range_;
     using typename TScanningHighlighter<Derived, Kind, Range>::TScanRoutine;
 
+    // A one-character symbol (two for a double-byte character).
+    void SymbolProc() noexcept { this->CharTokenProc(Kind::tokSymbol); }
+
     // Starts the next token: inside a construct that goes on over lines (`open`) the line's end
     // or break, or else `continuation`; outside one the routine of the character at the position.
     void ContinueOrDispatch(bool open, TScanRoutine continuation)
@@ -169,13 +172,6 @@ protected:
     }
     // Runs past `closer`, or to the line's end or break when it does not come: whether it came.
     bool SkipPast(std::string_view closer) noexcept { return SkipDelimited(line_, this->lineLength_, run_, closer); }
-    [[nodiscard]] bool StartsHere(std::string_view text) const noexcept
-    {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (Char(run_ + static_cast<std::int32_t>(i)) != static_cast<unsigned char>(text[i]))
-                return false;
-        return true;
-    }
     // Digits with a decimal point and an exponent: the digits, a point unless a second point or a
     // word follows it (1..2, 1.eq.2), an exponent letter, and a sign right after one.
     void SkipDecimalNumber(std::string_view exponentLetters = "Ee") noexcept

@@ -14,7 +14,9 @@
 #include "highlight/lang/cpm.h"
 #include "highlight/lang/cpp.h"
 #include "highlight/lang/css.h"
+#include "highlight/lang/config.h"
 #include "highlight/lang/dfm.h"
+#include "highlight/lang/diff.h"
 #include "highlight/lang/dml.h"
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
@@ -28,6 +30,7 @@
 #include "highlight/lang/inno.h"
 #include "highlight/lang/java.h"
 #include "highlight/lang/javascript.h"
+#include "highlight/lang/json.h"
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
 #include "highlight/lang/makefile.h"
@@ -47,6 +50,7 @@
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
 #include "highlight/lang/xml.h"
+#include "highlight/lang/yaml.h"
 
 namespace vor {
 
@@ -109,6 +113,10 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TShellHighlighter", "shell", &Make<TShellHighlighter>});
     list.Register({"TMakefileHighlighter", "makefile", &Make<TMakefileHighlighter>});
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
+    list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
+    list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
+    list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
+    list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
     return list;
 }
 

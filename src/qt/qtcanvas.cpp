@@ -157,21 +157,26 @@ void TQtCanvas::ExtTextOutUnicode(std::int32_t x, std::int32_t y, std::uint32_t 
     fallback_.clear();
     bool cut = false;
     std::int32_t at = x;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
+        // A cluster: a character with an advance and the characters of none that follow it.
+        std::size_t end = i + 1;
+        while (end < text.size() && advances[end] == 0)
+            ++end;
         const std::int32_t next = at + advances[i];
-        // A mark (no advance) is drawn left of where it stands.
         const bool inside = !clipped || (std::max(next, at) > rect.Left && std::min(next, at) < rect.Right) ||
                             (next == at && at > rect.Left && at <= rect.Right);
-        if (inside && (lines || text[i] != U' ')) {
+        if (inside && (lines || end > i + 1 || text[i] != U' ')) {
             cut = cut || (clipped && (at < rect.Left || next > rect.Right || next == at));
-            if (const quint32 glyph = font.GlyphOfCodePoint(text[i]); glyph != 0) {
+            const quint32 glyph = end == i + 1 ? font.GlyphOfCodePoint(text[i]) : 0;
+            if (glyph != 0) {
                 glyphs_.append(glyph);
                 positions_.append(QPointF(at - x, 0));
             } else {
-                fallback_.emplace_back(at, text[i]);
+                fallback_.push_back(TShapedCluster{at, next - at, text.substr(i, end - i)});
             }
         }
         at = next;
+        i = end;
     }
     DrawGlyphRun(x, y, rect, cut);
     if (fallback_.empty())
@@ -181,8 +186,16 @@ void TQtCanvas::ExtTextOutUnicode(std::int32_t x, std::int32_t y, std::uint32_t 
         painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
     painter_.setFont(font.Font());
     painter_.setPen(state_.Text);
-    for (const auto& [position, c] : fallback_)
-        painter_.drawText(QPointF(position, y + font.Ascent()), QString::fromUcs4(&c, 1));
+    // Each cluster is shaped as one run, centred in its cells when its glyphs are narrower; its composed
+    // form first, as fonts draw a letter with its accent best where they have the two as one glyph.
+    const QFontMetrics metrics(font.Font());
+    for (const TShapedCluster& cluster : fallback_) {
+        const QString shown = QString::fromUcs4(cluster.Text.data(), static_cast<qsizetype>(cluster.Text.size()))
+                                  .normalized(QString::NormalizationForm_C);
+        const int inkWidth = metrics.horizontalAdvance(shown);
+        const int left = cluster.X + std::max(0, (cluster.Width - inkWidth) / 2);
+        painter_.drawText(QPointF(left, y + font.Ascent()), shown);
+    }
     painter_.restore();
 }
 

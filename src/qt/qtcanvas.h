@@ -61,8 +61,14 @@ private:
     // Reused by every run.
     QVector<quint32> glyphs_;
     QVector<QPointF> positions_;
-    // Characters the font has no glyph for, with their positions: drawn with the font's fallbacks.
-    std::vector<std::pair<std::int32_t, char32_t>> fallback_;
+    // Characters drawn as shaped text with the font's fallbacks, at their cells: those the font has no
+    // glyph for, and clusters of several code points (a letter with marks, an emoji sequence).
+    struct TShapedCluster {
+        std::int32_t X;
+        std::int32_t Width;
+        std::u32string_view Text;
+    };
+    std::vector<TShapedCluster> fallback_;
 };
 
 }  // namespace vor

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/graphemes.h"
 #include "base/utf8.h"
 #include "text/tabexpand.h"
 
@@ -11,26 +12,14 @@ namespace vor::charsteps {
 
 namespace {
 
-// No code point below U+0300 has zero width; its sequence starts with 0xCC or above.
-bool MayBeZeroWidth(unsigned char lead) noexcept { return lead >= 0xCC; }
-
-bool IsZeroWidthAt(std::string_view line, std::size_t pos, int& length) noexcept
-{
-    length = 1;
-    if (!MayBeZeroWidth(static_cast<unsigned char>(line[pos])))
-        return false;
-    const char32_t c = utf8::DecodeAt(line, pos, length);
-    return length > 1 && utf8::DisplayWidth(c) == 0;
-}
-
-// Byte offset of the start of the character holding byte offset pos (< line size).
+// Byte offset of the start of the character holding byte offset pos (< line size). Two ASCII
+// bytes always have a break between them.
 std::size_t Utf8Start(std::string_view line, std::size_t pos) noexcept
 {
-    pos = utf8::CharacterStart(line, pos);
-    int length = 0;
-    while (pos > 0 && IsZeroWidthAt(line, pos, length))
-        pos = utf8::CharacterStart(line, pos - 1);
-    return pos;
+    const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(line[at]) < 0x80; };
+    if (ascii(pos) && (pos == 0 || ascii(pos - 1)))
+        return pos;
+    return utf8::ClusterStart(line, pos);
 }
 
 std::int64_t TabSpan(std::int64_t column, std::int32_t tabWidth) noexcept
@@ -39,10 +28,12 @@ std::int64_t TabSpan(std::int64_t column, std::int32_t tabWidth) noexcept
 }
 
 // The end of the run from pos on of ASCII bytes other than tabs, each one cell: eight at a time.
+// The last ASCII byte before a byte beyond ASCII stays out: it may start a cluster with it.
 std::size_t PlainRunEnd(std::string_view line, std::size_t pos, std::size_t end) noexcept
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const std::size_t from = pos;
     while (pos + 8 <= end) {
         std::uint64_t word = 0;
         std::memcpy(&word, line.data() + pos, sizeof word);
@@ -53,10 +44,12 @@ std::size_t PlainRunEnd(std::string_view line, std::size_t pos, std::size_t end)
     }
     while (pos < end && line[pos] != '\t' && static_cast<unsigned char>(line[pos]) < 0x80)
         ++pos;
+    if (pos > from && pos < line.size() && static_cast<unsigned char>(line[pos]) >= 0x80)
+        --pos;
     return pos;
 }
 
-// The cells of the tab or the sequence (or invalid byte) at pos, and its length; a tab spans from
+// The cells of the tab or the cluster (or invalid byte) at pos, and its length; a tab spans from
 // display cell `cells` to its stop.
 std::int64_t SequenceCells(std::string_view line, std::size_t pos, std::int64_t cells, std::int32_t tabWidth,
                            int& length) noexcept
@@ -64,26 +57,22 @@ std::int64_t SequenceCells(std::string_view line, std::size_t pos, std::int64_t 
     length = 1;
     if (line[pos] == '\t')
         return TabSpan(cells, tabWidth);
-    return utf8::DisplayWidth(utf8::DecodeAt(line, pos, length));
+    return Utf8CharCells(line, pos, length);
 }
 
 }  // namespace
 
 int Utf8CharCells(std::string_view line, std::size_t pos, int& length) noexcept
 {
-    const unsigned char lead = static_cast<unsigned char>(line[pos]);
-    int cells = 1;
-    if (lead < 0x80) {
+    const bool plain = static_cast<unsigned char>(line[pos]) < 0x80 &&
+                       (pos + 1 >= line.size() || static_cast<unsigned char>(line[pos + 1]) < 0x80);
+    if (plain) {
         length = 1;
-    } else {
-        cells = utf8::DisplayWidth(utf8::DecodeAt(line, pos, length));
+        return 1;
     }
-    std::size_t end = pos + static_cast<std::size_t>(length);
-    int mark = 0;
-    while (end < line.size() && IsZeroWidthAt(line, end, mark))
-        end += static_cast<std::size_t>(mark);
+    const std::size_t end = utf8::ClusterEnd(line, pos);
     length = static_cast<int>(end - pos);
-    return cells;
+    return utf8::ClusterCells(line, pos, end);
 }
 
 std::int32_t CharStart(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept

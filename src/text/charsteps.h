@@ -1,7 +1,8 @@
 // Where characters begin and how many cells they take, for a line read in a text encoding.
 // Columns are 1-based byte positions as the editor counts them. In an 8-bit document every byte
-// is a character of one cell (tabs aside); in a UTF-8 document a character is a whole sequence
-// together with the zero-width marks that follow it, and an invalid byte is a character of its own.
+// is a character of one cell (tabs aside); in a UTF-8 document a character is an extended grapheme
+// cluster (a letter with its marks, an emoji sequence, a flag), and an invalid byte is a character
+// of its own.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace vor::charsteps {
 [[nodiscard]] std::int32_t ColumnAtCell(std::string_view line, std::int64_t display, std::int32_t tabWidth,
                                         TTextEncoding encoding) noexcept;
 // The cells of the character that starts at byte offset pos (0-based) of a UTF-8 line, and its
-// length in bytes through the zero-width marks that follow it. Tabs are not handled here.
+// length in bytes: the whole cluster. Tabs are not handled here.
 [[nodiscard]] int Utf8CharCells(std::string_view line, std::size_t pos, int& length) noexcept;
 
 }  // namespace vor::charsteps

@@ -1,6 +1,14 @@
 #include "text/fileidentity.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "base/checksum.h"
+#include "base/exceptions.h"
+#include "base/fileio.h"
 
 namespace vor {
 
@@ -17,6 +25,28 @@ TFileIdentity ReadFileIdentity(const std::string& fileName)
                          static_cast<std::int64_t>(st.st_mtim.tv_nsec),
                          static_cast<std::int64_t>(st.st_ctim.tv_sec),
                          static_cast<std::int64_t>(st.st_ctim.tv_nsec)};
+}
+
+std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName)
+{
+    try {
+        struct stat st {};
+        const TFileDescriptor fd = OpenRegularFileForReading(fileName, "read", st);
+        TChecksum sum;
+        std::vector<char> buffer(1 << 20);
+        for (;;) {
+            const ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return std::nullopt;
+            if (got == 0)
+                return sum.Value();
+            sum.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        }
+    } catch (const EFileError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace vor

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vor {
@@ -24,5 +25,9 @@ struct TFileIdentity {
 
 // The identity of the file a name leads to, following symbolic links.
 [[nodiscard]] TFileIdentity ReadFileIdentity(const std::string& fileName);
+
+// A checksum of the regular file's bytes as they are now; none when it cannot be read. Tells a
+// file rewritten within one tick of the file system's clock, keeping its size, from the text read.
+[[nodiscard]] std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName);
 
 }  // namespace vor

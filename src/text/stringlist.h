@@ -72,6 +72,8 @@ public:
     [[nodiscard]] TTextEncoding Encoding() const noexcept { return encoding_; }
     void SetEncoding(TTextEncoding value);
     [[nodiscard]] TLineBreakStyle LineBreakStyle() const noexcept { return lineBreakStyle_; }
+    // The break saving writes, as a load of a file with that style would choose it.
+    void SetLineBreakStyle(TLineBreakStyle style) noexcept { lineBreakStyle_ = style; }
     // The line break of the platform the text is edited on; none unless set. Without it a load
     // keeps the line buffer's own rule: CR alone or LF alone keep their style, and a file with no
     // break or with a mix of styles is saved with CR LF. With it, a new document and a file with

@@ -14,6 +14,7 @@ using testing::DiskTest;
 using testing::Press;
 using testing::ReadFile;
 using testing::ReplaceByRename;
+using testing::SetModificationTime;
 using testing::RewriteInPlace;
 using testing::WaitFor;
 using testing::WriteFile;
@@ -236,6 +237,106 @@ TEST_F(DiskTest, TheBarIsReachedAndAnsweredFromTheKeyboard)
     EXPECT_TRUE(WaitFor([&] { return !BarShown(0); })) << "Alt+K keeps mine";
     EXPECT_EQ(Text(0), "mine disk\r\n");
     EXPECT_EQ(QApplication::focusWidget(), &editor);
+}
+
+// Another program rewrites the file in place, keeping its size, and sets its modification time
+// back: the change still shows. Within one tick of the file system's clock even the time of the
+// status change stays: saving over it then still asks, as the bytes differ from those read.
+TEST_F(DiskTest, ARewriteKeepingSizeAndModificationTimeIsNoticed)
+{
+    const std::string path = Path("same.txt");
+    WriteFile(path, "abc\n");
+    SetModificationTime(path, 1'600'000'000);
+    Open(path);
+    RewriteInPlace(path, "xyz\n");
+    SetModificationTime(path, 1'600'000'000);
+    Check();
+    EXPECT_EQ(Text(0), "xyz\r\n") << "the unmodified document reloads";
+
+    Type(0, "mine ");
+    RewriteInPlace(path, "qrs\n");
+    SetModificationTime(path, 1'600'000'000);
+    // As if the rewrite fell within the tick of the last read.
+    Form(0).RememberDiskFile(ReadFileIdentity(path));
+    dialogs.modalAnswers.push_back(Press("Cancel"));
+    EXPECT_FALSE(Form(0).SaveDocument());
+    EXPECT_EQ(dialogs.modalCount, 1) << "asked before overwriting";
+    EXPECT_EQ(ReadFile(path), "qrs\n");
+}
+
+// An outside program empties the file: the unmodified document follows, and undo gives the
+// text back, then counting as modified; redo empties it again, as the file is.
+TEST_F(DiskTest, AReloadIsOneStepThatUndoTakesBack)
+{
+    const std::string path = Path("cut.txt");
+    WriteFile(path, "precious\nwords  \n");
+    Open(path);
+    std::filesystem::resize_file(path, 0);
+    Check();
+    EXPECT_EQ(Edit(0).Lines().Count(), 0);
+    EXPECT_FALSE(Edit(0).Modified());
+    Edit(0).Undo();
+    EXPECT_EQ(Text(0), "precious\r\nwords  \r\n");
+    EXPECT_TRUE(Edit(0).Modified());
+    Edit(0).Redo();
+    EXPECT_EQ(Text(0).find_first_not_of("\r\n"), std::string::npos) << Text(0);
+    EXPECT_LE(Edit(0).Lines().Count(), 1);
+    EXPECT_FALSE(Edit(0).Modified());
+    Edit(0).Undo();
+    ASSERT_TRUE(Form(0).SaveDocument());
+    EXPECT_EQ(ReadFile(path), "precious\nwords  \n") << "the text given back is saved as it was";
+
+    // A reload from the bar of a modified document is one step as well.
+    Type(0, "mine ");
+    const std::string mine = Text(0);
+    RewriteInPlace(path, "theirs\n");
+    Check();
+    dialogs.modalAnswers.push_back(Press("Reload"));
+    Choose(0, "Reload");
+    EXPECT_EQ(Text(0), "theirs\r\n");
+    Edit(0).Undo();
+    EXPECT_EQ(Text(0), mine);
+    EXPECT_TRUE(Edit(0).Modified());
+}
+
+// Interrupted in-place saves keep complete copies of the new text beside the file: opening the
+// file says so, and the bar opens or deletes them.
+TEST_F(DiskTest, CopiesKeptByInterruptedSavesAreAnnouncedOnTheBar)
+{
+    const std::string path = Path("big.txt");
+    WriteFile(path, "old\n");
+    WriteFile(path + ".new-a1B2c3", "new text\n");
+    SetModificationTime(path + ".new-a1B2c3", 1'600'000'000);
+    WriteFile(path + ".new-Zz9yX8", "newer text\n");
+    // Not copies of this file's saves.
+    WriteFile(path + ".new-short", "x");
+    WriteFile(Path("other.txt.new-a1B2c3"), "x");
+    Open(path);
+    ASSERT_TRUE(BarShown(0));
+    EXPECT_NE(BarMessage(0).find(path + ".new-Zz9yX8"), std::string::npos) << BarMessage(0) << ": the newest";
+    EXPECT_NE(BarMessage(0).find("1 older"), std::string::npos) << BarMessage(0);
+    Choose(0, "Open the copy");
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(Editor(1).FileName(), path + ".new-Zz9yX8");
+    EXPECT_EQ(Editor(2).FileName(), path + ".new-a1B2c3");
+    for (int i = 2; i >= 1; --i) {
+        Doc(i)->CloseDocument();
+        Flush();
+    }
+
+    Doc(0)->CloseDocument();
+    Flush();
+    Open(path);
+    Choose(0, "Delete the copy");
+    EXPECT_FALSE(BarShown(0));
+    EXPECT_FALSE(std::filesystem::exists(path + ".new-a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".new-Zz9yX8"));
+    EXPECT_TRUE(std::filesystem::exists(path + ".new-short"));
+    EXPECT_EQ(ReadFile(path), "old\n");
+    Doc(0)->CloseDocument();
+    Flush();
+    Open(path);
+    EXPECT_FALSE(BarShown(0)) << "nothing left to mention";
 }
 
 }  // namespace

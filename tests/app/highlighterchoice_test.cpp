@@ -102,7 +102,10 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Cascading Stylesheets (*.css)|*.css|"
               "CMake Files (*.cmake)|*.cmake|"
               "CPM reports (*.rdf,*.rif,*.rmf,*.rxf)|*.rdf;*.rif;*.rmf;*.rxf|"
+              "Configuration Files (*.conf,*.cfg,*.cnf,*.rc,*.desktop,*.service,*.socket,*.timer,*.target,*.mount,"
+              "*.path)|*.conf;*.cfg;*.cnf;*.rc;*.desktop;*.service;*.socket;*.timer;*.target;*.mount;*.path|"
               "CORBA IDL files (*.idl)|*.idl|"
+              "Diff Files (*.diff,*.patch)|*.diff;*.patch|"
               "Fortran Files (*.for)|*.for|"
               "Foxpro Files (*.prg)|*.prg|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
@@ -114,6 +117,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Inno Setup Script Files (*.iss)|*.iss|"
               "Java Files (*.java)|*.java|"
               "Javascript Files (*.js)|*.js|"
+              "JSON Files (*.json,*.jsonc,*.geojson)|*.json;*.jsonc;*.geojson|"
               "KiXtart scripts (*.kix)|*.kix|"
               "Makefiles (Makefile,GNUmakefile,makefile,*.mk,*.mak,*.am)|Makefile;GNUmakefile;makefile;*.mk;*.mak;*.am|"
               "Modelica Files (*.mo)|*.mo|"
@@ -134,7 +138,8 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
               "Visual Basic Files (*.bas)|*.bas|"
               "x86 Assembly Files (*.asm)|*.ASM|"
-              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|");
+              "XML Document (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|"
+              "YAML Files (*.yaml,*.yml)|*.yaml;*.yml|");
 }
 
 TEST(HighlighterChoice, ModuleComponentsCarryTheirSettings)

@@ -184,6 +184,7 @@ TEST_F(RecoveryTest, FilesOfAnEndedProgramAreOfferedAndRecoveredByteForByte)
     const TFileIdentity disk = ReadFileIdentity(path);
     TRecoveryEntry orphan = PlantOrphan(DeadPid(), 4242, "first\rsecond line\rthird\r", path);
     orphan.DiskIdentity = disk;
+    orphan.DiskChecksum = ChecksumOf("on disk\r");
     Describe(orphan);
     const TRecoveryEntry untitled = PlantOrphan(DeadPid(), 777, "scratch\n", "");
 
@@ -383,6 +384,7 @@ TEST(RecoveryInfoTest, DescriptionsRoundTripAnyFileName)
         entry.Caret = TPoint{5, 6};
         entry.TopLine = 4;
         entry.DiskIdentity = TFileIdentity{true, 1, 2, 3, 4, 5, 6, 7};
+        entry.DiskChecksum = 0x123456789ABCDEF0ULL;
         entry.TextPath = "/folder/12-34-1-9.text";
         entry.Length = 99;
         entry.Checksum = 0xFEDCBA9876543210ULL;
@@ -393,6 +395,7 @@ TEST(RecoveryInfoTest, DescriptionsRoundTripAnyFileName)
         EXPECT_EQ(read.Caret.Y, 6);
         EXPECT_EQ(read.TopLine, 4);
         EXPECT_EQ(read.DiskIdentity, entry.DiskIdentity);
+        EXPECT_EQ(read.DiskChecksum, entry.DiskChecksum);
         EXPECT_EQ(read.TextPath, "12-34-1-9.text") << "the text's name alone";
         EXPECT_EQ(read.Length, 99);
         EXPECT_EQ(read.Checksum, entry.Checksum);

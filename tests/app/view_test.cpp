@@ -1,5 +1,11 @@
 // The View menu's look of every editor: zoom, font, colour scheme, and the keys desktop editors share.
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QUrl>
 #include <QFontDialog>
 #include <QPalette>
 #include <QTest>
@@ -8,6 +14,7 @@
 #include "app/appfixture.h"
 #include "app/editorlook.h"
 #include "qt/voreditwidget.h"
+#include "support/tempdir.h"
 
 namespace vor::testing {
 namespace {
@@ -138,6 +145,73 @@ TEST_F(ViewTest, DesktopKeysSaveAsCloseAndQuitBesideTheMenusOwn)
     for (const TKey k : {TKey{'S', ssShift | ssCtrl}, TKey{'W', ssCtrl}, TKey{'Q', ssCtrl}, TKey{VK_OEM_PLUS, ssCtrl},
                          TKey{VK_OEM_MINUS, ssCtrl}})
         EXPECT_EQ(Edit(0).Keystrokes().IndexOfKey(k.Key, k.Shift), -1) << k.Key;
+}
+
+TEST_F(ViewTest, AFirstStartTakesTwoThirdsOfTheScreenInItsMiddle)
+{
+    OpenWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->geometry().size(), QSize(screen.width() * 2 / 3, screen.height() * 2 / 3));
+    EXPECT_LE(std::abs(window->geometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(window->geometry().center().y() - screen.center().y()), 1);
+}
+
+TEST_F(ViewTest, AModifiedDocumentsTabShowsAMarkAndKeepsItsCaption)
+{
+    OpenWindow();
+    New();
+    New();
+    QTabWidget* pages = window->PageControl();
+    EXPECT_TRUE(pages->tabIcon(0).isNull());
+    Edit(0).ProcessCommand(ecChar, 'x', TCommandData{"x"});
+    ASSERT_TRUE(Edit(0).Modified());
+    EXPECT_FALSE(pages->tabIcon(0).isNull());
+    EXPECT_TRUE(pages->tabIcon(1).isNull());
+    EXPECT_EQ(TabText(0), "Untitled1");
+    const std::string file = Path("saved.txt");
+    dialogs.fileAnswers.push_back(file);
+    Editor(0).Form()->SaveDocumentAs();
+    EXPECT_TRUE(pages->tabIcon(0).isNull());
+    EXPECT_EQ(TabText(0), "saved.txt");
+}
+
+TEST_F(ViewTest, TheCaretPanelGrowsWithItsText)
+{
+    OpenWindow();
+    New();
+    // A caret far along a long line: more digits than the panel's stored width holds.
+    Edit(0).Lines().SetText(std::string(20000000, 'x'));
+    Edit(0).SetCaretXY(TPoint{12345678, 1});
+    window->show();
+    Idle();
+    Flush();
+    const QString caret = window->PanelText(0);
+    EXPECT_TRUE(caret.contains(QStringLiteral("12345678"))) << caret.toStdString();
+    const QLabel* panel = nullptr;
+    for (const QLabel* label : window->statusBar()->findChildren<QLabel*>())
+        if (label->text() == caret)
+            panel = label;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(caret));
+}
+
+TEST_F(ViewTest, FilesDroppedOnTheWindowOpenAsPages)
+{
+    WriteFile(Path("one.txt"), "one\n");
+    WriteFile(Path("two.pas"), "begin end.\n");
+    OpenWindow();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Path("one.txt"))),
+                  QUrl::fromLocalFile(QString::fromStdString(Path("two.pas"))), QUrl("https://example.invalid/x")});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(TabText(0), "one.txt");
+    EXPECT_EQ(TabText(1), "two.pas");
+    EXPECT_TRUE(dialogs.errors.empty()) << "an address that is no local file is left alone";
 }
 
 }  // namespace

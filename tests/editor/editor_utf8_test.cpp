@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/utf8.h"
 #include "editor/editor_fixture.h"
@@ -58,6 +59,18 @@ TEST_F(EditorUtf8, CommandsTreatSequencesAsCharacters)
         {"title case", "|ÉCOLE", ecTitleCase, "|École"},
         {"toggle case steps over the whole character", "|éa", ecToggleCase, "É|a"},
         {"overwrite replaces a letter with its mark", "|e\u0301x", ecChar, "é|x", "é", true},
+        // Whole clusters: a skin tone, a family joined by ZWJ, a flag's two letters, a keycap,
+        // a Hangul syllable of three jamo.
+        {"right over an emoji with its skin tone", "|👍🏽x", ecRight, "👍🏽|x"},
+        {"left over a family", "👨\u200D👩\u200D👧|x", ecLeft, "|👨\u200D👩\u200D👧x"},
+        {"right over one flag of two", "|🇫🇷🇩🇪", ecRight, "🇫🇷|🇩🇪"},
+        {"left over the second flag", "🇫🇷🇩🇪|", ecLeft, "🇫🇷|🇩🇪"},
+        {"right over a keycap", "|1\uFE0F\u20E3x", ecRight, "1\uFE0F\u20E3|x"},
+        {"right over Hangul jamo", "|\u1100\u1161\u11A8x", ecRight, "\u1100\u1161\u11A8|x"},
+        {"backspace removes a whole family", "a👨\u200D👩\u200D👧|", ecDeleteLastChar, "a|"},
+        {"delete removes a whole flag", "|🇫🇷x", ecDeleteChar, "|x"},
+        {"select right takes the whole cluster", "|👍🏽x", ecSelRight, "<👍🏽|>x"},
+        {"typing after a letter with its mark", "Ie\u0301|J", ecChar, "Ie\u0301X|J", "X"},
     };
     for (const auto& c : cases) {
         edit.SetInsertMode(!c.overwrite);
@@ -110,6 +123,18 @@ TEST_F(EditorUtf8, DisplayColumnsCountCells)
     EXPECT_EQ(edit.Lines().LongestLineLength(), 7);
     edit.SetEncoding(TTextEncoding::Windows1252);
     EXPECT_EQ(edit.Lines().LongestLineLength(), 10);
+}
+
+TEST_F(EditorUtf8, ClustersTakeTheCellsOfTheirLook)
+{
+    // Two cells each: a toned thumb, a family, a flag, a heart asked to look like an emoji.
+    edit.Lines().SetText("👍🏽|👨\u200D👩\u200D👧|🇫🇷|\u2764\uFE0F|e\u0301|");
+    const std::string line = edit.Lines().Get(0);
+    std::vector<std::int32_t> bars;
+    for (std::size_t at = line.find('|'); at != std::string::npos; at = line.find('|', at + 1))
+        bars.push_back(edit.LogicalToDisplay(TPoint{static_cast<std::int32_t>(at) + 1, 1}).X);
+    EXPECT_EQ(bars, (std::vector<std::int32_t>{3, 6, 9, 12, 14}));
+    EXPECT_EQ(edit.DisplayToLogical(TPoint{2, 1}).X, 1) << "the second cell of the thumb";
 }
 
 TEST_F(EditorUtf8, AColumnSelectionIsTheSameDisplayColumnsOnEveryLine)

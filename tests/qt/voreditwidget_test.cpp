@@ -334,6 +334,30 @@ private slots:
         QVERIFY(!inked(5));
     }
 
+    // A letter and its mark are shaped together in the letter's cell: the accent stays off the next one.
+    void aMarkIsDrawnOnItsOwnLetter()
+    {
+        auto widget = MakeWidget();
+        TVorEdit& edit = widget->Editor();
+        edit.SetEncoding(TTextEncoding::Utf8);
+        auto inkIn = [&](int column) {
+            const QImage image = widget->viewport()->grab().toImage();
+            const int left = edit.GutterWidth() + 2 + (column - 1) * edit.CharWidth();
+            int dark = 0;
+            for (int y = 0; y < edit.LineHeight(); ++y)
+                for (int x = left; x < left + edit.CharWidth(); ++x)
+                    dark += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+            return dark;
+        };
+        edit.Lines().SetText("Ie J\n");
+        const int plainE = inkIn(2);
+        const int plainJ = inkIn(4);
+        edit.Lines().SetText("Ie\u0301 J\n");
+        QVERIFY(inkIn(2) > plainE);
+        QCOMPARE(inkIn(3), 0);
+        QCOMPARE(inkIn(4), plainJ);
+    }
+
     void paintedPixelsShowBackgroundSelectionAndKeywordColours()
     {
         auto widget = MakeWidget(400, 200);

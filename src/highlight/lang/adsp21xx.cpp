@@ -100,16 +100,7 @@ constexpr TADSP21xxHighlighter::TDispatchTable TADSP21xxHighlighter::kDispatch =
 
 TADSP21xxHighlighter::TADSP21xxHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
-void TADSP21xxHighlighter::NextToken()
-{
-    tokenPos_ = run_;
-    if (range_ == rngNormal) {
-        Dispatch();
-    } else if (!LineBreakProc()) {
-        tokenKind_ = tokComment;
-        CommentRest();
-    }
-}
+void TADSP21xxHighlighter::NextToken() { ContinueOrDispatch(range_ != rngNormal, &TADSP21xxHighlighter::CommentProc); }
 
 // --- Scanner routines -------------------------------------------------------------------------------
 
@@ -130,32 +121,31 @@ void TADSP21xxHighlighter::HexProc()
 void TADSP21xxHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeNone).end;
+    SkipQuoted(TQuoteEscape::qeNone);
 }
 
 void TADSP21xxHighlighter::SlashProc()
 {
-    if (line_[run_ + 1] != '*') {
+    if (Char(run_ + 1) != '*') {
         SymbolProc();
         return;
     }
-    tokenKind_ = tokComment;
     range_ = rngSlashComment;
     run_ += 2;
-    CommentRest();
+    CommentProc();
 }
 
 void TADSP21xxHighlighter::BraceProc()
 {
-    tokenKind_ = tokComment;
     range_ = rngBraceComment;
     ++run_;
-    CommentRest();
+    CommentProc();
 }
 
-void TADSP21xxHighlighter::CommentRest()
+void TADSP21xxHighlighter::CommentProc()
 {
-    if (SkipDelimited(line_, lineLength_, run_, range_ == rngBraceComment ? "}" : "*/"))
+    tokenKind_ = tokComment;
+    if (SkipPast(range_ == rngBraceComment ? "}" : "*/"))
         range_ = rngNormal;
 }
 
@@ -180,7 +170,5 @@ void TADSP21xxHighlighter::IdentProc()
     tokenKind_ = keyword ? keyword->kind : tokIdentifier;
     run_ += length;
 }
-
-void TADSP21xxHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 }  // namespace vor

@@ -61,11 +61,10 @@ private:
     void SlashProc();
     void BraceProc();
     // Scans a comment of the current range from the position up to its close or the end of the line.
-    void CommentRest();
+    void CommentProc();
     void NumberProc();
     void GreaterProc();
     void IdentProc();
-    void SymbolProc();
 };
 
 }  // namespace vor

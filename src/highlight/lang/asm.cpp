@@ -92,7 +92,7 @@ TAsmHighlighter::TAsmHighlighter() : TCatalogueScanner(kInfo, kDispatch)
 void TAsmHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeNone).end;
+    SkipQuoted(TQuoteEscape::qeNone);
 }
 
 void TAsmHighlighter::CommentProc()
@@ -109,8 +109,6 @@ void TAsmHighlighter::SlashProc()
     else
         SymbolProc();
 }
-
-void TAsmHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 // <, <=, <> and <<; >, >= and >>.
 void TAsmHighlighter::LowerProc()

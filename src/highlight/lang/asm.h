@@ -41,7 +41,6 @@ private:
     void StringProc();
     void CommentProc();
     void SlashProc();
-    void SymbolProc();
     void LowerProc();
     void GreaterProc();
     void NumberProc();

@@ -145,8 +145,6 @@ void TAWKHighlighter::FieldProc()
     while (kDigits[Current()]);
 }
 
-void TAWKHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TAWKHighlighter::OperatorProc(std::string_view followers)
 {
     tokenKind_ = tokSymbol;

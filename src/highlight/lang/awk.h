@@ -62,7 +62,6 @@ private:
     void BracketProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     // A symbol of one character, or two when one of `followers` comes next.
     void OperatorProc(std::string_view followers);
     // A doubled character is a symbol; a single one an identifier.

@@ -112,8 +112,6 @@ void TBaanHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TBaanHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TBaanHighlighter::UnknownProc() { CharTokenProc(tokIdentifier); }
 
 }  // namespace vor

@@ -49,7 +49,6 @@ private:
     void DirectiveProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
 };
 

@@ -144,8 +144,6 @@ void TCPMHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TCPMHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TCPMHighlighter::UnknownProc() { CharTokenProc(tokIdentifier); }
 
 }  // namespace vor

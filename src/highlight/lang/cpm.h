@@ -63,7 +63,6 @@ private:
     void StringProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
 
     [[nodiscard]] bool InComment() const noexcept;

@@ -141,24 +141,12 @@ constexpr TCssHighlighter::TDispatchTable TCssHighlighter::kDispatch = [] {
 
 TCssHighlighter::TCssHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngCssNormal) {}
 
-void TCssHighlighter::NextToken()
-{
-    tokenPos_ = run_;
-    if (range_ != rngCssComment) {
-        Dispatch();
-    } else if (!LineBreakProc()) {
-        // A line break is a token of its own, so an empty line yields only the end of the line.
-        tokenKind_ = tokComment;
-        BlockCommentRest();
-    }
-}
+void TCssHighlighter::NextToken() { ContinueOrDispatch(range_ == rngCssComment, &TCssHighlighter::CommentProc); }
 
 // --- Scanner routines -------------------------------------------------------------------------------
 
 // Double quotes, colons, semicolons and the other punctuation: a double-quoted text is no string.
 void TCssHighlighter::UnknownProc() { CharTokenProc(tokUnknown); }
-
-void TCssHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 void TCssHighlighter::ColorNumberProc()
 {
@@ -215,21 +203,16 @@ void TCssHighlighter::MinusProc()
 
 void TCssHighlighter::SlashProc()
 {
-    if (line_[run_ + 1] != '*') {
+    if (Char(run_ + 1) != '*') {
         SymbolProc();
         return;
     }
-    tokenKind_ = tokComment;
     range_ = rngCssComment;
     run_ += 2;
-    BlockCommentRest();
+    CommentProc();
 }
 
-void TCssHighlighter::BlockCommentRest()
-{
-    if (SkipDelimited(line_, lineLength_, run_, "*/"))
-        range_ = rngCssNormal;
-}
+void TCssHighlighter::CommentProc() { BlockCommentProc(rngCssNormal); }
 
 // Single quotes only, without escapes; a string never goes on to the next line.
 void TCssHighlighter::StringProc()

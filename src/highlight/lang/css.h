@@ -47,7 +47,6 @@ private:
     static const TDispatchTable kDispatch;
 
     void UnknownProc();
-    void SymbolProc();
     void ColorNumberProc();
     void BraceProc();
     void NumberProc();
@@ -56,7 +55,7 @@ private:
     void StringProc();
     void WordProc();
     // Scans a block comment from the position up to its close or the end of the line.
-    void BlockCommentRest();
+    void CommentProc();
 };
 
 }  // namespace vor

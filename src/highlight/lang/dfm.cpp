@@ -57,13 +57,7 @@ TDfmHighlighter::TDfmHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNone
 
 void TDfmHighlighter::NextToken()
 {
-    tokenPos_ = run_;
-    if (range_ == rngNone || line_[run_] == '}') {
-        Dispatch();
-    } else if (!LineBreakProc()) {
-        tokenKind_ = tokComment;
-        CommentRest();
-    }
+    ContinueOrDispatch(range_ != rngNone && Char(run_) != '}', &TDfmHighlighter::CommentProc);
 }
 
 // --- Scanner routines -------------------------------------------------------------------------------
@@ -87,10 +81,8 @@ void TDfmHighlighter::HexProc()
 void TDfmHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeDoubled).end;
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
-
-void TDfmHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 void TDfmHighlighter::NumberProc()
 {
@@ -102,15 +94,15 @@ void TDfmHighlighter::NumberProc()
 // brace is a token of its own.
 void TDfmHighlighter::BraceOpenProc()
 {
-    tokenKind_ = tokComment;
     range_ = rngComment;
     ++run_;
-    CommentRest();
+    CommentProc();
 }
 
-void TDfmHighlighter::CommentRest()
+void TDfmHighlighter::CommentProc()
 {
-    while (!IsLineBreakOrEnd(run_) && line_[run_] != '}')
+    tokenKind_ = tokComment;
+    while (!IsLineBreakOrEnd(run_) && Char(run_) != '}')
         ++run_;
 }
 

@@ -48,11 +48,10 @@ private:
     void CharCodeProc();
     void HexProc();
     void StringProc();
-    void SymbolProc();
     void NumberProc();
     void BraceOpenProc();
     // Scans the braces' content up to (not including) the closing brace or to the end of the line.
-    void CommentRest();
+    void CommentProc();
     void BraceCloseProc();
     void EProc();
     void IProc();

@@ -154,6 +154,4 @@ void TDmlHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TDmlHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 }  // namespace vor

@@ -67,7 +67,6 @@ private:
     void VariableProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
 };
 
 }  // namespace vor

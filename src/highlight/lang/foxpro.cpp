@@ -131,8 +131,6 @@ void TFoxproHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TFoxproHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TFoxproHighlighter::UnknownProc() { CharTokenProc(tokIdentifier); }
 
 }  // namespace vor

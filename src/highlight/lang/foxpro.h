@@ -45,7 +45,6 @@ private:
     void AtProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
 };
 

@@ -64,16 +64,7 @@ std::vector<std::string> GalaxyOrderWords()
 
 bool TGalaxyHighlighter::IsKeywordText(std::string_view text) const { return keyWordList_.Contains(text); }
 
-void TGalaxyHighlighter::NextToken()
-{
-    tokenPos_ = run_;
-    if (range_ == rngNormal) {
-        Dispatch();
-    } else if (!LineBreakProc()) {
-        tokenKind_ = tokMessage;
-        MessageRest();
-    }
-}
+void TGalaxyHighlighter::NextToken() { ContinueOrDispatch(range_ != rngNormal, &TGalaxyHighlighter::MessageRest); }
 
 // --- Scanner routines -------------------------------------------------------------------------------
 
@@ -87,7 +78,6 @@ void TGalaxyHighlighter::CommentProc()
 // An at sign opens a message that the next at sign closes, on this line or a later one.
 void TGalaxyHighlighter::MessageProc()
 {
-    tokenKind_ = tokMessage;
     range_ = rngMessage;
     ++run_;
     MessageRest();
@@ -95,7 +85,8 @@ void TGalaxyHighlighter::MessageProc()
 
 void TGalaxyHighlighter::MessageRest()
 {
-    if (SkipDelimited(line_, lineLength_, run_, "@"))
+    tokenKind_ = tokMessage;
+    if (SkipPast("@"))
         range_ = rngNormal;
 }
 
@@ -108,7 +99,5 @@ void TGalaxyHighlighter::IdentProc()
     const std::string_view word(line_ + start, static_cast<std::size_t>(run_ - start));
     tokenKind_ = keyWordList_.Contains(word) ? tokKey : tokIdentifier;
 }
-
-void TGalaxyHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 }  // namespace vor

@@ -58,7 +58,6 @@ private:
     // Scans a message from the position up to its closing at sign or the end of the line.
     void MessageRest();
     void IdentProc();
-    void SymbolProc();
 
     std::vector<std::string> keyWords_;
     TWordList keyWordList_{TWordList::TCase::Any};

@@ -204,30 +204,15 @@ bool TRadUvieralHighlighter::SaveSettingsToRegistry(HKEY rootKey, std::string_vi
 
 void TRadUvieralHighlighter::NextToken()
 {
-    tokenPos_ = run_;
-    switch (range_) {
-    case rngGenAnsi:
-    case rngGenBrace:
-    case rngGenC:
-        if (!LineBreakProc()) {
-            tokenKind_ = tokComment;
-            CommentBodyProc();
-        }
-        break;
-    default:
-        Dispatch();
-    }
+    ContinueOrDispatch(range_ == rngGenAnsi || range_ == rngGenBrace || range_ == rngGenC,
+                       &TRadUvieralHighlighter::CommentBodyProc);
 }
 
 void TRadUvieralHighlighter::CommentBodyProc()
 {
-    const std::string_view closing = range_ == rngGenAnsi ? "*)" : range_ == rngGenBrace ? "}" : "*/";
-    for (; !IsLineBreakOrEnd(run_); ++run_)
-        if (std::string_view(line_ + run_, closing.size()) == closing) {
-            run_ += static_cast<std::int32_t>(closing.size());
-            range_ = rngGenNormal;
-            return;
-        }
+    tokenKind_ = tokComment;
+    if (SkipPast(range_ == rngGenAnsi ? "*)" : range_ == rngGenBrace ? "}" : "*/"))
+        range_ = rngGenNormal;
 }
 
 void TRadUvieralHighlighter::IdentProc()
@@ -281,7 +266,6 @@ void TRadUvieralHighlighter::RoundOpenProc()
         return SymbolProc(2);
     if (line_[run_ + 1] != '*')
         return SymbolProc(1);
-    tokenKind_ = tokComment;
     range_ = rngGenAnsi;
     run_ += 2;  // so that "(*)" does not close
     CommentBodyProc();
@@ -291,7 +275,6 @@ void TRadUvieralHighlighter::BraceOpenProc()
 {
     if (!comments_.Contains(csPasStyle))
         return SymbolProc(1);
-    tokenKind_ = tokComment;
     range_ = rngGenBrace;
     ++run_;
     CommentBodyProc();
@@ -300,7 +283,6 @@ void TRadUvieralHighlighter::BraceOpenProc()
 void TRadUvieralHighlighter::SlashProc()
 {
     if (line_[run_ + 1] == '*' && comments_.Contains(csCStyle)) {
-        tokenKind_ = tokComment;
         range_ = rngGenC;
         ++run_;  // the search starts at the asterisk, so "/*/" is a whole comment
         CommentBodyProc();

@@ -73,16 +73,7 @@ constexpr TGWScriptHighlighter::TDispatchTable TGWScriptHighlighter::kDispatch =
 
 TGWScriptHighlighter::TGWScriptHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
-void TGWScriptHighlighter::NextToken()
-{
-    tokenPos_ = run_;
-    if (range_ != rngComment) {
-        Dispatch();
-    } else if (!LineBreakProc()) {
-        tokenKind_ = tokComment;
-        BlockCommentRest();
-    }
-}
+void TGWScriptHighlighter::NextToken() { ContinueOrDispatch(range_ == rngComment, &TGWScriptHighlighter::CommentProc); }
 
 // --- Scanner routines -------------------------------------------------------------------------------
 
@@ -90,33 +81,19 @@ void TGWScriptHighlighter::NextToken()
 void TGWScriptHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeBackslash).end;
+    SkipQuoted(TQuoteEscape::qeBackslash);
 }
 
 // "//" comments to the end of the line, "/*" up to "*/" over lines, "/=" and '/' are symbols.
 void TGWScriptHighlighter::SlashProc()
 {
-    switch (line_[run_ + 1]) {
-    case '/':
-        tokenKind_ = tokComment;
-        SkipToLineBreak();
-        break;
-    case '*':
-        tokenKind_ = tokComment;
-        range_ = rngComment;
-        run_ += 2;
-        BlockCommentRest();
-        break;
-    default:
+    if (Char(run_ + 1) == '/' || Char(run_ + 1) == '*')
+        SlashCommentProc(rngComment, rngNormal);
+    else
         AssignOperatorProc();
-    }
 }
 
-void TGWScriptHighlighter::BlockCommentRest()
-{
-    if (SkipDelimited(line_, lineLength_, run_, "*/"))
-        range_ = rngNormal;
-}
+void TGWScriptHighlighter::CommentProc() { BlockCommentProc(rngNormal); }
 
 // Decimal, floating and 0x hexadecimal numbers.
 void TGWScriptHighlighter::NumberProc()
@@ -135,8 +112,6 @@ void TGWScriptHighlighter::IdentProc()
 
 // The at sign and every character no other routine takes.
 void TGWScriptHighlighter::InvalidProc() { CharTokenProc(tokInvalid); }
-
-void TGWScriptHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 // The operators of C, longest first.
 void TGWScriptHighlighter::OperatorProc(std::string_view followers)

@@ -51,11 +51,10 @@ private:
 
     void StringProc();
     void SlashProc();
-    void BlockCommentRest();
+    void CommentProc();
     void NumberProc();
     void IdentProc();
     void InvalidProc();
-    void SymbolProc();
     // A symbol of one character, or two when one of `followers` comes next.
     void OperatorProc(std::string_view followers);
     // !, %, *, = and ^, each alone or with '='.

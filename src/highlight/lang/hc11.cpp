@@ -138,10 +138,8 @@ void THC11Highlighter::NextToken()
 void THC11Highlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeNone).end;
+    SkipQuoted(TQuoteEscape::qeNone);
 }
-
-void THC11Highlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 void THC11Highlighter::HexProc()
 {

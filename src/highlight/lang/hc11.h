@@ -58,7 +58,6 @@ private:
     };
 
     void StringProc();
-    void SymbolProc();
     void HexProc();
     void BinaryProc();
     void StarProc();

@@ -121,8 +121,6 @@ void TIdlHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TIdlHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TIdlHighlighter::UnknownProc() { CharTokenProc(tokIdentifier); }
 
 }  // namespace vor

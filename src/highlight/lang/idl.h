@@ -63,7 +63,6 @@ private:
     void ContinueProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
 };
 

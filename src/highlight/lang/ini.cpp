@@ -70,7 +70,7 @@ void TIniHighlighter::SectionProc()
         return;
     }
     tokenKind_ = tokSection;
-    SkipDelimited(line_, lineLength_, run_, "]");
+    SkipPast("]");
 }
 
 // The first '=' of the line parts the key from the value; any later one is text of the value.
@@ -92,7 +92,7 @@ void TIniHighlighter::StringProc()
         return;
     }
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeDoubled).end;
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 void TIniHighlighter::NumberProc()

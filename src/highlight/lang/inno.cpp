@@ -113,10 +113,8 @@ TInnoTokenKind TInnoHighlighter::ReportedKind() const noexcept
 void TInnoHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeDoubled).end;
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
-
-void TInnoHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 void TInnoHighlighter::NumberProc()
 {
@@ -150,7 +148,7 @@ void TInnoHighlighter::SectionProc()
         return;
     }
     tokenKind_ = tokSection;
-    SkipDelimited(line_, lineLength_, run_, "]");
+    SkipPast("]");
 }
 
 // A constant in braces such as {app}; a brace without its closing one on the line stands alone.

@@ -57,7 +57,6 @@ private:
     static const TDispatchTable kDispatch;
 
     void StringProc();
-    void SymbolProc();
     void NumberProc();
     void SemicolonProc();
     void ValueProc();

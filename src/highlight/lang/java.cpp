@@ -90,7 +90,7 @@ void TJavaHighlighter::PointProc()
 // (but /**/ is an empty comment).
 void TJavaHighlighter::SlashProc()
 {
-    if (StartsHere("/**") && Char(run_ + 3) != '/') {
+    if (LooksAt("/**") && Char(run_ + 3) != '/') {
         range_ = rngDocument;
         run_ += 3;
         CommentProc();

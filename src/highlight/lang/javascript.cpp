@@ -166,21 +166,12 @@ TJScriptHighlighter::TJScriptHighlighter() : TCatalogueScanner(kInfo, kDispatch,
 
 void TJScriptHighlighter::NextToken()
 {
-    tokenPos_ = run_;
-    if (range_ != rngJScriptComment) {
-        Dispatch();
-    } else if (!LineBreakProc()) {
-        // A line break is a token of its own, so an empty line yields only the end of the line.
-        tokenKind_ = tokComment;
-        BlockCommentRest();
-    }
+    ContinueOrDispatch(range_ == rngJScriptComment, &TJScriptHighlighter::CommentProc);
 }
 
 // --- Scanner routines -------------------------------------------------------------------------------
 
 void TJScriptHighlighter::UnknownProc() { CharTokenProc(tokUnknown); }
-
-void TJScriptHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 void TJScriptHighlighter::OperatorProc(std::string_view followers)
 {
@@ -204,31 +195,13 @@ void TJScriptHighlighter::PointProc()
 
 void TJScriptHighlighter::SlashProc()
 {
-    switch (line_[run_ + 1]) {
-    case '*':
-        tokenKind_ = tokComment;
-        range_ = rngJScriptComment;
-        run_ += 2;
-        BlockCommentRest();
-        break;
-    case '/':
-        tokenKind_ = tokComment;
-        SkipToLineBreak();
-        break;
-    case '=':
-        tokenKind_ = tokSymbol;
-        run_ += 2;
-        break;
-    default:
-        SymbolProc();
-    }
+    if (Char(run_ + 1) == '=')
+        PairTokenProc(tokSymbol, "=");
+    else
+        SlashCommentProc(rngJScriptComment, rngJScriptNormal);
 }
 
-void TJScriptHighlighter::BlockCommentRest()
-{
-    if (SkipDelimited(line_, lineLength_, run_, "*/"))
-        range_ = rngJScriptNormal;
-}
+void TJScriptHighlighter::CommentProc() { BlockCommentProc(rngJScriptNormal); }
 
 void TJScriptHighlighter::StringProc()
 {

@@ -58,7 +58,6 @@ private:
 
     void StringProc();
     void UnknownProc();
-    void SymbolProc();
     void PercentProc();
     void AmpersandProc();
     void StarProc();
@@ -70,7 +69,7 @@ private:
     void NumberProc();
     void IdentProc();
     // Scans a block comment from the position up to its close or the end of the line.
-    void BlockCommentRest();
+    void CommentProc();
     // A symbol of one character, or two when one of `followers` comes next.
     void OperatorProc(std::string_view followers);
 };

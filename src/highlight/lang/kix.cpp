@@ -98,7 +98,7 @@ TKixHighlighter::TKixHighlighter() : TCatalogueScanner(kInfo, kDispatch) {}
 void TKixHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeNone).end;
+    SkipQuoted(TQuoteEscape::qeNone);
 }
 
 void TKixHighlighter::PrefixedWordProc(TKixTokenKind kind)

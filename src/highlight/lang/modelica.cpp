@@ -108,8 +108,6 @@ void TModelicaHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TModelicaHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TModelicaHighlighter::UnknownProc() { CharTokenProc(tokIdentifier); }
 
 }  // namespace vor

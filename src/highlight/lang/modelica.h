@@ -60,7 +60,6 @@ private:
     void ContinueProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
 };
 

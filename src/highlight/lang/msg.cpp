@@ -71,23 +71,13 @@ constexpr TMsgHighlighter::TDispatchTable TMsgHighlighter::kDispatch = [] {
 
 TMsgHighlighter::TMsgHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngNormal) {}
 
-void TMsgHighlighter::NextToken()
-{
-    tokenPos_ = run_;
-    if (range_ == rngNormal) {
-        Dispatch();
-    } else if (!LineBreakProc()) {
-        tokenKind_ = range_ == rngString ? tokString : tokComment;
-        RangeRest();
-    }
-}
+void TMsgHighlighter::NextToken() { ContinueOrDispatch(range_ != rngNormal, &TMsgHighlighter::RangeRest); }
 
 // --- Scanner routines -------------------------------------------------------------------------------
 
 // A quoted string runs to the next quote, over lines when it must.
 void TMsgHighlighter::StringProc()
 {
-    tokenKind_ = tokString;
     range_ = rngString;
     ++run_;
     RangeRest();
@@ -96,7 +86,6 @@ void TMsgHighlighter::StringProc()
 // A comment in braces runs to the next closing brace, over lines when it must.
 void TMsgHighlighter::BraceProc()
 {
-    tokenKind_ = tokComment;
     range_ = rngBraceComment;
     ++run_;
     RangeRest();
@@ -104,7 +93,8 @@ void TMsgHighlighter::BraceProc()
 
 void TMsgHighlighter::RangeRest()
 {
-    if (SkipDelimited(line_, lineLength_, run_, range_ == rngString ? "'" : "}"))
+    tokenKind_ = range_ == rngString ? tokString : tokComment;
+    if (SkipPast(range_ == rngString ? "'" : "}"))
         range_ = rngNormal;
 }
 
@@ -118,8 +108,6 @@ void TMsgHighlighter::BarProc()
         SymbolProc();
     }
 }
-
-void TMsgHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 void TMsgHighlighter::IdentProc()
 {

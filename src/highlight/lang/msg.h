@@ -53,7 +53,6 @@ private:
     // Scans the comment or string of the current range up to its close or the end of the line.
     void RangeRest();
     void BarProc();
-    void SymbolProc();
     void IdentProc();
     void OtherProc();
 };

@@ -71,23 +71,8 @@ TPythonHighlighter::TPythonHighlighter() : TCatalogueScanner(kInfo, kDispatch, r
 
 void TPythonHighlighter::NextToken()
 {
-    tokenPos_ = run_;
-    switch (range_) {
-    case rngPythonTripleApos:
-        if (!LineBreakProc()) {
-            tokenKind_ = tokString;
-            TripleStringProc('\'');
-        }
-        break;
-    case rngPythonTripleQuote:
-        if (!LineBreakProc()) {
-            tokenKind_ = tokString;
-            TripleStringProc('"');
-        }
-        break;
-    default:
-        Dispatch();
-    }
+    ContinueOrDispatch(range_ == rngPythonTripleApos || range_ == rngPythonTripleQuote,
+                       &TPythonHighlighter::TripleStringRest);
 }
 
 void TPythonHighlighter::UnknownProc() { PairTokenProc(tokUnknown, {}); }
@@ -144,7 +129,7 @@ void TPythonHighlighter::StringProc(char quote, TPythonRange tripleRange)
     if (line_[run_ + 1] == quote && line_[run_ + 2] == quote) {
         run_ += 3;
         range_ = tripleRange;
-        TripleStringProc(quote);
+        TripleStringRest();
         return;
     }
     // No escapes: the next quote closes the string. Unclosed, it ends with the line.
@@ -155,16 +140,11 @@ void TPythonHighlighter::StringProc(char quote, TPythonRange tripleRange)
         ++run_;
 }
 
-void TPythonHighlighter::TripleStringProc(char quote)
+void TPythonHighlighter::TripleStringRest()
 {
-    while (!IsLineBreakOrEnd(run_)) {
-        if (line_[run_] == quote && line_[run_ + 1] == quote && line_[run_ + 2] == quote) {
-            run_ += 3;
-            range_ = rngPythonNormal;
-            return;
-        }
-        ++run_;
-    }
+    tokenKind_ = tokString;
+    if (SkipPast(range_ == rngPythonTripleApos ? "'''" : "\"\"\""))
+        range_ = rngPythonNormal;
 }
 
 }  // namespace vor

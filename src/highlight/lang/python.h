@@ -62,7 +62,7 @@ private:
     // A string opened by `quote` at the position: of one line, or the first line of a triple-quoted one.
     void StringProc(char quote, TPythonRange tripleRange);
     // The rest of a triple-quoted string on this line, from the position.
-    void TripleStringProc(char quote);
+    void TripleStringRest();
 };
 
 }  // namespace vor

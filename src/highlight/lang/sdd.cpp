@@ -86,8 +86,6 @@ void TSDDHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TSDDHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TSDDHighlighter::UnknownProc() { CharTokenProc(tokIdentifier); }
 
 }  // namespace vor

@@ -52,7 +52,6 @@ private:
     void BraceCommentProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
 };
 

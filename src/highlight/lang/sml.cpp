@@ -147,8 +147,6 @@ void TSMLHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TSMLHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TSMLHighlighter::UnknownProc() { CharTokenProc(tokIdentifier); }
 
 }  // namespace vor

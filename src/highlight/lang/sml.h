@@ -60,7 +60,6 @@ private:
     void BasisProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
 
     bool basis_ = true;

@@ -96,18 +96,7 @@ bool TTclTkHighlighter::IsKeywordText(std::string_view text) const
     return keyWordList_.Contains(text) || secondKeyWordList_.Contains(text);
 }
 
-void TTclTkHighlighter::NextToken()
-{
-    tokenPos_ = run_;
-    if (range_ == rngTclString) {
-        if (LineBreakProc())
-            return;
-        tokenKind_ = tokString;
-        StringRest();
-    } else {
-        Dispatch();
-    }
-}
+void TTclTkHighlighter::NextToken() { ContinueOrDispatch(range_ == rngTclString, &TTclTkHighlighter::StringRest); }
 
 // --- Scanner routines -------------------------------------------------------------------------------
 
@@ -118,8 +107,6 @@ bool TTclTkHighlighter::AtCommandStart() const noexcept
         --pos;
     return pos == 0 || line_[pos - 1] == ';' || line_[pos - 1] == '{' || line_[pos - 1] == '[';
 }
-
-void TTclTkHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 // A backslash takes the character it escapes, so that an escaped quote opens no string.
 void TTclTkHighlighter::BackslashProc()
@@ -153,7 +140,6 @@ void TTclTkHighlighter::SlashProc()
 // A string runs to the next quote not escaped by a backslash, over as many lines as it takes.
 void TTclTkHighlighter::StringProc()
 {
-    tokenKind_ = tokString;
     ++run_;
     range_ = rngTclString;
     StringRest();
@@ -161,14 +147,9 @@ void TTclTkHighlighter::StringProc()
 
 void TTclTkHighlighter::StringRest()
 {
-    while (!IsLineBreakOrEnd(run_)) {
-        if (line_[run_] == '"') {
-            ++run_;
-            range_ = rngTclNormal;
-            return;
-        }
-        run_ += line_[run_] == '\\' && !IsLineBreakOrEnd(run_ + 1) ? 2 : 1;
-    }
+    tokenKind_ = tokString;
+    if (SkipQuotedBody('"', TQuoteEscape::qeBackslash))
+        range_ = rngTclNormal;
 }
 
 // Digits with a point and an exponent as a Pascal number runs, or 0x and hexadecimal digits.

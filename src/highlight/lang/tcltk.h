@@ -67,7 +67,6 @@ private:
     void BackslashProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     // Whether a command begins at the position: only blanks lie between it and the start of the
     // line, a ';', a '{' or a '['.
     [[nodiscard]] bool AtCommandStart() const noexcept;

@@ -130,8 +130,6 @@ void TUnrealHighlighter::IdentProc()
     tokenKind_ = word ? word->kind : tokIdentifier;
 }
 
-void TUnrealHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
 void TUnrealHighlighter::UnknownProc() { CharTokenProc(tokUnknown); }
 
 void TUnrealHighlighter::OtherProc() { CharTokenProc(tokSpace); }

@@ -61,7 +61,6 @@ private:
     void ConcatProc();
     void NumberProc();
     void IdentProc();
-    void SymbolProc();
     void UnknownProc();
     void OtherProc();
 };

@@ -79,17 +79,15 @@ TVBScriptHighlighter::TVBScriptHighlighter() : TCatalogueScanner(kInfo, kDispatc
 void TVBScriptHighlighter::StringProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeDoubled).end;
+    SkipQuoted(TQuoteEscape::qeDoubled);
 }
 
 // A date between two '#' signs, painted as a string; it too ends with its line.
 void TVBScriptHighlighter::DateProc()
 {
     tokenKind_ = tokString;
-    run_ = QuotedEnd(line_, lineLength_, run_, TQuoteEscape::qeNone).end;
+    SkipQuoted(TQuoteEscape::qeNone);
 }
-
-void TVBScriptHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
 
 // <, <= and <>; >, >=.
 void TVBScriptHighlighter::LowerProc()

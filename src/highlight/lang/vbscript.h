@@ -39,7 +39,6 @@ private:
 
     void StringProc();
     void DateProc();
-    void SymbolProc();
     void LowerProc();
     void GreaterProc();
     void CommentProc();

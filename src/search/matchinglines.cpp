@@ -1,0 +1,50 @@
+#include "search/matchinglines.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string.h>
+
+namespace vor {
+
+std::string LiteralPattern(std::string_view text)
+{
+    std::string pattern;
+    pattern.reserve(text.size() * 2);
+    for (const char c : text) {
+        if (std::strchr("\\^$.|?*+()[]{}-#", c) != nullptr && c != '\0')
+            pattern += '\\';
+        // A NUL in the pattern is written as an escape, so the text ends nowhere early.
+        if (c == '\0') {
+            pattern += "\\x00";
+            continue;
+        }
+        pattern += c;
+    }
+    return pattern;
+}
+
+namespace detail {
+
+void LineAround(std::string_view text, std::size_t offset, std::size_t& start, std::size_t& end,
+                std::size_t& next) noexcept
+{
+    offset = std::min(offset, text.size());
+    const char* base = text.data();
+    const void* before = offset > 0 ? ::memrchr(base, '\n', offset) : nullptr;
+    start = before != nullptr ? static_cast<std::size_t>(static_cast<const char*>(before) - base) + 1 : 0;
+    const void* after = offset < text.size() ? std::memchr(base + offset, '\n', text.size() - offset) : nullptr;
+    end = after != nullptr ? static_cast<std::size_t>(static_cast<const char*>(after) - base) : text.size();
+    next = end + 1;
+    // A CR before the LF belongs to the break.
+    if (end > start && base[end - 1] == '\r')
+        --end;
+}
+
+std::int64_t CountBreaks(std::string_view text, std::size_t from, std::size_t to) noexcept
+{
+    return std::count(text.data() + from, text.data() + to, '\n');
+}
+
+}  // namespace detail
+
+}  // namespace vor
