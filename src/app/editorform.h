@@ -18,6 +18,7 @@
 #include "text/fileidentity.h"
 
 class QMenu;
+class QTimer;
 class QTabWidget;
 
 namespace vor {
@@ -107,6 +108,13 @@ public:
     void RunSearch(bool replace, bool backwards);
     // Asks for a line (and column) and puts the caret there, the line in the middle of the window.
     void ShowGoToLineDialog();
+    // Every match of the search on screen marked, until Escape (editorform_marks.cpp).
+    void MarkSearchMatches(const std::string& text, bool regularExpression, bool caseSensitive, bool wholeWords);
+    void EndSearchMarks();
+    // A while after the caret stops on a selected word, its other occurrences are marked too:
+    // MarkSelectedWord runs when the pending wait ends.
+    void MarkSelectedWord();
+    [[nodiscard]] bool WordMarksPending() const;
     // A message about the last search in the main window's status bar; empty clears it.
     void ShowStatusMessage(const QString& text);
 
@@ -117,6 +125,7 @@ private:
     [[nodiscard]] QTabWidget* PageControl(TEditorTabSheet*& sheet) const;
     void VorEditorChange();
     void VorEditorStatusChange(TVorStatusChanges changes);
+    void ScheduleWordMarks();
     void VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,
                               std::int32_t column, TVorReplaceAction& action);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -153,6 +162,9 @@ private:
     // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
     // stay inside it until the next dialog search.
     std::optional<TVorSearchRange> searchRange_;
+    // The marks on screen are the search's (Escape ends them) rather than the selected word's.
+    bool searchMarks_ = false;
+    QTimer* wordMarkTimer_ = nullptr;
     bool destroying_ = false;
     bool closed_ = false;
 };

@@ -156,6 +156,8 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
         ShowStatusMessage(QString::fromLatin1(backwards ? apptext::PassedStart : apptext::PassedEnd));
     else if (found != 0)
         ShowStatusMessage({});
+    if (found != 0 && !replace)
+        MarkSearchMatches(*searchText, state.LastRegularExpression, state.LastCaseSensitive, state.LastWholeWords);
     if (found != 0)
         return;
     if (!replace)

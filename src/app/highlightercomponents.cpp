@@ -129,8 +129,10 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"CMakeHighlighter1", "TCMakeHighlighter"},
         {"JSONHighlighter1", "TJSONHighlighter"},
         {"YAMLHighlighter1", "TYAMLHighlighter"},
+        {"TOMLHighlighter1", "TTOMLHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
+        {"DockerfileHighlighter1", "TDockerfileHighlighter"},
     };
     return components;
 }

@@ -17,6 +17,7 @@
 #include "highlight/lang/config.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/diff.h"
+#include "highlight/lang/dockerfile.h"
 #include "highlight/lang/dml.h"
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
@@ -46,6 +47,7 @@
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
+#include "highlight/lang/toml.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
@@ -115,8 +117,10 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
     list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
+    list.Register({"TTOMLHighlighter", "toml", &Make<TTOMLHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
+    list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});
     return list;
 }
 

@@ -382,5 +382,35 @@ TEST_F(SearchTest, WrapAroundIsOnForNewSettingsAndRemembered)
     EXPECT_TRUE(SearchState().LastRegularExpression);
 }
 
+TEST_F(SearchTest, FindMarksEveryMatchUntilEscape)
+{
+    TVorEdit& edit = NewDocument("beta alpha beta\nbetamax beta");
+    TEditorForm& form = *Editor(0).Form();
+    EXPECT_NE(edit.MatchMarkColor(), clNone);
+    dialogs.modalAnswers.push_back(PressOk({.search = "b.ta", .regex = true}));
+    Trigger("actSearchFind");
+    EXPECT_TRUE(edit.MarksMatches());
+    EXPECT_EQ(edit.MarkedPattern(), "b.ta");
+    // Moving on keeps the search's marks; Escape ends them.
+    Trigger("actSearchFindNext");
+    form.MarkSelectedWord();
+    EXPECT_EQ(edit.MarkedPattern(), "b.ta");
+    QTest::keyClick(&form.VorEditorWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(edit.MarksMatches());
+
+    // A selected word's other occurrences are marked once the caret rests.
+    edit.SetCaretAndSelection(TPoint{5, 1}, TPoint{1, 1}, TPoint{5, 1});
+    EXPECT_TRUE(form.WordMarksPending());
+    form.MarkSelectedWord();
+    EXPECT_EQ(edit.MarkedPattern(), "beta");
+    std::vector<std::pair<std::int32_t, std::int32_t>> marks;
+    edit.MarkedMatchesOnLine(2, marks);
+    EXPECT_EQ(marks, (std::vector<std::pair<std::int32_t, std::int32_t>>{{9, 13}})) << "whole words only";
+    // Part of a word is no word.
+    edit.SetCaretAndSelection(TPoint{4, 1}, TPoint{2, 1}, TPoint{4, 1});
+    form.MarkSelectedWord();
+    EXPECT_FALSE(edit.MarksMatches());
+}
+
 }  // namespace
 }  // namespace vor
