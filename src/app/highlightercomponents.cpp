@@ -130,6 +130,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"JSONHighlighter1", "TJSONHighlighter"},
         {"YAMLHighlighter1", "TYAMLHighlighter"},
         {"TOMLHighlighter1", "TTOMLHighlighter"},
+        {"MarkdownHighlighter1", "TMarkdownHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
         {"DockerfileHighlighter1", "TDockerfileHighlighter"},

@@ -35,6 +35,7 @@
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
 #include "highlight/lang/makefile.h"
+#include "highlight/lang/markdown.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -118,6 +119,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
     list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
     list.Register({"TTOMLHighlighter", "toml", &Make<TTOMLHighlighter>});
+    list.Register({"TMarkdownHighlighter", "markdown", &Make<TMarkdownHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
     list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});

@@ -121,6 +121,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "JSON Files (*.json,*.jsonc,*.geojson)|*.json;*.jsonc;*.geojson|"
               "KiXtart scripts (*.kix)|*.kix|"
               "Makefiles (Makefile,GNUmakefile,makefile,*.mk,*.mak,*.am)|Makefile;GNUmakefile;makefile;*.mk;*.mak;*.am|"
+              "Markdown Files (*.md,*.markdown)|*.md;*.markdown|"
               "Modelica Files (*.mo)|*.mo|"
               "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
