@@ -134,6 +134,8 @@ private:
     void ForgetDiskFile();
     // False when the file changed on disk since and the user does not want it overwritten.
     [[nodiscard]] bool ConfirmOverwriteOnDisk();
+    // Does the file, now in the state disk, still hold the bytes the document last read or wrote?
+    [[nodiscard]] bool DiskTextUnchanged(const TFileIdentity& disk) const;
     void ShowDiskBar(const TFileIdentity& disk);
     // The bar over the editor with this message and these buttons, made when first needed.
     void ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices);
@@ -157,6 +159,8 @@ private:
     TRecoveryJournal* journal_ = nullptr;
     // The file's state the bar speaks of.
     TFileIdentity barIdentity_;
+    // The bar speaks of the file's state, not of a notice (a damaged recovery, kept copies).
+    bool barSaysDisk_ = false;
     bool searchFromCaret_ = false;
     // Chosen from the menu in this session; for a named file also remembered with the module.
     std::string userLanguage_;
