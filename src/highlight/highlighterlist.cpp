@@ -17,10 +17,12 @@
 #include "highlight/lang/config.h"
 #include "highlight/lang/dfm.h"
 #include "highlight/lang/diff.h"
+#include "highlight/lang/dockerfile.h"
 #include "highlight/lang/dml.h"
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
+#include "highlight/lang/gas.h"
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
@@ -34,6 +36,7 @@
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
 #include "highlight/lang/makefile.h"
+#include "highlight/lang/markdown.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -46,6 +49,7 @@
 #include "highlight/lang/sml.h"
 #include "highlight/lang/sql.h"
 #include "highlight/lang/tcltk.h"
+#include "highlight/lang/toml.h"
 #include "highlight/lang/unreal.h"
 #include "highlight/lang/vb.h"
 #include "highlight/lang/vbscript.h"
@@ -115,8 +119,12 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TCMakeHighlighter", "cmake", &Make<TCMakeHighlighter>});
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
     list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
+    list.Register({"TTOMLHighlighter", "toml", &Make<TTOMLHighlighter>});
+    list.Register({"TMarkdownHighlighter", "markdown", &Make<TMarkdownHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
+    list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});
+    list.Register({"TGasHighlighter", "gas", &Make<TGasHighlighter>});
     return list;
 }
 

@@ -51,7 +51,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
         {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
         {"form.cgi", "Perl"},                {"script.plx", "none"},
-        {"/calc/prog.s", "HP48"},            {"lib.SOU", "HP48"},
+        // The GNU assembler's filter, which sorts before HP48's, lists .s.
+        {"/calc/prog.s", "GNU assembler"},   {"lib.SOU", "HP48"},
         {"x.hp", "HP48"},                    {"x.a", "HP48"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"main.prg", "CA-Clipper"},          {"std.ch", "CA-Clipper"},
@@ -106,10 +107,12 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "*.path)|*.conf;*.cfg;*.cnf;*.rc;*.desktop;*.service;*.socket;*.timer;*.target;*.mount;*.path|"
               "CORBA IDL files (*.idl)|*.idl|"
               "Diff Files (*.diff,*.patch)|*.diff;*.patch|"
+              "Dockerfiles (Dockerfile,Containerfile,*.dockerfile)|Dockerfile;Containerfile;*.dockerfile|"
               "Fortran Files (*.for)|*.for|"
               "Foxpro Files (*.prg)|*.prg|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM|"
+              "GNU Assembler Files (*.s,*.S,*.sx)|*.s;*.S;*.sx|"
               "GW-TEL Script Files (*.gws)|*.gws|"
               "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
               "HTML Document (*.htm,*.html)|*.htm;*.html|"
@@ -120,6 +123,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "JSON Files (*.json,*.jsonc,*.geojson)|*.json;*.jsonc;*.geojson|"
               "KiXtart scripts (*.kix)|*.kix|"
               "Makefiles (Makefile,GNUmakefile,makefile,*.mk,*.mak,*.am)|Makefile;GNUmakefile;makefile;*.mk;*.mak;*.am|"
+              "Markdown Files (*.md,*.markdown)|*.md;*.markdown|"
               "Modelica Files (*.mo)|*.mo|"
               "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"
@@ -135,6 +139,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "SQL files (*.sql)|*.sql|"
               "Standard ML Files (*.sml)|*.sml|"
               "Tcl/Tk Files (*.tcl)|*.tcl|"
+              "TOML Files (*.toml)|*.toml|"
               "C++ Files (*.c,*.cpp,*.h,*.hpp)|*.c;*.cpp;*.h;*.hpp|"
               "Visual Basic Files (*.bas)|*.bas|"
               "x86 Assembly Files (*.asm)|*.ASM|"
