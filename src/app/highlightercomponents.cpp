@@ -134,6 +134,7 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
         {"DockerfileHighlighter1", "TDockerfileHighlighter"},
+        {"GasHighlighter1", "TGasHighlighter"},
     };
     return components;
 }

@@ -207,6 +207,10 @@ public:
     [[nodiscard]] TVorSearchRange SelectionSearchRange() const;
     TVorReplaceAction AskReplaceAction(const std::string& search, const std::string& replace, std::int32_t line,
                                        std::int32_t column);
+    // Every occurrence in the whole text, counted as successive searches would find them (with or
+    // without sroRegularExpression, sroMatchCase and sroWholeWord; other options do not count).
+    // Raises EVorSearchError for an invalid pattern or one too complex for the text.
+    [[nodiscard]] std::int64_t CountMatches(const std::string& search, TVorSearchReplaceOptions options);
     // How many occurrences the last SearchReplaceText replaced.
     [[nodiscard]] std::int32_t LastReplaceCount() const noexcept { return lastReplaceCount_; }
     // The engine of the last search: ours, or one an override handler put in its place.

@@ -22,6 +22,7 @@
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
+#include "highlight/lang/gas.h"
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
@@ -123,6 +124,7 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
     list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});
+    list.Register({"TGasHighlighter", "gas", &Make<TGasHighlighter>});
     return list;
 }
 

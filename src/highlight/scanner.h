@@ -176,8 +176,14 @@ protected:
     {
         tokenKind_ = kind;
         ++run_;
-        if (!IsEnd(run_) && followers.find(line_[run_]) != std::string_view::npos)
-            ++run_;
+        if (IsEnd(run_))
+            return;
+        // A loop rather than find: followers are a character or three, too few for a library call.
+        for (const char follower : followers)
+            if (follower == line_[run_]) {
+                ++run_;
+                return;
+            }
     }
 
     const char* line_ = nullptr;
