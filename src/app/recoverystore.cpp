@@ -355,8 +355,11 @@ std::uint64_t ProcessStartTime(std::int64_t pid)
         return 0;
     std::istringstream fields(stat.substr(close + 1));
     std::string field;
-    // Field 22 of the line, the 20th after the name.
-    for (int i = 0; i < 20; ++i)
+    // Field 3, the state: a process killed but not yet reaped by its parent runs no more.
+    if (!(fields >> field) || field == "Z" || field == "X")
+        return 0;
+    // Field 22 of the line, the 19th after the state.
+    for (int i = 0; i < 19; ++i)
         if (!(fields >> field))
             return 0;
     try {
