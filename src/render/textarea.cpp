@@ -156,6 +156,8 @@ void TTextAreaPainter::PaintRows(TRect area, const std::vector<TCustomVorEdit::T
                 std::string shown = cellLine_ ? cells_ : text;
                 PaintPlainLine(shown);
             }
+            if (matchMarkColor_ != clNone)
+                PaintMatchMarks(text, row.Line);
             if (bracketMatchColor_ != clNone)
                 PaintBrackets(text, row.Line);
         }
