@@ -45,6 +45,8 @@ void TCustomVorEdit::LinesChanged(TObject*)
         GutterChanged(gutter_.get());
     if (!HasOption(TVorEditorOption::eoScrollPastEof))
         SetTopLine(topLine_);
+    if (wordWrap_)
+        SetTopRow(topLine_, topRow_);
     if (updateLock_ == 0)
         RefreshCaretLook();
 }
@@ -66,6 +68,7 @@ void TCustomVorEdit::LinesCleared(TObject*)
 
 void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bool singleLine)
 {
+    ++textGeneration_;
     if (!singleLine || lines_->Count() > 0)
         RescanBefore(index);
     // Everything below the change moved: repaint from there to the window's end.
@@ -77,6 +80,7 @@ void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bo
 
 void TCustomVorEdit::LinesDeleted(std::int32_t index)
 {
+    ++textGeneration_;
     if (lines_->Count() > 0)
         RescanBefore(index);
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
@@ -85,6 +89,7 @@ void TCustomVorEdit::LinesDeleted(std::int32_t index)
 
 void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
 {
+    ++textGeneration_;
     std::int32_t last = index;
     if (highlighter_ != nullptr) {
         highlighter_->SetRangeState(lines_->LineRange(index));
