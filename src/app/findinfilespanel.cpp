@@ -118,6 +118,9 @@ TFindInFilesPanel::TFindInFilesPanel(QWidget* parent, std::function<void(const s
     btnStop_ = new QPushButton(QStringLiteral("&Stop"), body);
     btnStop_->setEnabled(false);
     lblProgress_ = new QLabel(body);
+    // A long count must not widen the window: the label takes the room there is.
+    lblProgress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblProgress_->setMinimumWidth(120);
     twResults_ = new QTreeWidget(body);
     twResults_->setHeaderHidden(true);
     twResults_->setUniformRowHeights(true);
