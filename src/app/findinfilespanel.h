@@ -56,6 +56,7 @@ public:
     void FocusSearchText();
 
 private:
+    struct TShownHit;
     struct TFileHits;
     struct TBatch;
     void Receive(std::uint64_t generation, std::shared_ptr<TBatch> batch);
@@ -82,6 +83,8 @@ private:
     std::uint64_t generation_ = 0;
     std::atomic<bool> stop_{false};
     std::thread worker_;
+    // The files of the rows shown, in the rows' order.
+    std::vector<QString> shownFiles_;
     std::int64_t filesSearched_ = 0;
     std::int64_t filesWithHits_ = 0;
     std::int64_t matches_ = 0;

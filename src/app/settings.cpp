@@ -113,6 +113,7 @@ TMainSettings ReadSettings(const std::string& fileName)
         view.FontName = ini.ReadString(kView, "FontName", "");
         view.FontSize = std::clamp(ini.ReadInteger(kView, "FontSize", 0), 0, kMaxFontSize);
         view.Zoom = std::clamp(ini.ReadInteger(kView, "Zoom", 0), -kMaxFontSize, kMaxFontSize);
+        view.WordWrap = ini.ReadInteger(kView, "WordWrap", 0) != 0;
         view.HighlightCurrentLine = ini.ReadInteger(kView, "HighlightCurrentLine", 1) != 0;
         view.HighlightBrackets = ini.ReadInteger(kView, "HighlightBrackets", 1) != 0;
         const std::int32_t scheme = ini.ReadInteger(kView, "ColourScheme", 0);
@@ -153,6 +154,7 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         ini.WriteString(kView, "FontName", view.FontName.find_first_of("\r\n") == std::string::npos ? view.FontName : "");
         ini.WriteInteger(kView, "FontSize", view.FontSize);
         ini.WriteInteger(kView, "Zoom", view.Zoom);
+        ini.WriteInteger(kView, "WordWrap", view.WordWrap ? 1 : 0);
         ini.WriteInteger(kView, "HighlightCurrentLine", view.HighlightCurrentLine ? 1 : 0);
         ini.WriteInteger(kView, "HighlightBrackets", view.HighlightBrackets ? 1 : 0);
         ini.WriteInteger(kView, "ColourScheme", static_cast<int>(view.ColourScheme));

@@ -29,6 +29,7 @@ struct TViewSettings {
     std::int32_t FontSize = 0;
     // Points that Zoom In and Zoom Out have added to FontSize.
     std::int32_t Zoom = 0;
+    bool WordWrap = false;
     bool HighlightCurrentLine = true;
     bool HighlightBrackets = true;
     TColourScheme ColourScheme = TColourScheme::csFollowDesktop;

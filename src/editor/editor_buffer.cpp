@@ -47,6 +47,8 @@ void TCustomVorEdit::LinesChanged(TObject*)
         GutterChanged(gutter_.get());
     if (!HasOption(TVorEditorOption::eoScrollPastEof))
         SetTopLine(topLine_);
+    if (wordWrap_)
+        SetTopRow(topLine_, topRow_);
     if (updateLock_ == 0)
         RefreshCaretLook();
 }
@@ -86,6 +88,7 @@ void TCustomVorEdit::MoveTrimmedBlanks(std::int32_t index)
 void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bool singleLine)
 {
     MoveTrimmedBlanks(index);
+    ++textGeneration_;
     if (!singleLine || lines_->Count() > 0)
         RescanBefore(index);
     // Everything below the change moved: repaint from there to the window's end.
@@ -98,6 +101,7 @@ void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bo
 void TCustomVorEdit::LinesDeleted(std::int32_t index)
 {
     MoveTrimmedBlanks(index);
+    ++textGeneration_;
     if (lines_->Count() > 0)
         RescanBefore(index);
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
@@ -106,6 +110,7 @@ void TCustomVorEdit::LinesDeleted(std::int32_t index)
 
 void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
 {
+    ++textGeneration_;
     std::int32_t last = index;
     if (highlighter_ != nullptr) {
         highlighter_->SetRangeState(lines_->LineRange(index));

@@ -176,14 +176,8 @@ protected:
     {
         tokenKind_ = kind;
         ++run_;
-        if (IsEnd(run_))
-            return;
-        // A loop rather than find: followers are a character or three, too few for a library call.
-        for (const char follower : followers)
-            if (follower == line_[run_]) {
-                ++run_;
-                return;
-            }
+        if (!IsEnd(run_) && IsAmong(line_[run_], followers))
+            ++run_;
     }
 
     const char* line_ = nullptr;

@@ -78,11 +78,7 @@ bool SkipDelimited(const char* line, std::int32_t length, std::int32_t& pos, std
 
 std::int32_t OperatorEnd(const char* line, std::int32_t length, std::int32_t pos, std::string_view followers) noexcept
 {
-    // A loop rather than find: followers are a character or three, too few for a library call.
-    bool pair = false;
-    if (pos + 1 < length)
-        for (const char follower : followers)
-            pair = pair || follower == line[pos + 1];
+    const bool pair = pos + 1 < length && IsAmong(line[pos + 1], followers);
     return pos + (pair ? 2 : 1);
 }
 

@@ -45,9 +45,9 @@ std::vector<std::string> SearchTree(const FileTree& tree, TFileSearchQuery query
     std::atomic<bool> stop{false};
     ForEachFileIn(tree.dir.Path(), SplitNamePatterns(patterns), stop, [&](const std::string& path) {
         const std::string name = std::filesystem::relative(path, tree.dir.Path()).string();
-        searcher.SearchFile(path, [&](TFileSearchHit&& hit) {
+        searcher.SearchFile(path, [&](const TFileSearchHit& hit) {
             found.push_back(name + ":" + std::to_string(hit.Line) + ":" + std::to_string(hit.Column) + ":" +
-                            std::to_string(hit.Length) + " " + hit.Text);
+                            std::to_string(hit.Length) + " " + ShownLine(hit));
         });
     });
     return found;

@@ -214,6 +214,13 @@ TEST_F(RecoveryStoreTest, OnlyTheUsersOwnPrivateEntriesAreOffered)
         fs::rename(e.InfoPath, dir.File("linked-info"));
         fs::create_symlink(dir.File("linked-info"), e.InfoPath);
     });
+    plant("text a named pipe", [](const TRecoveryEntry& e) {
+        fs::remove(e.TextPath);
+        ::mkfifo(e.TextPath.c_str(), 0600);
+    });
+    plant("description of endless size", [](const TRecoveryEntry& e) {
+        WritePrivateFile(e.InfoPath, FormatRecoveryInfo(e) + std::string(1 << 20, 'x'));
+    });
     plant("text named outside the folder", [&](const TRecoveryEntry& e) {
         const std::string name = fs::path(e.TextPath).filename().string();
         fs::rename(e.TextPath, dir.File("state/vormelin/" + name));
