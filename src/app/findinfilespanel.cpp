@@ -195,6 +195,26 @@ void TFindInFilesPanel::SetCaseSensitive(bool value) { cbCase_->setChecked(value
 
 void TFindInFilesPanel::SetWholeWords(bool value) { cbWholeWords_->setChecked(value); }
 
+TFindInFilesSettings TFindInFilesPanel::Settings() const
+{
+    TFindInFilesSettings settings;
+    settings.NamePatterns = edPatterns_->text().toStdString();
+    settings.RegularExpression = cbRegex_->isChecked();
+    settings.CaseSensitive = cbCase_->isChecked();
+    settings.WholeWords = cbWholeWords_->isChecked();
+    settings.OpenDocuments = cbScope_->currentIndex() == fsOpenDocuments;
+    return settings;
+}
+
+void TFindInFilesPanel::SetSettings(const TFindInFilesSettings& settings)
+{
+    edPatterns_->setText(QString::fromStdString(settings.NamePatterns));
+    cbRegex_->setChecked(settings.RegularExpression);
+    cbCase_->setChecked(settings.CaseSensitive);
+    cbWholeWords_->setChecked(settings.WholeWords);
+    cbScope_->setCurrentIndex(settings.OpenDocuments ? fsOpenDocuments : fsFolder);
+}
+
 QString TFindInFilesPanel::Progress() const { return lblProgress_->text(); }
 
 void TFindInFilesPanel::FocusSearchText()

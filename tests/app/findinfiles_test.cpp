@@ -180,5 +180,22 @@ TEST_F(FindInFilesTest, StopEndsTheRunAndKeepsWhatWasFound)
     EXPECT_TRUE(panel->Progress().startsWith("Done: 400 lines in 400 files, 400 files searched"));
 }
 
+TEST_F(FindInFilesTest, ItsChoicesAreRemembered)
+{
+    panel->SetNamePatterns("*.c;*.h");
+    panel->SetRegularExpression(true);
+    panel->SetWholeWords(true);
+    panel->SetScope(TFindInFilesPanel::fsOpenDocuments);
+    CloseWindow();
+    OpenWindow();
+    panel = window->FindInFiles();
+    const TFindInFilesSettings kept = panel->Settings();
+    EXPECT_EQ(kept.NamePatterns, "*.c;*.h");
+    EXPECT_TRUE(kept.RegularExpression);
+    EXPECT_FALSE(kept.CaseSensitive);
+    EXPECT_TRUE(kept.WholeWords);
+    EXPECT_TRUE(kept.OpenDocuments);
+}
+
 }  // namespace
 }  // namespace vor
