@@ -178,6 +178,10 @@ TEST_F(FindInFilesTest, StopEndsTheRunAndKeepsWhatWasFound)
     WaitUntilDone();
     EXPECT_EQ(Rows().size(), 400u);
     EXPECT_TRUE(panel->Progress().startsWith("Done: 400 lines in 400 files, 400 files searched"));
+    // Closing the window in the middle of a run stops it; nothing arrives afterwards.
+    panel->Start();
+    CloseWindow();
+    Flush();
 }
 
 TEST_F(FindInFilesTest, ItsChoicesAreRemembered)
