@@ -293,6 +293,7 @@ void TMainFormEditor::OnOpenMRUFile(int index)
 
 void TMainFormEditor::actFileOpenExecute()
 {
+    commands_->SelectOpenFilter(ActiveDocument ? ActiveDocument->GetLanguageName() : std::string());
     TFileDialogRequest& request = commands_->dlgFileOpen();
     if (dialogs_.OpenFile(request))
         OpenDocumentFile(request.FileName);
