@@ -118,6 +118,9 @@ TFindInFilesPanel::TFindInFilesPanel(QWidget* parent, std::function<void(const s
     btnStop_ = new QPushButton(QStringLiteral("&Stop"), body);
     btnStop_->setEnabled(false);
     lblProgress_ = new QLabel(body);
+    // A long count must not widen the window: the label takes the room there is.
+    lblProgress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblProgress_->setMinimumWidth(120);
     twResults_ = new QTreeWidget(body);
     twResults_->setHeaderHidden(true);
     twResults_->setUniformRowHeights(true);
@@ -191,6 +194,26 @@ void TFindInFilesPanel::SetRegularExpression(bool value) { cbRegex_->setChecked(
 void TFindInFilesPanel::SetCaseSensitive(bool value) { cbCase_->setChecked(value); }
 
 void TFindInFilesPanel::SetWholeWords(bool value) { cbWholeWords_->setChecked(value); }
+
+TFindInFilesSettings TFindInFilesPanel::Settings() const
+{
+    TFindInFilesSettings settings;
+    settings.NamePatterns = edPatterns_->text().toStdString();
+    settings.RegularExpression = cbRegex_->isChecked();
+    settings.CaseSensitive = cbCase_->isChecked();
+    settings.WholeWords = cbWholeWords_->isChecked();
+    settings.OpenDocuments = cbScope_->currentIndex() == fsOpenDocuments;
+    return settings;
+}
+
+void TFindInFilesPanel::SetSettings(const TFindInFilesSettings& settings)
+{
+    edPatterns_->setText(QString::fromStdString(settings.NamePatterns));
+    cbRegex_->setChecked(settings.RegularExpression);
+    cbCase_->setChecked(settings.CaseSensitive);
+    cbWholeWords_->setChecked(settings.WholeWords);
+    cbScope_->setCurrentIndex(settings.OpenDocuments ? fsOpenDocuments : fsFolder);
+}
 
 QString TFindInFilesPanel::Progress() const { return lblProgress_->text(); }
 

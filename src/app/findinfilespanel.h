@@ -13,6 +13,7 @@
 #include <QDockWidget>
 
 #include "app/filesearch.h"
+#include "app/settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,9 @@ public:
     void SetRegularExpression(bool value);
     void SetCaseSensitive(bool value);
     void SetWholeWords(bool value);
+    // The choices kept from one run of the program to the next.
+    [[nodiscard]] TFindInFilesSettings Settings() const;
+    void SetSettings(const TFindInFilesSettings& settings);
 
     // Starts a search with what the panel shows (stopping one that runs); an invalid pattern is
     // shown in the progress line instead.

@@ -43,6 +43,15 @@ struct TSearchSettings {
     bool RegularExpression = false;
 };
 
+// [FindInFiles]: the Find in Files panel's choices.
+struct TFindInFilesSettings {
+    std::string NamePatterns;
+    bool RegularExpression = false;
+    bool CaseSensitive = false;
+    bool WholeWords = false;
+    bool OpenDocuments = false;
+};
+
 struct TMainSettings {
     // The restored (not maximised) rectangle; a width or height of 0 keeps the design bounds.
     // Read values are clamped to plus or minus 2^20, so arithmetic on them cannot overflow.
@@ -58,6 +67,7 @@ struct TMainSettings {
     TFileSafety Safety;
     TViewSettings View;
     TSearchSettings Search;
+    TFindInFilesSettings FindInFiles;
     // [Highlighting]: the languages chosen for files, most recent first.
     std::vector<TLanguageChoice> LanguageChoices;
 };

@@ -178,6 +178,27 @@ TEST_F(FindInFilesTest, StopEndsTheRunAndKeepsWhatWasFound)
     WaitUntilDone();
     EXPECT_EQ(Rows().size(), 400u);
     EXPECT_TRUE(panel->Progress().startsWith("Done: 400 lines in 400 files, 400 files searched"));
+    // Closing the window in the middle of a run stops it; nothing arrives afterwards.
+    panel->Start();
+    CloseWindow();
+    Flush();
+}
+
+TEST_F(FindInFilesTest, ItsChoicesAreRemembered)
+{
+    panel->SetNamePatterns("*.c;*.h");
+    panel->SetRegularExpression(true);
+    panel->SetWholeWords(true);
+    panel->SetScope(TFindInFilesPanel::fsOpenDocuments);
+    CloseWindow();
+    OpenWindow();
+    panel = window->FindInFiles();
+    const TFindInFilesSettings kept = panel->Settings();
+    EXPECT_EQ(kept.NamePatterns, "*.c;*.h");
+    EXPECT_TRUE(kept.RegularExpression);
+    EXPECT_FALSE(kept.CaseSensitive);
+    EXPECT_TRUE(kept.WholeWords);
+    EXPECT_TRUE(kept.OpenDocuments);
 }
 
 }  // namespace
