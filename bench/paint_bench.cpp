@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -209,6 +210,42 @@ int main(int argc, char* argv[])
     Report("Vormelin TVorEditWidget", ourTimes);
     Report("QPlainTextEdit + QSyntaxHighlighter", peerTimes);
     std::printf("full repaint, ours / peer: %.2f\n", Median(ourTimes.full) / Median(peerTimes.full));
+
+    // Every match marked: of the texts tried, the one with the number of visible matches nearest
+    // 200; the full repaint with and without its marks, turn about.
+    edit.SetMatchMarkColor(vor::RGB(0xFF, 0xE5, 0x7A));
+    const auto visibleMatches = [&] {
+        std::vector<std::pair<std::int32_t, std::int32_t>> marks;
+        for (std::int32_t line = edit.TopLine(); line < edit.TopLine() + edit.VisibleLines(); ++line)
+            edit.MarkedMatchesOnLine(line, marks);
+        return static_cast<int>(marks.size());
+    };
+    std::string marked;
+    int markedCount = 0;
+    for (const char* candidate : {"begin", "end", "then", ":=", "if", ";", "(", "e"}) {
+        edit.MarkMatches(candidate, false, false, false);
+        const int count = visibleMatches();
+        if (marked.empty() || std::abs(count - 200) < std::abs(markedCount - 200)) {
+            marked = candidate;
+            markedCount = count;
+        }
+    }
+    Timings plain;
+    Timings marking;
+    for (int round = -10; round < kRounds; ++round) {
+        edit.ClearMatchMarks();
+        const double without = MicrosecondsOf([&] { ourView->render(&image); });
+        edit.MarkMatches(marked, false, false, false);
+        const double with = MicrosecondsOf([&] { ourView->render(&image); });
+        if (round < 0)
+            continue;
+        plain.full.push_back(without);
+        marking.full.push_back(with);
+    }
+    std::printf("every match marked: \"%s\", %d matches visible: full repaint %.1f us, without marks %.1f us, "
+                "the marks cost %.1f us\n",
+                marked.c_str(), markedCount, Median(marking.full), Median(plain.full),
+                Median(marking.full) - Median(plain.full));
     edit.SetHighlighter(nullptr);
     return 0;
 }

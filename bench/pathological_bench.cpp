@@ -113,11 +113,12 @@ double ScanOnceMBs(TCustomHighlighter& h, std::int32_t state, const std::string&
     return static_cast<double>(line.size()) / 1e6 / std::max(seconds, 1e-9);
 }
 
-// The best of a few scans: caches and other programs on the machine disturb single ones.
-double ScanMBs(TCustomHighlighter& h, std::int32_t state, const std::string& line)
+// The best of up to five scans: caches and other programs on the machine disturb single ones.
+// A scan twice as fast as the target needs no second look.
+double ScanMBs(TCustomHighlighter& h, std::int32_t state, const std::string& line, double target)
 {
     double best = 0;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 5 && best < 2 * target; ++round)
         best = std::max(best, ScanOnceMBs(h, state, line));
     return best;
 }
@@ -163,7 +164,7 @@ int main(int argc, char** argv)
             const std::string line = vor::LineOf(shape.unit, size);
             double shapeSlowest = 1e30;
             for (std::int32_t state : states) {
-                const double mbs = vor::ScanMBs(*h, state, line);
+                const double mbs = vor::ScanMBs(*h, state, line, target);
                 shapeSlowest = std::min(shapeSlowest, mbs);
                 const std::string cell = "'" + shape.name + "' (" + std::to_string(state) + ")";
                 if (mbs < slowest) {

@@ -106,6 +106,8 @@ public:
     // Search and replace with the remembered settings (editorform_search.cpp).
     void ShowSearchDialog(bool replace);
     void RunSearch(bool replace, bool backwards);
+    // Counts every match of the remembered search in the text, says how many and marks them.
+    void FindAll();
     // Asks for a line (and column) and puts the caret there, the line in the middle of the window.
     void ShowGoToLineDialog();
     // Every match of the search on screen marked, until Escape (editorform_marks.cpp).

@@ -15,7 +15,6 @@
 #include <set>
 #include <sstream>
 
-#include "app/recoveryclock.h"
 #include "base/checksum.h"
 #include "base/exceptions.h"
 
@@ -130,18 +129,28 @@ std::vector<std::string> ListFolder(int folderFd)
 // single name, readable and writable by the user alone. Invalid for anything else.
 TFileDescriptor OpenOwnFile(int folderFd, const std::string& name)
 {
+    const auto own = [](const struct stat& st) {
+        return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0600 && st.st_nlink == 1;
+    };
+    // Looked at before it is opened: opening a device or a FIFO may itself do something.
+    struct stat named {};
+    if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !own(named))
+        return TFileDescriptor();
     TFileDescriptor fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st {};
-    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & 07777) != 0600 || st.st_nlink != 1)
+    struct stat opened {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &opened) != 0 || !own(opened) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino)
         return TFileDescriptor();
     return fd;
 }
 
-std::optional<std::string> ReadAll(int fd)
+// A description: a few lines, never more than this (a file of another size is none).
+constexpr std::size_t kLongestInfo = 1 << 16;
+
+std::optional<std::string> ReadInfo(int fd)
 {
     std::string text;
-    char buffer[65536];
+    char buffer[4096];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
@@ -151,6 +160,8 @@ std::optional<std::string> ReadAll(int fd)
         if (got == 0)
             return text;
         text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > kLongestInfo)
+            return std::nullopt;
     }
 }
 
@@ -355,8 +366,11 @@ std::uint64_t ProcessStartTime(std::int64_t pid)
         return 0;
     std::istringstream fields(stat.substr(close + 1));
     std::string field;
-    // Field 22 of the line, the 20th after the name.
-    for (int i = 0; i < 20; ++i)
+    // Field 3, the state: a process killed but not yet reaped by its parent runs no more.
+    if (!(fields >> field) || field == "Z" || field == "X")
+        return 0;
+    // Field 22 of the line, the 19th after the state.
+    for (int i = 0; i < 19; ++i)
         if (!(fields >> field))
             return 0;
     try {
@@ -483,7 +497,7 @@ std::optional<TRecoveryEntry> TRecoveryStore::ReadOrphan(const std::string& info
     const TFileDescriptor infoFd = OpenOwnFile(folderFd_.Get(), infoName);
     if (!infoFd.Valid())
         return std::nullopt;
-    const std::optional<std::string> info = ReadAll(infoFd.Get());
+    const std::optional<std::string> info = ReadInfo(infoFd.Get());
     TRecoveryEntry entry;
     if (!info || !ParseRecoveryInfo(*info, entry) || OwnerTag(entry.Pid, entry.ProcessStart) != OwnerOf(infoName))
         return std::nullopt;

@@ -35,6 +35,18 @@ TColor EditorBackground(const TCustomVorEdit& edit)
     return edit.Color();
 }
 
+// The drawer draws on the canvas for the attached one's life.
+class TAttachedDrawer {
+public:
+    TAttachedDrawer(TheTextDrawer& drawer, ICanvas& canvas) : drawer_(drawer) { drawer_.AttachDC(canvas); }
+    TAttachedDrawer(const TAttachedDrawer&) = delete;
+    TAttachedDrawer& operator=(const TAttachedDrawer&) = delete;
+    ~TAttachedDrawer() { drawer_.DetachDC(); }
+
+private:
+    TheTextDrawer& drawer_;
+};
+
 bool IsBlank(std::string_view token)
 {
     return std::all_of(token.begin(), token.end(), [](char c) { return c == ' '; });
@@ -65,6 +77,18 @@ TTextAreaPainter::TTextAreaPainter(TCustomVorEdit& edit, ICanvas& canvas, TheTex
 {
 }
 
+// The two pixels between the gutter and the text, in the editor's colour; returns where text begins.
+std::int32_t TTextAreaPainter::FillLeftMargin(TRect& area)
+{
+    const std::int32_t textLeft = edit_.GutterWidth() + 2;
+    if (area.Left < textLeft) {
+        canvas_.FillRect(TRect{std::max(area.Left, edit_.GutterWidth()), area.Top, textLeft, area.Bottom},
+                         ColorToRGB(background_));
+        area.Left = textLeft;
+    }
+    return textLeft;
+}
+
 std::int32_t TTextAreaPainter::ColumnToX(std::int32_t column) const noexcept
 {
     return (column - 1) * charWidth_ + textOffset_;
@@ -76,21 +100,12 @@ void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t la
         rightEdgeX_ = edit_.RightEdge() * charWidth_ + textOffset_;
         drawRightEdge_ = area.Left <= rightEdgeX_ && rightEdgeX_ <= area.Right;
     }
-    const std::int32_t textLeft = edit_.GutterWidth() + 2;
-    if (area.Left < textLeft) {
-        canvas_.FillRect(TRect{std::max(area.Left, edit_.GutterWidth()), area.Top, textLeft, area.Bottom},
-                         ColorToRGB(background_));
-        area.Left = textLeft;
-    }
+    FillLeftMargin(area);
     lineRect_ = TRect{area.Left, 0, area.Right, (firstLine - edit_.TopLine()) * edit_.LineHeight()};
     if (lastLine >= firstLine) {
         span_ = SelectionSpan(firstLine, lastLine);
         drawer_.SetStyle(fontStyle_);
-        drawer_.AttachDC(canvas_);
-        struct Detach {
-            TheTextDrawer& drawer;
-            ~Detach() { drawer.DetachDC(); }
-        } detach{drawer_};
+        const TAttachedDrawer attached(drawer_, canvas_);
         PaintLines(firstLine, lastLine);
     }
     const std::int32_t top = (lastLine - edit_.TopLine() + 1) * edit_.LineHeight();
@@ -100,6 +115,56 @@ void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t la
             canvas_.DrawLine(TPoint{rightEdgeX_, top}, TPoint{rightEdgeX_, area.Bottom + 1},
                              ColorToRGB(edit_.RightEdgeColor()));
     }
+}
+
+void TTextAreaPainter::PaintRows(TRect area, const std::vector<TCustomVorEdit::TScreenRow>& rows,
+                                 std::int32_t firstRow)
+{
+    const std::int32_t lineHeight = edit_.LineHeight();
+    const std::int32_t textLeft = FillLeftMargin(area);
+    if (!rows.empty()) {
+        span_ = SelectionSpan(rows.front().Line, rows.back().Line);
+        drawer_.SetStyle(fontStyle_);
+        const TAttachedDrawer attached(drawer_, canvas_);
+        TCustomHighlighter* highlighter = edit_.Highlighter();
+        const bool highlighted = highlighter != nullptr && highlighter->Enabled();
+        std::string text;
+        std::int32_t preparedLine = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TCustomVorEdit::TScreenRow& row = rows[i];
+            // A line's text and cells serve all its rows.
+            if (row.Line != preparedLine) {
+                text = row.Line <= edit_.Lines().Count() ? edit_.Lines().ExpandedLine(row.Line - 1) : std::string();
+                PrepareCells(text);
+                preparedLine = row.Line;
+            }
+            const auto firstCell = static_cast<std::int32_t>(row.Cells) + 1;
+            firstColumn_ = firstCell;
+            lastColumn_ = row.LastRow ? firstCell + edit_.VisibleColumns() + 1
+                                      : edit_.LogicalToDisplay(TPoint{row.EndColumn, row.Line}).X;
+            textOffset_ = textLeft + (row.Indent - firstCell + 1) * charWidth_;
+            const std::int32_t top = (firstRow + static_cast<std::int32_t>(i)) * lineHeight;
+            lineRect_ = TRect{area.Left, top, area.Right, top + lineHeight};
+            ComputeLineSelection(row.Line);
+            ComputeLineColors(row.Line);
+            lineSelected_ = !complex_ && selStart_ > 0;
+            runRect_ = lineRect_;
+            if (highlighted) {
+                PaintHighlightedLine(text, row.Line);
+            } else {
+                // The end-of-line mark goes onto a copy: the line's other rows come from the same text.
+                std::string shown = cellLine_ ? cells_ : text;
+                PaintPlainLine(shown);
+            }
+            if (matchMarkColor_ != clNone)
+                PaintMatchMarks(text, row.Line);
+            if (bracketMatchColor_ != clNone)
+                PaintBrackets(text, row.Line);
+        }
+    }
+    const std::int32_t below = (firstRow + static_cast<std::int32_t>(rows.size())) * lineHeight;
+    if (below < area.Bottom)
+        canvas_.FillRect(TRect{area.Left, std::max(below, area.Top), area.Right, area.Bottom}, ColorToRGB(background_));
 }
 
 TTextAreaPainter::TSelectionSpan TTextAreaPainter::SelectionSpan(std::int32_t firstLine, std::int32_t lastLine) const

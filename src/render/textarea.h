@@ -11,11 +11,11 @@
 #include "base/color.h"
 #include "base/fontstyle.h"
 #include "base/types.h"
+#include "editor/customvoredit.h"
 
 namespace vor {
 
 class ICanvas;
-class TCustomVorEdit;
 class TheTextDrawer;
 
 class TTextAreaPainter {
@@ -25,6 +25,8 @@ public:
                      std::int32_t lastColumn);
 
     void Paint(TRect area, std::int32_t firstLine, std::int32_t lastLine);
+    // Word wrap: the window's rows from row firstRow on, each a part of its line.
+    void PaintRows(TRect area, const std::vector<TCustomVorEdit::TScreenRow>& rows, std::int32_t firstRow);
 
 private:
     struct TSelectionSpan {
@@ -33,6 +35,7 @@ private:
         TPoint End;
     };
 
+    std::int32_t FillLeftMargin(TRect& area);
     [[nodiscard]] TSelectionSpan SelectionSpan(std::int32_t firstLine, std::int32_t lastLine) const;
     void PaintLines(std::int32_t firstLine, std::int32_t lastLine);
     void ComputeLineSelection(std::int32_t line);
@@ -64,10 +67,11 @@ private:
     TCustomVorEdit& edit_;
     ICanvas& canvas_;
     TheTextDrawer& drawer_;
-    const std::int32_t firstColumn_;
-    const std::int32_t lastColumn_;
+    // The window onto the line being painted; a wrapped row moves it for each row.
+    std::int32_t firstColumn_;
+    std::int32_t lastColumn_;
     const std::int32_t charWidth_;
-    const std::int32_t textOffset_;
+    std::int32_t textOffset_;
     const TColor background_;
     const TColor fontColor_;
     const TFontStyles fontStyle_;

@@ -412,5 +412,30 @@ TEST_F(SearchTest, FindMarksEveryMatchUntilEscape)
     EXPECT_FALSE(edit.MarksMatches());
 }
 
+TEST_F(SearchTest, FindAllCountsAndMarksEveryMatch)
+{
+    TVorEdit& edit = NewDocument("foo1 foo2\nbar foo33");
+    const auto findAll = [](const char* text, bool regex) {
+        return [text, regex](QDialog& dialog) {
+            auto& search = dynamic_cast<TTextSearchDialog&>(dialog);
+            search.SetSearchFor(text);
+            search.SetRegularExpression(regex);
+            dialog.done(TTextSearchDialog::kFindAll);
+            return dialog.result();
+        };
+    };
+    dialogs.modalAnswers.push_back(findAll("foo\\d+", true));
+    Trigger("actSearchFind");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "3 matches");
+    EXPECT_TRUE(edit.MarksMatches());
+    EXPECT_EQ(Selection(edit), "1:1-1:1") << "the caret stays";
+    dialogs.modalAnswers.push_back(findAll("o\\nb", true));
+    Trigger("actSearchFind");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Not found: o\\nb");
+    dialogs.modalAnswers.push_back(findAll("2\\nb", true));
+    Trigger("actSearchFind");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "1 match");
+}
+
 }  // namespace
 }  // namespace vor

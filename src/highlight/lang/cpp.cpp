@@ -195,7 +195,7 @@ void TCppHighlighter::OperatorProc()
             ++run_;
         return;
     }
-    if (OperatorFollowers(first).find(line_[run_]) != std::string_view::npos)
+    if (IsAmong(line_[run_], OperatorFollowers(first)))
         ++run_;
 }
 

@@ -1,5 +1,7 @@
 #include "highlight/lang/perl.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "highlight/wordclasses.h"
@@ -78,6 +80,20 @@ constexpr std::string_view kOperatorForms[] = {
     "-=",  "->",  "/=",  "::",  "<<",  "<=",  "==", "=>", "=~", ">=", ">>", "^=", "||", "|=",
 };
 
+// The forms that begin with each character, in the order above: a character tries only its own.
+struct TFormsOfCharacter {
+    std::array<std::uint8_t, 4> index{};
+    std::uint8_t count = 0;
+};
+constexpr auto kOperatorFormsByFirst = [] {
+    std::array<TFormsOfCharacter, 256> table{};
+    for (std::size_t i = 0; i < std::size(kOperatorForms); ++i) {
+        TFormsOfCharacter& forms = table[static_cast<unsigned char>(kOperatorForms[i].front())];
+        forms.index.at(forms.count++) = static_cast<std::uint8_t>(i);
+    }
+    return table;
+}();
+
 // What may follow '$' in a two-character punctuation variable ($_, $0, $!, $;).
 constexpr TCharTable kPunctuationVariableChars =
     CharRange('!', '+') | CharRange('-', '@') | CharsOf("[\\]_`|~");
@@ -149,9 +165,9 @@ void TPerlHighlighter::CommentProc()
 
 void TPerlHighlighter::OperatorProc()
 {
-    const char first = line_[run_];
-    for (const std::string_view form : kOperatorForms)
-        if (form.front() == first && LooksAt(form))
+    const TFormsOfCharacter& forms = kOperatorFormsByFirst[Current()];
+    for (std::uint8_t k = 0; k < forms.count; ++k)
+        if (const std::string_view form = kOperatorForms[forms.index[k]]; LooksAt(form))
             return SymbolOf(static_cast<std::int32_t>(form.size()));
     SymbolOf(1);
 }
