@@ -298,6 +298,7 @@ public:
         std::int32_t Column = 1;     // the row's first byte column
         std::int32_t EndColumn = 1;  // the next row's first column, or the line's length + 1
         std::int64_t Cells = 0;      // display cells of the line before the row
+        std::int64_t EndCells = 0;   // display cells before the next row (on a line's last row: unknown, 0)
         std::int32_t Indent = 0;     // cells left blank before the row's text
         bool LastRow = true;
     };
@@ -459,7 +460,7 @@ protected:
 
     // ---- text change helpers (editor_textchange.cpp) ----
     void DeleteSelectionText();
-    [[nodiscard]] TPoint InsertNormal(std::string_view text, std::int32_t& linesAdded);
+    [[nodiscard]] TPoint InsertNormal(std::string_view text, std::int32_t& linesAdded, TPoint& caret);
     [[nodiscard]] TPoint InsertLines(std::string_view text, std::int32_t& linesAdded);
     [[nodiscard]] TPoint InsertColumn(std::string_view text, std::int32_t* width, bool record);
     // Records the selection as deleted (ckDeleteCaretAtEnd) and deletes it.
@@ -502,6 +503,7 @@ protected:
     // ---- undo and redo (editor_undo.cpp) ----
     void UndoListAdded(TObject* sender);
     void UpdateModified();
+    void UndoBlockEnded();
     void ReplayStep(bool undo);
     // Takes the newest item of the undo (or redo) list and replays it.
     void ReplayItem(bool undo);
@@ -592,6 +594,12 @@ private:
     bool emptyAtChangeStart_ = false;
     bool recordedInChange_ = false;
     bool firstLineUnrecorded_ = false;
+    // Blanks trimming took from lines' ends inside the open undo block (line, blanks), recorded as
+    // the newest items of the change when its block ends.
+    std::vector<std::pair<std::int32_t, std::string>> trimmedBlanks_;
+    // The line count the last buffer event left, to tell how many lines the next one moved.
+    std::int32_t knownLineCount_ = 0;
+    void MoveTrimmedBlanks(std::int32_t index);
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;

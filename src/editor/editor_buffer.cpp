@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
@@ -13,6 +14,7 @@ void TCustomVorEdit::LinesChanging(TObject*)
 {
     stateFlags_.Include(TVorStateFlag::stLinesChanging);
     emptyAtChangeStart_ = !replaying_ && lines_->Count() == 0;
+    knownLineCount_ = lines_->Count();
     recordedInChange_ = false;
     firstLineUnrecorded_ = false;
 }
@@ -55,6 +57,8 @@ void TCustomVorEdit::LinesCleared(TObject*)
 {
     ++textGeneration_;
     emptyAtChangeStart_ = false;
+    trimmedBlanks_.clear();
+    knownLineCount_ = lines_->Count();
     undoList_->Clear();
     redoList_->Clear();
     invalidArea_ = TRect{};
@@ -66,8 +70,24 @@ void TCustomVorEdit::LinesCleared(TObject*)
     pendingStatus_.Include(TVorStatusChange::scAll);
 }
 
+// Lines inserted or deleted at index (0-based) move the trims recorded below them, and take those
+// on deleted lines along.
+void TCustomVorEdit::MoveTrimmedBlanks(std::int32_t index)
+{
+    const std::int32_t moved = lines_->Count() - std::exchange(knownLineCount_, lines_->Count());
+    if (moved == 0 || trimmedBlanks_.empty())
+        return;
+    std::erase_if(trimmedBlanks_, [&](const auto& trim) {
+        return moved < 0 && trim.first > index && trim.first <= index - moved;
+    });
+    for (auto& trim : trimmedBlanks_)
+        if (trim.first > index)
+            trim.first += moved;
+}
+
 void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bool singleLine)
 {
+    MoveTrimmedBlanks(index);
     ++textGeneration_;
     if (!singleLine || lines_->Count() > 0)
         RescanBefore(index);
@@ -80,6 +100,7 @@ void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bo
 
 void TCustomVorEdit::LinesDeleted(std::int32_t index)
 {
+    MoveTrimmedBlanks(index);
     ++textGeneration_;
     if (lines_->Count() > 0)
         RescanBefore(index);
