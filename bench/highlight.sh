@@ -54,6 +54,12 @@ languages=(
   "hp48|HP48|-|s|10"
   "m3|Modula 3|-|m3|10"
   "progress|Progress|-|p|10"
+  "shell|Shell|Bash|sh|10"
+  "makefile|Makefile|Makefile|mk|10"
+  "cmake|CMake|CMake|cmake|10"
+  "yaml|YAML|YAML|yaml|10"
+  "markdown|Markdown|Markdown|md|10"
+  "gas|GNU assembler|GNU Assembler|S|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -132,6 +138,26 @@ corpus_clipper() { cat tests/data/highlight/clipper/*.prg; printf '*/\n'; }
 corpus_fortran() {
   real_files /usr/lib/gcc /usr/share \( -name '*.f' -o -name '*.f90' -o -name 'omp_lib.h' -o -name 'openacc_lib.h' \) | xargs -r cat
   cat tests/data/highlight/fortran/*.for tests/data/highlight/fortran/*.f90
+}
+
+# The shell scripts of the system (by name, or by their first line), its makefiles, CMake files,
+# YAML and Markdown documents; for the assembler, what the compiler makes of the highlighters.
+corpus_shell() {
+  { real_files /etc /usr/share /usr/lib -name '*.sh'; grep -lsIm1 '^#! */[a-z/]*\(ba\|da\|k\|z\)\?sh\b' /usr/bin/* /usr/sbin/*; } |
+    sort -u | xargs -r cat
+  cat tests/data/highlight/shell/*.sh
+}
+corpus_makefile() {
+  real_files /usr/share /usr/lib /usr/src \( -name Makefile -o -name GNUmakefile -o -name '*.mk' -o -name Makefile.am \) | xargs -r cat
+  cat tests/data/highlight/makefile/*.mk
+}
+corpus_cmake() { real_files /usr/share /usr/lib /usr/src \( -name '*.cmake' -o -name CMakeLists.txt \) | xargs -r cat; cat tests/data/highlight/cmake/CMakeLists.txt; }
+corpus_yaml() { real_files /usr/share /usr/lib /etc \( -name '*.yaml' -o -name '*.yml' \) | xargs -r cat; cat tests/data/highlight/yaml/*.yaml; }
+corpus_markdown() { real_files /usr/share/doc /usr/lib -name '*.md' | xargs -r cat; cat tests/data/highlight/markdown/*.md; }
+corpus_gas() {
+  for source in src/highlight/lang/*.cpp; do g++ -std=c++20 -O1 -S -Isrc -o - "$source" 2>/dev/null; done
+  cat tests/data/highlight/gas/*.S
+  printf '*/\n'
 }
 
 build=build/rel

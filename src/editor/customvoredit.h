@@ -298,6 +298,7 @@ public:
         std::int32_t Column = 1;     // the row's first byte column
         std::int32_t EndColumn = 1;  // the next row's first column, or the line's length + 1
         std::int64_t Cells = 0;      // display cells of the line before the row
+        std::int64_t EndCells = 0;   // display cells before the next row (on a line's last row: unknown, 0)
         std::int32_t Indent = 0;     // cells left blank before the row's text
         bool LastRow = true;
     };
