@@ -36,6 +36,10 @@ constexpr THighlighterInfo kInfo{
 };
 
 constexpr TCharTable kNameChars = kIdentChars;
+// An argument word runs over paths, image names and versions: /usr/bin/x, alpine/git:v2.30.0.
+constexpr TCharTable kWordChars = kIdentChars | CharsOf("./-:@+~%");
+// Versions (3.19) are one number.
+constexpr TCharTable kNumberChars = kDigits | CharsOf(".");
 
 bool SameWord(std::string_view a, std::string_view b)
 {
@@ -54,6 +58,8 @@ constexpr TDockerfileHighlighter::TDispatchTable TDockerfileHighlighter::kDispat
     r['$'] = &TDockerfileHighlighter::VariableProc;
     r['-'] = &TDockerfileHighlighter::DashProc;
     r['#'] = &TDockerfileHighlighter::HashProc;
+    for (const char c : std::string_view("./~"))
+        r[static_cast<unsigned char>(c)] = &TDockerfileHighlighter::PathProc;
     for (int c = '0'; c <= '9'; ++c)
         r[c] = &TDockerfileHighlighter::NumberProc;
     return table;
@@ -64,7 +70,7 @@ TDockerfileHighlighter::TDockerfileHighlighter() : TCatalogueScanner(kInfo, kDis
 // Comment lines and empty lines leave a continued instruction going on, as the builder reads them.
 void TDockerfileHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {
-    const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
+    const std::string_view text = BeforeLineBreak(line);
     const bool cameOn = (Packed() & kGoesOn) != 0;
     const auto first = text.find_first_not_of(" \t");
     const bool empty = first == std::string_view::npos;
@@ -102,6 +108,16 @@ void TDockerfileHighlighter::WordProc()
                (SameWord(instruction_, "HEALTHCHECK") && (SameWord(word, "CMD") || SameWord(word, "NONE")))) {
         tokenKind_ = tokKey;
     }
+    // A word that is none of these goes on over a path or an image name.
+    if (tokenKind_ == tokIdentifier)
+        SkipChars(kWordChars);
+}
+
+void TDockerfileHighlighter::PathProc()
+{
+    atInstruction_ = false;
+    tokenKind_ = tokIdentifier;
+    SkipChars(kWordChars);
 }
 
 void TDockerfileHighlighter::StringOpenProc()
@@ -170,19 +186,20 @@ void TDockerfileHighlighter::NumberProc()
 {
     atInstruction_ = false;
     tokenKind_ = tokNumber;
-    SkipChars(kDigits | CharsOf("."));
+    SkipChars(kNumberChars);
 }
 
-// --from, --chown=...: an option up to its '=' or a blank.
+// --from, --chown=..., -y: an option up to its '=' or a blank.
 void TDockerfileHighlighter::DashProc()
 {
     atInstruction_ = false;
-    if (Char(run_ + 1) != '-' || !kAsciiLetters[Char(run_ + 2)]) {
-        CharTokenProc(tokSymbol);
+    const std::int32_t dashes = Char(run_ + 1) == '-' ? 2 : 1;
+    if (!kAsciiLetters[Char(run_ + dashes)]) {
+        PathProc();
         return;
     }
     tokenKind_ = tokOption;
-    run_ += 2;
+    run_ += dashes;
     while (kNameChars[Current()] || Current() == '-')
         ++run_;
 }

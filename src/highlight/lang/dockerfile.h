@@ -68,6 +68,7 @@ private:
     void VariableProc();
     void NumberProc();
     void DashProc();
+    void PathProc();
     void HashProc();
     void SymbolProc();
 
