@@ -6,13 +6,14 @@
 // or string takes other routines. The editor rescans a line on every change, so the slowest cell
 // decides whether typing into such a line freezes the window. Target: 50 MB/s in every cell.
 //
-// usage: bench_pathological [--size BYTES] [--only LANGUAGE|CLASS] [--min-mbs N] [--csv FILE]
+// usage: bench_pathological [--size BYTES] [--only LANGUAGE|CLASS] [--shape NAME] [--min-mbs N] [--csv FILE]
 // Prints one row per highlighter: the slowest shape and its speed, then every cell below the
 // target; --csv writes every cell (highlighter, shape, slowest state's MB/s). The exit status is 1
 // when any cell misses the target.
+#include <time.h>
+
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -88,26 +89,36 @@ std::set<std::int32_t> ReachableStates(TCustomHighlighter& h, const std::vector<
     return states;
 }
 
+// The scanning thread's own time: on a shared machine the wall clock also counts the waits for a
+// core, which have nothing to do with the scanner.
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double ScanOnceMBs(TCustomHighlighter& h, std::int32_t state, const std::string& line)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     h.SetRangeState(state);
     h.StartLine(line, 0);
     // What the editor reads of each token, summed so that none of it is left out.
     std::size_t sum = 0;
     for (; !h.AtLineEnd(); h.NextToken())
         sum += static_cast<std::size_t>(h.TokenStart()) + reinterpret_cast<std::uintptr_t>(h.TokenAttribute());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = ThreadCpuSeconds() - start;
     if (sum == 0)
         std::abort();
     return static_cast<double>(line.size()) / 1e6 / std::max(seconds, 1e-9);
 }
 
-// The best of a few scans: a single one on a shared machine may have waited for a core.
-double ScanMBs(TCustomHighlighter& h, std::int32_t state, const std::string& line)
+// The best of up to five scans: caches and other programs on the machine disturb single ones.
+// A scan twice as fast as the target needs no second look.
+double ScanMBs(TCustomHighlighter& h, std::int32_t state, const std::string& line, double target)
 {
     double best = 0;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 5 && best < 2 * target; ++round)
         best = std::max(best, ScanOnceMBs(h, state, line));
     return best;
 }
@@ -120,6 +131,7 @@ int main(int argc, char** argv)
     std::size_t size = 5'000'000;
     std::string only;
     std::string csvPath;
+    std::string onlyShape;
     double target = 50.0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--size") == 0)
@@ -128,6 +140,8 @@ int main(int argc, char** argv)
             only = argv[i + 1];
         else if (std::strcmp(argv[i], "--min-mbs") == 0)
             target = std::strtod(argv[i + 1], nullptr);
+        else if (std::strcmp(argv[i], "--shape") == 0)
+            onlyShape = argv[i + 1];
         else if (std::strcmp(argv[i], "--csv") == 0)
             csvPath = argv[i + 1];
     }
@@ -145,10 +159,12 @@ int main(int argc, char** argv)
         std::string slowestName;
         std::vector<std::string> misses;
         for (const vor::TShape& shape : shapes) {
+            if (!onlyShape.empty() && shape.name != onlyShape)
+                continue;
             const std::string line = vor::LineOf(shape.unit, size);
             double shapeSlowest = 1e30;
             for (std::int32_t state : states) {
-                const double mbs = vor::ScanMBs(*h, state, line);
+                const double mbs = vor::ScanMBs(*h, state, line, target);
                 shapeSlowest = std::min(shapeSlowest, mbs);
                 const std::string cell = "'" + shape.name + "' (" + std::to_string(state) + ")";
                 if (mbs < slowest) {

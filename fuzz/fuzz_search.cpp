@@ -1,7 +1,10 @@
-// The search engine over one line: the first byte chooses the options, the second the pattern's
-// length, the pattern and then the text follow. Each mode's matches are compared with a plain
-// search that tries every start left to right, folding bytes as the engine's tables say, and
-// goes on behind each hit.
+// The search engines over one text: the first byte chooses the engine and the options, the second
+// the pattern's length, the pattern and then the text follow. The plain engine's matches are
+// compared with a search that tries every start left to right, folding bytes as the engine's
+// tables say, and goes on behind each hit. The regular-expression engine must compile or give an
+// error inside the pattern, and walk its matches forward inside the text, each replaced without
+// harm; a quoted literal pattern in 8-bit text, letter case counting, must find what the plain
+// search finds.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,13 +12,14 @@
 #include "base/exceptions.h"
 #include "fuzzsupport.h"
 #include "search/editsearch.h"
+#include "search/regexsearch.h"
 #include "search/searchtables.h"
 
 namespace vor::fuzz {
 namespace {
 
-enum TSearchMode : std::uint8_t { smPlain };
-constexpr int kSearchModes = 1;
+enum TSearchMode : std::uint8_t { smPlain, smRegex };
+constexpr int kSearchModes = 2;
 
 struct TOptions {
     TSearchMode mode;
@@ -83,6 +87,67 @@ std::vector<std::int32_t> EngineMatches(TVorEditSearch& search, std::string_view
     return found;
 }
 
+// 1-based starts of the matches, walked as Find Next walks them.
+std::vector<std::int32_t> RegexMatches(TVorRegexSearch& regex, std::string_view text, std::string_view replacement)
+{
+    std::vector<std::int32_t> found;
+    TVorRegexStatus status = regex.Find(text, 0);
+    std::size_t previousEnd = 0;
+    for (; status == TVorRegexStatus::rsFound; status = regex.FindNext(text)) {
+        const TVorRegexMatch& match = regex.Match();
+        Check(match.Start <= match.End && match.End <= text.size(), "a match lies inside the text");
+        Check(found.empty() || match.Start >= previousEnd, "each match lies behind the one before");
+        // At most an empty and a longer match at each position.
+        Check(found.size() <= 2 * (text.size() + 1), "the walk over the matches ends");
+        (void)regex.Expand(replacement, text);
+        found.push_back(static_cast<std::int32_t>(match.Start + 1));
+        previousEnd = match.End;
+    }
+    return found;
+}
+
+void CheckRegex(std::string_view pattern, std::string_view text, const TOptions& options)
+{
+    TVorRegexSearch regex;
+    if (!regex.Compile(pattern, options.caseSensitive, options.wholeWord, options.encoding)) {
+        Check(!regex.Compiled(), "a refused pattern leaves nothing compiled");
+        Check(regex.Error().Offset >= 0 && static_cast<std::size_t>(regex.Error().Offset) <= pattern.size(),
+              "a pattern's error lies inside it");
+    } else {
+        (void)RegexMatches(regex, text, pattern);
+    }
+    // The pattern as a literal: \Q...\E quotes everything but a "\E" of its own.
+    const bool literal = !pattern.empty() && options.caseSensitive && options.encoding == TTextEncoding::Windows1252 &&
+                         pattern.find("\\E") == std::string_view::npos && pattern.find_first_of("\r\n") == std::string_view::npos;
+    if (!literal)
+        return;
+    Check(regex.Compile("\\Q" + std::string(pattern) + "\\E", true, options.wholeWord, options.encoding),
+          "a quoted literal compiles");
+    Check(RegexMatches(regex, text, "") == PlainMatches(text, pattern, options),
+          "a quoted literal finds what a plain search finds");
+}
+
+void CheckPlain(const std::string& pattern, const std::string& text, const TOptions& options)
+{
+    TVorEditSearch search;
+    search.SetCaseSensitive(options.caseSensitive);
+    search.SetWholeWordOnly(options.wholeWord);
+    search.SetEncoding(options.encoding);
+    search.SetPattern(pattern);
+    if (pattern.empty()) {
+        bool refused = false;
+        try {
+            (void)search.FindAllInLine(text);
+        } catch (const EVorSearchError&) {
+            refused = true;
+        }
+        Check(refused, "an empty pattern is refused");
+        return;
+    }
+    Check(EngineMatches(search, text) == PlainMatches(text, pattern, options),
+          "the engine finds what a plain search finds");
+}
+
 }  // namespace
 }  // namespace vor::fuzz
 
@@ -100,25 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pattern(input.Take(input.Byte()));
     const std::string text(input.Rest());  // a copy of its own, so that reads past it are caught
 
-    vor::TVorEditSearch search;
-    search.SetCaseSensitive(options.caseSensitive);
-    search.SetWholeWordOnly(options.wholeWord);
-    search.SetEncoding(options.encoding);
-    search.SetPattern(pattern);
-    if (pattern.empty()) {
-        bool refused = false;
-        try {
-            (void)search.FindAllInLine(text);
-        } catch (const vor::EVorSearchError&) {
-            refused = true;
-        }
-        Check(refused, "an empty pattern is refused");
-        return 0;
-    }
     switch (options.mode) {
     case smPlain:
-        Check(EngineMatches(search, text) == PlainMatches(text, pattern, options),
-              "the engine finds what a plain search finds");
+        CheckPlain(pattern, text, options);
+        break;
+    case smRegex:
+        CheckRegex(pattern, text, options);
         break;
     }
     return 0;

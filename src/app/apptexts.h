@@ -22,7 +22,7 @@ inline constexpr const char* PassedEnd = "Search passed the end of the text";
 inline constexpr const char* PassedStart = "Search passed the start of the text";
 inline constexpr const char* Replacements = "%d replacements";
 inline constexpr const char* OneReplacement = "1 replacement";
-inline constexpr const char* Matches = "%d matches";
+inline constexpr const char* Matches = "%lld matches";
 inline constexpr const char* OneMatch = "1 match";
 // " %6d:%3d " of line and column.
 inline constexpr const char* CaretPanel = " %6d:%3d ";

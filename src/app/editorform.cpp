@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIcon>
@@ -323,6 +324,9 @@ void TEditorForm::VorEditorStatusChange(TVorStatusChanges changes)
         document_->selectionAvailable_ = editor.HasSelection();
         document_->isReadOnly_ = editor.ReadOnly();
     }
+    if (all || changes.Contains(TVorStatusChange::scSelection) || changes.Contains(TVorStatusChange::scCaretX) ||
+        changes.Contains(TVorStatusChange::scCaretY))
+        ScheduleWordMarks();
     if (all || changes.Contains(TVorStatusChange::scModified)) {
         document_->isModified_ = editor.Modified();
         ShowModifiedMark();
@@ -333,7 +337,9 @@ void TEditorForm::VorEditorStatusChange(TVorStatusChanges changes)
 
 bool TEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        EndSearchMarks();
+    } else if (event->type() == QEvent::FocusIn) {
         SetActiveDocument(true);
     } else if (event->type() == QEvent::FocusOut) {
         // A menu, the menu bar (Alt pressed) or another window taking the focus for a while leaves

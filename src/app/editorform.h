@@ -18,6 +18,7 @@
 #include "text/fileidentity.h"
 
 class QMenu;
+class QTimer;
 class QTabWidget;
 
 namespace vor {
@@ -105,8 +106,17 @@ public:
     // Search and replace with the remembered settings (editorform_search.cpp).
     void ShowSearchDialog(bool replace);
     void RunSearch(bool replace, bool backwards);
+    // Counts every match of the remembered search in the text, says how many and marks them.
+    void FindAll();
     // Asks for a line (and column) and puts the caret there, the line in the middle of the window.
     void ShowGoToLineDialog();
+    // Every match of the search on screen marked, until Escape (editorform_marks.cpp).
+    void MarkSearchMatches(const std::string& text, bool regularExpression, bool caseSensitive, bool wholeWords);
+    void EndSearchMarks();
+    // A while after the caret stops on a selected word, its other occurrences are marked too:
+    // MarkSelectedWord runs when the pending wait ends.
+    void MarkSelectedWord();
+    [[nodiscard]] bool WordMarksPending() const;
     // A message about the last search in the main window's status bar; empty clears it.
     void ShowStatusMessage(const QString& text);
 
@@ -117,12 +127,15 @@ private:
     [[nodiscard]] QTabWidget* PageControl(TEditorTabSheet*& sheet) const;
     void VorEditorChange();
     void VorEditorStatusChange(TVorStatusChanges changes);
+    void ScheduleWordMarks();
     void VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,
                               std::int32_t column, TVorReplaceAction& action);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ForgetDiskFile();
     // False when the file changed on disk since and the user does not want it overwritten.
     [[nodiscard]] bool ConfirmOverwriteOnDisk();
+    // Does the file, now in the state disk, still hold the bytes the document last read or wrote?
+    [[nodiscard]] bool DiskTextUnchanged(const TFileIdentity& disk) const;
     void ShowDiskBar(const TFileIdentity& disk);
     // The bar over the editor with this message and these buttons, made when first needed.
     void ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices);
@@ -146,6 +159,8 @@ private:
     TRecoveryJournal* journal_ = nullptr;
     // The file's state the bar speaks of.
     TFileIdentity barIdentity_;
+    // The bar speaks of the file's state, not of a notice (a damaged recovery, kept copies).
+    bool barSaysDisk_ = false;
     bool searchFromCaret_ = false;
     // Chosen from the menu in this session; for a named file also remembered with the module.
     std::string userLanguage_;
@@ -153,6 +168,9 @@ private:
     // The selection a selection-only dialog search was confirmed on: Find Next and Find Previous
     // stay inside it until the next dialog search.
     std::optional<TVorSearchRange> searchRange_;
+    // The marks on screen are the search's (Escape ends them) rather than the selected word's.
+    bool searchMarks_ = false;
+    QTimer* wordMarkTimer_ = nullptr;
     bool destroying_ = false;
     bool closed_ = false;
 };

@@ -84,6 +84,15 @@ void TEditorForm::ForgetDiskFile()
         diskBar_->hide();
 }
 
+bool TEditorForm::DiskTextUnchanged(const TFileIdentity& disk) const
+{
+    // Within one tick of the file system's clock a rewrite keeping the size leaves the identity
+    // as it was, and a change of permissions or links changes it with the text as it was: only
+    // the bytes tell.
+    return disk.Size == document_->diskIdentity_->Size &&
+           ReadFileChecksum(document_->FileName()) == document_->diskChecksum_;
+}
+
 bool TEditorForm::DiskBarShown() const { return diskBar_ && !diskBar_->isHidden(); }
 
 bool TEditorForm::ConfirmOverwriteOnDisk()
@@ -93,9 +102,7 @@ bool TEditorForm::ConfirmOverwriteOnDisk()
         return true;
     const TFileIdentity disk = ReadFileIdentity(document_->FileName());
     // A file that went away is simply written again; one that changed is the user's to judge.
-    // Within one tick of the file system's clock a rewrite keeping the size leaves the identity
-    // as it was: only the bytes tell then.
-    if (!disk.Exists || (disk == *known && ReadFileChecksum(document_->FileName()) == document_->diskChecksum_))
+    if (!disk.Exists || DiskTextUnchanged(disk))
         return true;
     const std::string name = ExtractFileName(document_->FileName());
     return AskChoice(dialogs_, Format(apptext::OverwritePrompt, name.c_str()), {apptext::Overwrite, apptext::Cancel}) == 0;
@@ -107,12 +114,14 @@ void TEditorForm::CheckDiskFile()
     if (!known || closed_)
         return;
     const TFileIdentity disk = ReadFileIdentity(document_->FileName());
-    if (disk == *known) {
-        if (diskBar_)
+    if (disk == *known || (disk.Exists && DiskTextUnchanged(disk))) {
+        // New permissions or links, or the same bytes written again: still the text read.
+        document_->diskIdentity_ = disk;
+        if (DiskBarShown() && barSaysDisk_)
             diskBar_->hide();
         return;
     }
-    if (DiskBarShown() && disk == barIdentity_)
+    if (DiskBarShown() && barSaysDisk_ && disk == barIdentity_)
         return;
     if (disk.Exists && !VorEditor().Modified()) {
         ReloadFromDisk();
@@ -130,18 +139,19 @@ void TEditorForm::ShowBar(const std::string& message, std::vector<TDiskChangeBar
         toBar->setContext(Qt::WidgetWithChildrenShortcut);
     }
     diskBar_->Present(message, std::move(choices));
+    barSaysDisk_ = false;
 }
 
 void TEditorForm::ShowDiskBar(const TFileIdentity& disk)
 {
-    barIdentity_ = disk;
-    if (!disk.Exists) {
+    if (!disk.Exists)
         ShowBar(apptext::DeletedOnDisk, {{apptext::SaveAgain, [this] { WriteDocumentFile(); }},
                                          {apptext::Close, [this] { document_->CloseDocument(); }}});
-        return;
-    }
-    ShowBar(apptext::ChangedOnDisk, {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
-                                     {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
+    else
+        ShowBar(apptext::ChangedOnDisk, {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
+                                         {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
+    barIdentity_ = disk;
+    barSaysDisk_ = true;
 }
 
 void TEditorForm::ConfirmReloadFromDisk()

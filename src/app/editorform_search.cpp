@@ -64,7 +64,8 @@ void TEditorForm::ShowSearchDialog(bool replace)
     dialog->SetRegularExpression(state.LastRegularExpression);
     dialog->SetWrapAround(state.LastWrapAround);
 
-    if (dialogs_.ExecModal(*dialog) != QDialog::Accepted)
+    const int result = dialogs_.ExecModal(*dialog);
+    if (result != QDialog::Accepted && result != TTextSearchDialog::kFindAll)
         return;
     state.LastBackwards = dialog->Backwards();
     state.LastCaseSensitive = dialog->CaseSensitive();
@@ -89,6 +90,10 @@ void TEditorForm::ShowSearchDialog(bool replace)
     searchFromCaret_ = state.LastFromCaret && !searchRange_;
     if (state.LastSearchText.empty())
         return;
+    if (result == TTextSearchDialog::kFindAll) {
+        FindAll();
+        return;
+    }
     RunSearch(replace, state.LastBackwards);
     // Find Next and Find Previous in this document go on from the caret.
     searchFromCaret_ = true;
@@ -156,6 +161,8 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
         ShowStatusMessage(QString::fromLatin1(backwards ? apptext::PassedStart : apptext::PassedEnd));
     else if (found != 0)
         ShowStatusMessage({});
+    if (found != 0 && !replace)
+        MarkSearchMatches(*searchText, state.LastRegularExpression, state.LastCaseSensitive, state.LastWholeWords);
     if (found != 0)
         return;
     if (!replace)
@@ -163,6 +170,36 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
     dialogs_.MessageBeep(TBeepKind::bkInformation);
     const TPoint collapse = backwards ? editor.SelFirst() : editor.SelLast();
     editor.SetCaretAndSelection(collapse, collapse, collapse);
+}
+
+void TEditorForm::FindAll()
+{
+    const TSearchState& state = SearchState();
+    TVorEdit& editor = VorEditor();
+    const std::optional<std::string> searchText = InDocumentEncoding(state.LastSearchText, editor.Encoding());
+    TVorSearchReplaceOptions options;
+    if (state.LastCaseSensitive)
+        options.Include(TVorSearchReplaceOption::sroMatchCase);
+    if (state.LastWholeWords)
+        options.Include(TVorSearchReplaceOption::sroWholeWord);
+    if (state.LastRegularExpression)
+        options.Include(TVorSearchReplaceOption::sroRegularExpression);
+    std::int64_t count = 0;
+    try {
+        count = searchText ? editor.CountMatches(*searchText, options) : 0;
+    } catch (const EVorSearchError& e) {
+        ShowStatusMessage(QString::fromUtf8(e.what()));
+        dialogs_.ShowError(e.what());
+        return;
+    }
+    if (count == 0) {
+        ShowStatusMessage(QString::fromUtf8(Format(apptext::NotFound, state.LastSearchText.c_str())));
+        dialogs_.MessageBeep(TBeepKind::bkInformation);
+        return;
+    }
+    MarkSearchMatches(*searchText, state.LastRegularExpression, state.LastCaseSensitive, state.LastWholeWords);
+    ShowStatusMessage(count == 1 ? QString::fromLatin1(apptext::OneMatch)
+                                 : QString::fromUtf8(Format(apptext::Matches, static_cast<long long>(count))));
 }
 
 void TEditorForm::ShowGoToLineDialog()

@@ -44,17 +44,20 @@ struct TSchemeColors {
     TColor CurrentLine;
     TColor Bracket;
     TColor Gutter;
+    TColor Match;
 };
 
 TSchemeColors SchemeColors(bool dark, const QPalette& palette)
 {
     if (!dark)
-        return TSchemeColors{clWindow, clWindowText, RGB(0xEE, 0xF3, 0xFA), RGB(0xB4, 0xDC, 0xFF), clBtnFace};
+        return TSchemeColors{clWindow, clWindowText, RGB(0xEE, 0xF3, 0xFA), RGB(0xB4, 0xDC, 0xFF), clBtnFace,
+                             RGB(0xFF, 0xE5, 0x7A)};
     // A dark desktop gives its own colours; a light one chosen dark gets a plain dark pair.
     const bool paletteDark = palette.color(QPalette::Window).lightnessF() < 0.5;
     const TColor background = paletteDark ? FromQColor(palette.color(QPalette::Base)) : RGB(0x1E, 0x1F, 0x22);
     const TColor text = paletteDark ? FromQColor(palette.color(QPalette::Text)) : RGB(0xDC, 0xDE, 0xE0);
-    return TSchemeColors{background, text, Shade(background, 18), RGB(0x2E, 0x5C, 0x8A), Shade(background, 10)};
+    return TSchemeColors{background, text, Shade(background, 18), RGB(0x2E, 0x5C, 0x8A), Shade(background, 10),
+                         RGB(0x6B, 0x58, 0x1C)};
 }
 
 template <class F>
@@ -147,6 +150,7 @@ void ApplyEditorLook(TCustomVorEdit& editor)
     editor.SetDarkAttributeColors(dark);
     editor.SetActiveLineColor(editorView.HighlightCurrentLine ? colors.CurrentLine : clNone);
     editor.SetBracketMatchColor(editorView.HighlightBrackets ? colors.Bracket : clNone);
+    editor.SetMatchMarkColor(colors.Match);
 }
 
 }  // namespace vor

@@ -130,9 +130,11 @@ const std::vector<THighlighterComponent>& HighlighterComponents()
         {"JSONHighlighter1", "TJSONHighlighter"},
         {"YAMLHighlighter1", "TYAMLHighlighter"},
         {"TOMLHighlighter1", "TTOMLHighlighter"},
+        {"MarkdownHighlighter1", "TMarkdownHighlighter"},
         {"ConfigHighlighter1", "TConfigHighlighter"},
         {"DiffHighlighter1", "TDiffHighlighter"},
         {"DockerfileHighlighter1", "TDockerfileHighlighter"},
+        {"GasHighlighter1", "TGasHighlighter"},
     };
     return components;
 }

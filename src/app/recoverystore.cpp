@@ -138,10 +138,13 @@ TFileDescriptor OpenOwnFile(int folderFd, const std::string& name)
     return fd;
 }
 
-std::optional<std::string> ReadAll(int fd)
+// A description: a few lines, never more than this (a file of another size is none).
+constexpr std::size_t kLongestInfo = 1 << 16;
+
+std::optional<std::string> ReadInfo(int fd)
 {
     std::string text;
-    char buffer[65536];
+    char buffer[4096];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
@@ -151,6 +154,8 @@ std::optional<std::string> ReadAll(int fd)
         if (got == 0)
             return text;
         text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > kLongestInfo)
+            return std::nullopt;
     }
 }
 
@@ -355,8 +360,11 @@ std::uint64_t ProcessStartTime(std::int64_t pid)
         return 0;
     std::istringstream fields(stat.substr(close + 1));
     std::string field;
-    // Field 22 of the line, the 20th after the name.
-    for (int i = 0; i < 20; ++i)
+    // Field 3, the state: a process killed but not yet reaped by its parent runs no more.
+    if (!(fields >> field) || field == "Z" || field == "X")
+        return 0;
+    // Field 22 of the line, the 19th after the state.
+    for (int i = 0; i < 19; ++i)
         if (!(fields >> field))
             return 0;
     try {
@@ -483,7 +491,7 @@ std::optional<TRecoveryEntry> TRecoveryStore::ReadOrphan(const std::string& info
     const TFileDescriptor infoFd = OpenOwnFile(folderFd_.Get(), infoName);
     if (!infoFd.Valid())
         return std::nullopt;
-    const std::optional<std::string> info = ReadAll(infoFd.Get());
+    const std::optional<std::string> info = ReadInfo(infoFd.Get());
     TRecoveryEntry entry;
     if (!info || !ParseRecoveryInfo(*info, entry) || OwnerTag(entry.Pid, entry.ProcessStart) != OwnerOf(infoName))
         return std::nullopt;

@@ -61,7 +61,8 @@ struct TRecoveryEntry {
 // $XDG_STATE_HOME/vormelin/recovery, by default ~/.local/state/vormelin/recovery with the home
 // folder from HOME or else the password database; empty when there is no home folder.
 [[nodiscard]] std::string DefaultRecoveryFolder();
-// A process's start time in clock ticks since boot; 0 when there is no such process.
+// A running process's start time in clock ticks since boot; 0 when there is no such process or
+// it has ended (killed, but not yet reaped by its parent).
 [[nodiscard]] std::uint64_t ProcessStartTime(std::int64_t pid);
 
 class TRecoveryStore {

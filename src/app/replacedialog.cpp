@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "app/qtstrings.h"
 
@@ -11,6 +12,8 @@ namespace vor {
 TTextReplaceDialog::TTextReplaceDialog(QWidget* parent) : TTextSearchDialog(parent)
 {
     setWindowTitle(QStringLiteral("Replace text"));
+    // Counting belongs to finding; replacing goes through every match anyway.
+    btnFindAll->hide();
     cbReplaceText = CreateHistoryCombo(this, QRect(96, 37, 228, 21));
     Label2 = new QLabel(QStringLiteral("&Replace with:"), this);
     Label2->move(8, 41);

@@ -111,6 +111,8 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : QDialog(parent)
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    btnFindAll = new QPushButton(QStringLiteral("Find &All"), this);
+    connect(btnFindAll, &QPushButton::clicked, this, [this] { done(kFindAll); });
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     PlaceOptions(40);
@@ -122,6 +124,7 @@ void TTextSearchDialog::PlaceOptions(int top)
     rgSearchDirection->setGeometry(170, top, 154, 65);
     cbRegularExpression->setGeometry(178, top + 68, 146, 19);
     cbWrapAround->setGeometry(178, top + 88, 146, 19);
+    btnFindAll->setGeometry(91, top + 109, 75, 23);
     btnOK->setGeometry(170, top + 109, 75, 23);
     btnCancel->setGeometry(249, top + 109, 75, 23);
     lblPatternError->setGeometry(8, top + 136, 316, 32);
@@ -129,7 +132,8 @@ void TTextSearchDialog::PlaceOptions(int top)
     // After the direction, in the order they are shown.
     setTabOrder(rbBackward, cbRegularExpression);
     setTabOrder(cbRegularExpression, cbWrapAround);
-    setTabOrder(cbWrapAround, btnOK);
+    setTabOrder(cbWrapAround, btnFindAll);
+    setTabOrder(btnFindAll, btnOK);
 }
 
 bool TTextSearchDialog::Backwards() const { return rbBackward->isChecked(); }
@@ -171,7 +175,8 @@ void TTextSearchDialog::SetSearchFor(const std::string& value)
 
 void TTextSearchDialog::done(int result)
 {
-    if (result == QDialog::Accepted && RegularExpression()) {
+    const bool accepted = result == QDialog::Accepted || result == kFindAll;
+    if (accepted && RegularExpression()) {
         TVorRegexSearch regex;
         if (!regex.Compile(QStringToText(cbSearchText->currentText(), TTextEncoding::Utf8), CaseSensitive(),
                            WholeWords(), TTextEncoding::Utf8)) {
@@ -185,7 +190,7 @@ void TTextSearchDialog::done(int result)
             return;
         }
     }
-    if (result == QDialog::Accepted)
+    if (accepted)
         UpdateHistories();
     QDialog::done(result);
 }

@@ -29,6 +29,9 @@ void SetComboHistory(QComboBox& combo, const std::string& history,
 
 class TTextSearchDialog : public QDialog {
 public:
+    // The result of the Search dialog's Find All button: like OK, every match counted and marked.
+    static constexpr int kFindAll = 100;
+
     explicit TTextSearchDialog(QWidget* parent);
 
     [[nodiscard]] bool Backwards() const;
@@ -81,6 +84,7 @@ protected:
     QRadioButton* rbForward;
     QRadioButton* rbBackward;
     QPushButton* btnOK;
+    QPushButton* btnFindAll = nullptr;
     QPushButton* btnCancel;
 };
 

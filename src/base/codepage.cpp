@@ -52,7 +52,6 @@ Tables MakeTables()
 }
 
 const Tables tables = MakeTables();
-std::bitset<256> leadBytes;
 
 }  // namespace
 
@@ -134,8 +133,7 @@ std::string FromUnicode(std::u32string_view s)
     return result;
 }
 
-bool IsDoubleByte() noexcept { return leadBytes.any(); }
-bool IsLeadByte(unsigned char c) noexcept { return leadBytes.test(c); }
-void SetLeadBytes(const std::bitset<256>& set) noexcept { leadBytes = set; }
+bool IsDoubleByte() noexcept { return detail::leadBytes.any(); }
+void SetLeadBytes(const std::bitset<256>& set) noexcept { detail::leadBytes = set; }
 
 }  // namespace vor::codepage

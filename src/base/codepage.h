@@ -27,9 +27,14 @@ namespace vor::codepage {
 // Characters the code page cannot hold become '?'.
 [[nodiscard]] std::string FromUnicode(std::u32string_view s);
 
+namespace detail {
+// The lead bytes in force; read inline, as the scanners ask about every one-character token.
+inline std::bitset<256> leadBytes;
+}  // namespace detail
+
 // Double-byte support: true when lead bytes are in force.
 [[nodiscard]] bool IsDoubleByte() noexcept;
-[[nodiscard]] bool IsLeadByte(unsigned char c) noexcept;
+[[nodiscard]] inline bool IsLeadByte(unsigned char c) noexcept { return detail::leadBytes[c]; }
 // Switches a lead-byte set on (any bit set) or off (empty set); for exercising the double-byte paths.
 void SetLeadBytes(const std::bitset<256>& leadBytes) noexcept;
 

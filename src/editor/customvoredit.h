@@ -207,6 +207,10 @@ public:
     [[nodiscard]] TVorSearchRange SelectionSearchRange() const;
     TVorReplaceAction AskReplaceAction(const std::string& search, const std::string& replace, std::int32_t line,
                                        std::int32_t column);
+    // Every occurrence in the whole text, counted as successive searches would find them (with or
+    // without sroRegularExpression, sroMatchCase and sroWholeWord; other options do not count).
+    // Raises EVorSearchError for an invalid pattern or one too complex for the text.
+    [[nodiscard]] std::int64_t CountMatches(const std::string& search, TVorSearchReplaceOptions options);
     // How many occurrences the last SearchReplaceText replaced.
     [[nodiscard]] std::int32_t LastReplaceCount() const noexcept { return lastReplaceCount_; }
     // The engine of the last search: ours, or one an override handler put in its place.
@@ -292,6 +296,19 @@ public:
     // Attribute colours drawn for a dark background: each keeps its hue and stays readable.
     [[nodiscard]] bool DarkAttributeColors() const noexcept { return darkAttributeColors_; }
     void SetDarkAttributeColors(bool value);
+
+    // ---- every match marked (editor_matchmarks.cpp); nothing is marked by default ----
+    // The occurrences of a pattern (text as typed, or a regular expression) in the lines painted
+    // get MatchMarkColor behind them; each line is searched as it is painted, so the cost follows
+    // the window, not the text. An invalid pattern marks nothing.
+    void MarkMatches(const std::string& pattern, bool regularExpression, bool caseSensitive, bool wholeWords);
+    void ClearMatchMarks();
+    [[nodiscard]] bool MarksMatches() const noexcept { return !markPattern_.empty() && matchMarkColor_ != clNone; }
+    [[nodiscard]] const std::string& MarkedPattern() const noexcept { return markPattern_; }
+    [[nodiscard]] TColor MatchMarkColor() const noexcept { return matchMarkColor_; }
+    void SetMatchMarkColor(TColor value);
+    // The marked occurrences on a line, as columns [first, last) from left to right, appended.
+    void MarkedMatchesOnLine(std::int32_t line, std::vector<std::pair<std::int32_t, std::int32_t>>& out);
 
     // ---- painting support (for the painter and the window) ----
     [[nodiscard]] bool Focused() const;
@@ -588,6 +605,13 @@ private:
     TPoint caretLookAt_;
     std::uint64_t textGeneration_ = 0;
     std::uint64_t caretLookGeneration_ = 0;
+
+    // ---- every match marked (editor_matchmarks.cpp) ----
+    std::string markPattern_;
+    bool markCaseSensitive_ = false;
+    bool markWholeWords_ = false;
+    TColor matchMarkColor_ = clNone;
+    std::unique_ptr<TVorRegexSearch> markRegex_;
 };
 
 // The published editor; it adds nothing but its name.

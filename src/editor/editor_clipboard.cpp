@@ -197,7 +197,9 @@ void TCustomVorEdit::InsertPasted(TVorSelectionMode mode, const std::string& tex
     }
     const TPoint end = ReplaceSelection(mode, text, nullptr, true);
     if (mode == TVorSelectionMode::smLine) {
-        if (caretX_ == 1)
+        // Whole lines when the text ends with a line break; the caret's column cannot tell, as
+        // trimming or the column limit may have put it at 1 after a last line of blanks.
+        if (SplitAtLineBreaks(text).back().empty())
             undoList_->AddChange(TChangeKind::ckPaste, TPoint{1, start.Y}, TPoint{visibleColumns_, end.Y - 1}, {},
                                  TVorSelectionMode::smLine);
         else

@@ -8,6 +8,7 @@
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
 #include "editor/searchrun.h"
+#include "search/matchinglines.h"
 #include "search/regexsearch.h"
 #include "text/miscprocs.h"
 
@@ -261,6 +262,38 @@ void TCustomVorEdit::TRegexWalk::Finish()
     if (keptRange_ != nullptr)
         keptRange_->End = Now(end_);
     run_.Finish();
+}
+
+std::int64_t TCustomVorEdit::CountMatches(const std::string& search, TVorSearchReplaceOptions options)
+{
+    if (search.empty())
+        return 0;
+    TVorRegexSearch regex;
+    const bool pattern = options.Contains(O::sroRegularExpression);
+    if (!regex.Compile(pattern ? search : LiteralPattern(search), options.Contains(O::sroMatchCase),
+                       options.Contains(O::sroWholeWord), encoding_))
+        throw EVorSearchError(regex.Error().Message);
+    std::int64_t count = 0;
+    const auto countIn = [&](std::string_view text) {
+        TVorRegexStatus status = regex.Find(text, 0);
+        for (; status == TVorRegexStatus::rsFound; status = regex.FindNext(text))
+            ++count;
+        if (status == TVorRegexStatus::rsTooComplex)
+            throw EVorSearchError(kRegexTooComplex);
+    };
+    if (regex.SpansLines()) {
+        std::string text;
+        for (std::int32_t i = 0; i < lines_->Count(); ++i) {
+            if (i > 0)
+                text += '\n';
+            text += lines_->LineView(i);
+        }
+        countIn(text);
+    } else {
+        for (std::int32_t i = 0; i < lines_->Count(); ++i)
+            countIn(lines_->LineView(i));
+    }
+    return count;
 }
 
 std::int32_t TCustomVorEdit::SearchRegex(const std::string& pattern, const std::string& replace,

@@ -265,7 +265,11 @@ void TCustomVorEdit::RedoChange(const TVorEditUndoItem& item)
         std::string replaced = SelectionText(false);
         const TPoint insertedEnd = ReplaceSelection(mode, item.Text, nullptr, false);
         PlaceCaret(insertedEnd, true);
-        undoList_->AddChange(kind, start, insertedEnd, std::move(replaced), mode);
+        // Whole lines end on the line above the caret, as the paste recorded them.
+        const bool wholeLines = mode == TVorSelectionMode::smLine && !item.Text.empty() &&
+                                SplitAtLineBreaks(item.Text).back().empty();
+        undoList_->AddChange(kind, start, wholeLines ? TPoint{visibleColumns_, insertedEnd.Y - 1} : insertedEnd,
+                             std::move(replaced), mode);
         if (kind == TChangeKind::ckDropInsert)
             SetCaretAndSelection(start, start, insertedEnd);
     } else if (IsDeletion(kind)) {

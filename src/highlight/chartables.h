@@ -21,6 +21,16 @@ constexpr TCharTable CharRange(unsigned char first, unsigned char last)
     return table;
 }
 
+// Whether c is one of the few characters of `set`: a plain loop, cheaper than a library search
+// for the one to three characters that may follow an operator's first.
+[[nodiscard]] constexpr bool IsAmong(char c, std::string_view set) noexcept
+{
+    for (const char member : set)
+        if (member == c)
+            return true;
+    return false;
+}
+
 constexpr TCharTable CharsOf(std::string_view chars)
 {
     TCharTable table{};

@@ -22,6 +22,7 @@
 #include "highlight/lang/fortran.h"
 #include "highlight/lang/foxpro.h"
 #include "highlight/lang/galaxy.h"
+#include "highlight/lang/gas.h"
 #include "highlight/lang/general.h"
 #include "highlight/lang/gwscript.h"
 #include "highlight/lang/hc11.h"
@@ -35,6 +36,7 @@
 #include "highlight/lang/kix.h"
 #include "highlight/lang/m3.h"
 #include "highlight/lang/makefile.h"
+#include "highlight/lang/markdown.h"
 #include "highlight/lang/modelica.h"
 #include "highlight/lang/msg.h"
 #include "highlight/lang/pascal.h"
@@ -118,9 +120,11 @@ THighlighterList RegisterBuiltInClasses()
     list.Register({"TJSONHighlighter", "json", &Make<TJSONHighlighter>});
     list.Register({"TYAMLHighlighter", "yaml", &Make<TYAMLHighlighter>});
     list.Register({"TTOMLHighlighter", "toml", &Make<TTOMLHighlighter>});
+    list.Register({"TMarkdownHighlighter", "markdown", &Make<TMarkdownHighlighter>});
     list.Register({"TConfigHighlighter", "config", &Make<TConfigHighlighter>});
     list.Register({"TDiffHighlighter", "diff", &Make<TDiffHighlighter>});
     list.Register({"TDockerfileHighlighter", "dockerfile", &Make<TDockerfileHighlighter>});
+    list.Register({"TGasHighlighter", "gas", &Make<TGasHighlighter>});
     return list;
 }
 

@@ -149,15 +149,21 @@ public:
     TWordList(std::string_view words, TCase letterCase);
 
     void Add(std::string_view word);
-    void Clear() { words_.clear(); }
+    void Clear();
     [[nodiscard]] bool Contains(std::string_view word) const;
     [[nodiscard]] int Count() const noexcept { return static_cast<int>(words_.size()); }
 
 private:
     [[nodiscard]] std::string Key(std::string_view word) const;
+    [[nodiscard]] unsigned char Fold(char c) const noexcept;
+    void Index();
 
     TCase case_;
     std::vector<std::string> words_;  // sorted keys
+    // Most words looked up are none of the list's: the lengths that occur (bit 63 for any longer)
+    // and where the keys of each first character begin turn them away with few comparisons.
+    std::uint64_t lengths_ = 0;
+    std::array<std::uint32_t, 257> firstAt_{};
 };
 
 }  // namespace vor

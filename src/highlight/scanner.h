@@ -176,7 +176,7 @@ protected:
     {
         tokenKind_ = kind;
         ++run_;
-        if (!IsEnd(run_) && followers.find(line_[run_]) != std::string_view::npos)
+        if (!IsEnd(run_) && IsAmong(line_[run_], followers))
             ++run_;
     }
 

@@ -78,7 +78,7 @@ bool SkipDelimited(const char* line, std::int32_t length, std::int32_t& pos, std
 
 std::int32_t OperatorEnd(const char* line, std::int32_t length, std::int32_t pos, std::string_view followers) noexcept
 {
-    const bool pair = pos + 1 < length && followers.find(line[pos + 1]) != std::string_view::npos;
+    const bool pair = pos + 1 < length && IsAmong(line[pos + 1], followers);
     return pos + (pair ? 2 : 1);
 }
 

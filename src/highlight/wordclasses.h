@@ -1,10 +1,14 @@
 // Keyword vocabularies written class by class, each list in its stored order, and turned when
-// compiled into a table by hash value: the form of the languages whose words only choose a kind.
+// compiled into a table by hash value: the one form of the languages' compiled keyword tables.
+// The hash is the language's letter-value table summed over the word (any case alike unless the
+// language gives another table); no hash is written by hand.
 //
 //     constexpr std::string_view kReservedWords[] = {"if", "do", ...};
 //     constexpr TWordClass<TFooTokenKind> kWordClasses[] = {{tokKey, kReservedWords}, ...};
-//     constexpr auto kHashedWords = HashWords<WordCount(kWordClasses)>(kWordClasses);
-//     constexpr TWordTable<TFooTokenKind, HashLimit(kWordClasses)> kWords(kHashedWords.items);
+//     constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kValues>(kWordClasses);
+//     constexpr TWordTable<TFooTokenKind, HashLimit<kValues>(kWordClasses), kValues> kWords(kHashedWords.items);
+//
+// (leave out kValues for the table of either case alike.)
 #pragma once
 
 #include <algorithm>
@@ -32,10 +36,6 @@ struct TClassedWord {
     Kind kind;
 };
 
-// A word's hash: its letters counted by their place in the alphabet, either case alike (digits,
-// '_' and other characters count 0), so one table serves languages of either letter-case rule.
-constexpr int WordHash(std::string_view word) { return HashOf(word, kAnyCaseLetterValues); }
-
 template <class Kind, std::size_t Classes>
 constexpr std::size_t WordCount(const TWordClass<Kind> (&classes)[Classes])
 {
@@ -46,13 +46,13 @@ constexpr std::size_t WordCount(const TWordClass<Kind> (&classes)[Classes])
 }
 
 // One more than the largest hash of the words: the size of their table.
-template <class Kind, std::size_t Classes>
+template <const TLetterValues& Values = kAnyCaseLetterValues, class Kind, std::size_t Classes>
 constexpr int HashLimit(const TWordClass<Kind> (&classes)[Classes])
 {
     int limit = 0;
     for (const TWordClass<Kind>& c : classes)
         for (const std::string_view word : c.words)
-            limit = std::max(limit, WordHash(word) + 1);
+            limit = std::max(limit, HashOf(word, Values) + 1);
     return limit;
 }
 
@@ -63,7 +63,7 @@ struct THashedWords {
 
 // The words of every class by hash; words of one hash keep the order of the classes and of each
 // list, so the first class that lists a word decides its kind.
-template <std::size_t N, class Kind, std::size_t Classes>
+template <std::size_t N, const TLetterValues& Values = kAnyCaseLetterValues, class Kind, std::size_t Classes>
 consteval THashedWords<Kind, N> HashWords(const TWordClass<Kind> (&classes)[Classes])
 {
     THashedWords<Kind, N> hashed{};
@@ -71,7 +71,7 @@ consteval THashedWords<Kind, N> HashWords(const TWordClass<Kind> (&classes)[Clas
     for (const TWordClass<Kind>& c : classes)
         for (const std::string_view word : c.words) {
             // Insertion after every entry of a hash not above this one keeps the order stable.
-            const TClassedWord<Kind> entry{WordHash(word), word, c.kind};
+            const TClassedWord<Kind> entry{HashOf(word, Values), word, c.kind};
             std::size_t at = count;
             while (at > 0 && hashed.items[at - 1].hash > entry.hash) {
                 hashed.items[at] = hashed.items[at - 1];
@@ -96,7 +96,7 @@ struct TAnyWord {
     }
 };
 
-template <class Kind, int Hashes>
+template <class Kind, int Hashes, const TLetterValues& Values = kAnyCaseLetterValues>
 class TWordTable {
 public:
     template <std::size_t N>
@@ -110,10 +110,21 @@ public:
     [[nodiscard]] const TClassedWord<Kind>* FindRun(const char* p, const TCharTable& chars, TLetterCase letterCase,
                                                     std::int32_t& length, Accept&& accept = {}) const
     {
-        const int hash = HashRun(p, chars, kAnyCaseLetterValues, Hashes, length);
+        return FindRunBy(
+            p, chars,
+            [letterCase](std::string_view word, const char* candidate) {
+                return letterCase == TLetterCase::Any ? SameIgnoringCase(word, candidate) : SameChars(word, candidate);
+            },
+            length, accept);
+    }
+    // The same, a listed word compared with the run by the language's own rule `same`.
+    template <class Same, class Accept = TAnyWord>
+    [[nodiscard]] const TClassedWord<Kind>* FindRunBy(const char* p, const TCharTable& chars, Same&& same,
+                                                      std::int32_t& length, Accept&& accept = {}) const
+    {
+        const int hash = HashRun(p, chars, Values, Hashes, length);
         for (const TClassedWord<Kind>& w : table_.Bucket(hash))
-            if (static_cast<std::int32_t>(w.word.size()) == length &&
-                (letterCase == TLetterCase::Any ? SameIgnoringCase(w.word, p) : SameChars(w.word, p)) && accept(w))
+            if (static_cast<std::int32_t>(w.word.size()) == length && same(w.word, p) && accept(w))
                 return &w;
         return nullptr;
     }

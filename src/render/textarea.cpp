@@ -60,6 +60,7 @@ TTextAreaPainter::TTextAreaPainter(TCustomVorEdit& edit, ICanvas& canvas, TheTex
       activeLineColor_(edit.ActiveLineColor()),
       bracketMatchColor_(edit.BracketMatchColor()),
       brackets_(edit.MatchedBrackets()),
+      matchMarkColor_(edit.MarksMatches() ? edit.MatchMarkColor() : clNone),
       utf8_(edit.Encoding() == TTextEncoding::Utf8)
 {
 }
@@ -146,10 +147,38 @@ void TTextAreaPainter::PaintLines(std::int32_t firstLine, std::int32_t lastLine)
             PaintHighlightedLine(text, line);
         else
             PaintPlainLine(cellLine_ ? cells_ : text);
+        if (matchMarkColor_ != clNone)
+            PaintMatchMarks(text, line);
         if (bracketMatchColor_ != clNone)
             PaintBrackets(text, line);
         if (drawRightEdge_)
             canvas_.DrawLine(TPoint{rightEdgeX_, lineRect_.Top}, TPoint{rightEdgeX_, lineRect_.Bottom + 1}, edgeColor);
+    }
+}
+
+void TTextAreaPainter::PaintMatchMarks(const std::string& text, std::int32_t line)
+{
+    if (lineSelected_)
+        return;
+    marks_.clear();
+    edit_.MarkedMatchesOnLine(line, marks_);
+    const std::string& cells = cellLine_ ? cells_ : text;
+    for (const auto& [first, last] : marks_) {
+        const std::int32_t left = std::max(edit_.LogicalToDisplay(TPoint{first, line}).X, firstColumn_);
+        const std::int32_t right = std::min(edit_.LogicalToDisplay(TPoint{last, line}).X, lastColumn_);
+        if (left >= right)
+            continue;
+        // The selected occurrence shows as the selection.
+        if (selStart_ > 0 && left < selEnd_ && right > selStart_)
+            continue;
+        runRect_ = TRect{std::max(ColumnToX(left), lineRect_.Left), lineRect_.Top,
+                         std::min(ColumnToX(right), lineRect_.Right), lineRect_.Bottom};
+        if (runRect_.IsEmpty())
+            continue;
+        drawer_.SetStyle(fontStyle_);
+        drawer_.SetBackColor(matchMarkColor_);
+        drawer_.SetForeColor(fontColor_);
+        DrawRun(cells, 0, left, right);
     }
 }
 

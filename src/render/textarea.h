@@ -45,6 +45,8 @@ private:
                   TFontStyles style);
     void FlushRun(bool fill);
     void FillLineEnd();
+    // The marked matches of the line, over what its runs drew; the selection stays as it is.
+    void PaintMatchMarks(const std::string& text, std::int32_t line);
     // The matched bracket pair's cells on the line, over what the line's runs drew.
     void PaintBrackets(const std::string& text, std::int32_t line);
     // An attribute's colours as drawn: the dark scheme's counterparts when it is on.
@@ -75,6 +77,8 @@ private:
     const TColor activeLineColor_;
     const TColor bracketMatchColor_;
     const std::array<TPoint, 2> brackets_;
+    const TColor matchMarkColor_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> marks_;
     TSelectionSpan span_;
     bool drawRightEdge_ = false;
     std::int32_t rightEdgeX_ = 0;

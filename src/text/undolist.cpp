@@ -74,18 +74,23 @@ std::unique_ptr<TVorEditUndoItem> TVorEditUndoList::PopItem()
     return item;
 }
 
+// A block opened while replay numbers a step (a redone line break records its own items) joins
+// that step instead of starting a change of its own.
 void TVorEditUndoList::BeginBlock() noexcept
 {
-    ++blockCount_;
+    if (blockCount_++ > 0 || blockChangeNumber_ != 0)
+        return;
     blockChangeNumber_ = nextChangeNumber_;
+    blockNumbered_ = true;
 }
 
 void TVorEditUndoList::EndBlock() noexcept
 {
     if (blockCount_ <= 0)
         return;
-    if (--blockCount_ == 0) {
+    if (--blockCount_ == 0 && blockNumbered_) {
         blockChangeNumber_ = 0;
+        blockNumbered_ = false;
         AdvanceChangeNumber();
     }
 }
@@ -148,6 +153,7 @@ void TVorEditUndoList::Assign(const TVorEditUndoList& source)
         items_.push_back(std::make_unique<TVorEditUndoItem>(*item));
     blockChangeNumber_ = source.blockChangeNumber_;
     blockCount_ = source.blockCount_;
+    blockNumbered_ = source.blockNumbered_;
     fullUndoImpossible_ = source.fullUndoImpossible_;
     lockCount_ = source.lockCount_;
     maxUndo_ = source.maxUndo_;

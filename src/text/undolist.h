@@ -112,6 +112,8 @@ private:
 
     std::uint32_t blockChangeNumber_ = 0;
     std::int32_t blockCount_ = 0;
+    // The open block chose blockChangeNumber_ (rather than replay).
+    bool blockNumbered_ = false;
     bool fullUndoImpossible_ = false;
     std::optional<std::uint32_t> savePoint_;
     // A deque, so dropping the oldest item at the size limit costs the same however full the list is.

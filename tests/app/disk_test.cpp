@@ -254,6 +254,10 @@ TEST_F(DiskTest, ARewriteKeepingSizeAndModificationTimeIsNoticed)
     EXPECT_EQ(Text(0), "xyz\r\n") << "the unmodified document reloads";
 
     Type(0, "mine ");
+    // New permissions change the identity but not the text: nothing to report.
+    ::chmod(path.c_str(), 0640);
+    Check();
+    EXPECT_FALSE(BarShown(0));
     RewriteInPlace(path, "qrs\n");
     SetModificationTime(path, 1'600'000'000);
     // As if the rewrite fell within the tick of the last read.
@@ -312,7 +316,8 @@ TEST_F(DiskTest, CopiesKeptByInterruptedSavesAreAnnouncedOnTheBar)
     WriteFile(path + ".new-short", "x");
     WriteFile(Path("other.txt.new-a1B2c3"), "x");
     Open(path);
-    ASSERT_TRUE(BarShown(0));
+    Check();
+    ASSERT_TRUE(BarShown(0)) << "a look at the unchanged file leaves the notice";
     EXPECT_NE(BarMessage(0).find(path + ".new-Zz9yX8"), std::string::npos) << BarMessage(0) << ": the newest";
     EXPECT_NE(BarMessage(0).find("1 older"), std::string::npos) << BarMessage(0);
     Choose(0, "Open the copy");

@@ -51,7 +51,8 @@ TEST(HighlighterChoice, ModuleComponentsByFileName)
         {"blink.hc11", "68HC11 assembler"},  {"blink.asc", "68HC11 assembler"},
         {"/bin/tool.pl", "Perl"},            {"Module.PM", "Perl"},
         {"form.cgi", "Perl"},                {"script.plx", "none"},
-        {"/calc/prog.s", "HP48"},            {"lib.SOU", "HP48"},
+        // The GNU assembler's filter, which sorts before HP48's, lists .s.
+        {"/calc/prog.s", "GNU assembler"},   {"lib.SOU", "HP48"},
         {"x.hp", "HP48"},                    {"x.a", "HP48"},
         {"x.jsx", "none"},                   {"x.in", "none"},
         {"main.prg", "CA-Clipper"},          {"std.ch", "CA-Clipper"},
@@ -111,6 +112,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "Foxpro Files (*.prg)|*.prg|"
               "Galaxy Files (*.gtv,*.galrep,*.txt)|*.gtv;*.galrep;*.txt|"
               "GEMBASE Files (*.dml,*.gem)|*.DML;*.GEM|"
+              "GNU Assembler Files (*.s,*.S,*.sx)|*.s;*.S;*.sx|"
               "GW-TEL Script Files (*.gws)|*.gws|"
               "HP48 Files (*.s,*.sou,*.a,*.hp)|*.s;*.sou;*.a;*.hp|"
               "HTML Document (*.htm,*.html)|*.htm;*.html|"
@@ -121,6 +123,7 @@ TEST(HighlighterChoice, ModuleFilterHasEveryLanguageOnce)
               "JSON Files (*.json,*.jsonc,*.geojson)|*.json;*.jsonc;*.geojson|"
               "KiXtart scripts (*.kix)|*.kix|"
               "Makefiles (Makefile,GNUmakefile,makefile,*.mk,*.mak,*.am)|Makefile;GNUmakefile;makefile;*.mk;*.mak;*.am|"
+              "Markdown Files (*.md,*.markdown)|*.md;*.markdown|"
               "Modelica Files (*.mo)|*.mo|"
               "Modula-3 Files (*.m3)|*.m3|"
               "VBScript Files (*.vbs)|*.vbs|"

@@ -2,11 +2,13 @@
 // damaged texts, and what killed programs leave behind.
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -43,6 +45,19 @@ std::vector<std::string> Names(const std::string& folder)
         names.push_back(item.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Waits until the process's state (R, S, Z, ...) meets the condition; false when it never does.
+bool WaitForState(pid_t pid, const std::function<bool(char)>& condition)
+{
+    for (int tries = 0; tries < 10000; ++tries) {
+        const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+        const auto close = stat.rfind(')');
+        if (close != std::string::npos && close + 2 < stat.size() && condition(stat[close + 2]))
+            return true;
+        ::usleep(1000);
+    }
+    return false;
 }
 
 class RecoveryStoreTest : public ::testing::Test {
@@ -199,6 +214,9 @@ TEST_F(RecoveryStoreTest, OnlyTheUsersOwnPrivateEntriesAreOffered)
         fs::rename(e.InfoPath, dir.File("linked-info"));
         fs::create_symlink(dir.File("linked-info"), e.InfoPath);
     });
+    plant("description of endless size", [](const TRecoveryEntry& e) {
+        WritePrivateFile(e.InfoPath, FormatRecoveryInfo(e) + std::string(1 << 20, 'x'));
+    });
     plant("text named outside the folder", [&](const TRecoveryEntry& e) {
         const std::string name = fs::path(e.TextPath).filename().string();
         fs::rename(e.TextPath, dir.File("state/vormelin/" + name));
@@ -293,6 +311,27 @@ TEST_F(RecoveryStoreTest, LeftoversOfKilledProgramsGoAtTheNextStart)
     store->Discard(offered[0]);
     store.reset();
     EXPECT_TRUE(Names(Folder()).empty()) << ::testing::PrintToString(Names(Folder()));
+}
+
+// A killed program whose parent has not reaped it yet runs no more: its entries are offered.
+TEST_F(RecoveryStoreTest, AKilledProgramNotYetReapedIsNoLongerRunning)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    std::uint64_t start = 0;
+    ASSERT_TRUE(WaitForState(child, [&](char state) { return state == 'S' && (start = ProcessStartTime(child)) != 0; }));
+    const TRecoveryEntry entry = PlantEntry(Folder(), child, start, "kept\n", "");
+    ::kill(child, SIGKILL);
+    ASSERT_TRUE(WaitForState(child, [](char state) { return state == 'Z'; }));
+    EXPECT_EQ(ProcessStartTime(child), 0U);
+    std::string refusal;
+    auto store = Open(refusal);
+    ASSERT_TRUE(store) << refusal;
+    EXPECT_EQ(store->ClaimOrphans().size(), 1U);
+    ::waitpid(child, nullptr, 0);
 }
 
 TEST(RecoveryFolderTest, WithoutHomeOrStateFolderTheUsersHomeFromThePasswordDatabase)

@@ -382,5 +382,60 @@ TEST_F(SearchTest, WrapAroundIsOnForNewSettingsAndRemembered)
     EXPECT_TRUE(SearchState().LastRegularExpression);
 }
 
+TEST_F(SearchTest, FindMarksEveryMatchUntilEscape)
+{
+    TVorEdit& edit = NewDocument("beta alpha beta\nbetamax beta");
+    TEditorForm& form = *Editor(0).Form();
+    EXPECT_NE(edit.MatchMarkColor(), clNone);
+    dialogs.modalAnswers.push_back(PressOk({.search = "b.ta", .regex = true}));
+    Trigger("actSearchFind");
+    EXPECT_TRUE(edit.MarksMatches());
+    EXPECT_EQ(edit.MarkedPattern(), "b.ta");
+    // Moving on keeps the search's marks; Escape ends them.
+    Trigger("actSearchFindNext");
+    form.MarkSelectedWord();
+    EXPECT_EQ(edit.MarkedPattern(), "b.ta");
+    QTest::keyClick(&form.VorEditorWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(edit.MarksMatches());
+
+    // A selected word's other occurrences are marked once the caret rests.
+    edit.SetCaretAndSelection(TPoint{5, 1}, TPoint{1, 1}, TPoint{5, 1});
+    EXPECT_TRUE(form.WordMarksPending());
+    form.MarkSelectedWord();
+    EXPECT_EQ(edit.MarkedPattern(), "beta");
+    std::vector<std::pair<std::int32_t, std::int32_t>> marks;
+    edit.MarkedMatchesOnLine(2, marks);
+    EXPECT_EQ(marks, (std::vector<std::pair<std::int32_t, std::int32_t>>{{9, 13}})) << "whole words only";
+    // Part of a word is no word.
+    edit.SetCaretAndSelection(TPoint{4, 1}, TPoint{2, 1}, TPoint{4, 1});
+    form.MarkSelectedWord();
+    EXPECT_FALSE(edit.MarksMatches());
+}
+
+TEST_F(SearchTest, FindAllCountsAndMarksEveryMatch)
+{
+    TVorEdit& edit = NewDocument("foo1 foo2\nbar foo33");
+    const auto findAll = [](const char* text, bool regex) {
+        return [text, regex](QDialog& dialog) {
+            auto& search = dynamic_cast<TTextSearchDialog&>(dialog);
+            search.SetSearchFor(text);
+            search.SetRegularExpression(regex);
+            dialog.done(TTextSearchDialog::kFindAll);
+            return dialog.result();
+        };
+    };
+    dialogs.modalAnswers.push_back(findAll("foo\\d+", true));
+    Trigger("actSearchFind");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "3 matches");
+    EXPECT_TRUE(edit.MarksMatches());
+    EXPECT_EQ(Selection(edit), "1:1-1:1") << "the caret stays";
+    dialogs.modalAnswers.push_back(findAll("o\\nb", true));
+    Trigger("actSearchFind");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Not found: o\\nb");
+    dialogs.modalAnswers.push_back(findAll("2\\nb", true));
+    Trigger("actSearchFind");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "1 match");
+}
+
 }  // namespace
 }  // namespace vor

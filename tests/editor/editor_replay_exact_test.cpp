@@ -290,6 +290,29 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
              Run(ecSelDown);
              Run(ecCut);
          }},
+        {"a line block of blanks pasted into an empty line", TTextEncoding::Windows1252,
+         Defaults().Exclude(Opt::eoScrollPastEol), "\ntail",
+         [&] {
+             clipboard.formats[TClipboardFormat::cfText] = std::string(" ") + '\0';
+             clipboard.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\x01 ") + '\0';
+             Run(ecPaste);
+         }},
+        {"whole lines pasted, undone and redone", TTextEncoding::Windows1252, Defaults(), "a\nb\nc\n",
+         [&] {
+             clipboard.formats[TClipboardFormat::cfText] = std::string("(\n\n") + '\0';
+             clipboard.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\x01(\n\n") + '\0';
+             Run(ecPaste);
+             Run(ecUndo);
+             Run(ecRedo);
+         }},
+        {"a new line over a column block, undone and redone", TTextEncoding::Windows1252, Defaults(), "ab\n cde\n",
+         [&] {
+             Run(ecColumnSelect);
+             edit.SetCaretAndSelection(TPoint{3, 2}, TPoint{5, 2}, TPoint{3, 2});
+             Run(ecInsertLine);
+             Run(ecUndo);
+             Run(ecRedo);
+         }},
     };
     for (const Case& c : cases) {
         edit.SetEncoding(c.encoding);
@@ -309,6 +332,8 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
         EXPECT_EQ(edit.Lines().Text(), start) << c.name;
         RedoAll();
         EXPECT_EQ(edit.Lines().Text(), end) << c.name;
+        UndoAll();
+        EXPECT_EQ(edit.Lines().Text(), start) << c.name << ": undone again after the redo";
     }
 }
 

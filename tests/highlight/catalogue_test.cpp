@@ -25,7 +25,7 @@ constexpr TWordTable<TDemoKind, HashLimit(kDemoClasses)> kDemoWords(kDemoHashed.
 
 // "end" and "dne" share a hash and keep the order of their classes.
 static_assert(kDemoHashed.items[0].word == "end" && kDemoHashed.items[1].word == "dne");
-static_assert(HashLimit(kDemoClasses) == WordHash("Shared") + 1);
+static_assert(HashLimit(kDemoClasses) == HashOf("Shared", kAnyCaseLetterValues) + 1);
 
 TEST(WordClasses, TheFirstClassThatListsAWordDecidesAndLetterCaseFollowsTheRule)
 {

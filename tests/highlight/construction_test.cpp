@@ -156,6 +156,29 @@ TEST(HighlighterConstruction, WordListByName)
     EXPECT_FALSE(exact.Contains("alpha"));
 }
 
+// Words at the ends of the byte range, of every length class and added one by one are all found,
+// and nothing else is.
+TEST(HighlighterConstruction, WordListFindsEveryWordItHolds)
+{
+    const std::string longWord(70, 'q');
+    const std::vector<std::string> words = {"\x01x", "a", "ab", "abc", "b", "\xE9t\xE9", "\xFF", "\xFFz", longWord};
+    TWordList list(TWordList::TCase::Any);
+    EXPECT_FALSE(list.Contains(""));
+    for (const std::string& word : words)
+        list.Add(word);
+    for (const std::string& word : words)
+        EXPECT_TRUE(list.Contains(word)) << word;
+    for (const char* other : {"", "A B", "abcd", "c", "\x01", "\xFE", "\xFFy", "bb", "qq"})
+        EXPECT_FALSE(list.Contains(other)) << other;
+    EXPECT_FALSE(list.Contains(std::string(71, 'q')));
+    EXPECT_TRUE(list.Contains("ABC"));
+    list.Add("");
+    EXPECT_TRUE(list.Contains(""));
+    EXPECT_TRUE(list.Contains("\x01X"));
+    list.Clear();
+    EXPECT_FALSE(list.Contains("a"));
+}
+
 TEST(HighlighterConstruction, HashListChainStopsAtLongerEntries)
 {
     TVorHashEntryList list;

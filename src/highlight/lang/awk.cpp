@@ -69,8 +69,26 @@ constexpr auto kSortedKeywords = [] {
 static_assert(std::ranges::adjacent_find(kSortedKeywords, {}, &TKeyword::word) == kSortedKeywords.end(),
               "a word is listed twice");
 
+// The lengths of the words (none is longer than 63) and their first letters: most identifiers
+// are no keyword and need no search.
+constexpr std::uint64_t kKeywordLengths = [] {
+    std::uint64_t lengths = 0;
+    for (const TKeyword& keyword : kKeywords)
+        lengths |= std::uint64_t{1} << keyword.word.size();
+    return lengths;
+}();
+constexpr TCharTable kKeywordStarts = [] {
+    TCharTable starts{};
+    for (const TKeyword& keyword : kKeywords)
+        starts[static_cast<unsigned char>(keyword.word.front())] = true;
+    return starts;
+}();
+
 TAWKTokenKind KindOfWord(std::string_view word)
 {
+    if (word.size() > 63 || ((kKeywordLengths >> word.size()) & 1) == 0 ||
+        !kKeywordStarts[static_cast<unsigned char>(word.front())])
+        return tokIdentifier;
     const auto* found = std::ranges::lower_bound(kSortedKeywords, word, {}, &TKeyword::word);
     return found != kSortedKeywords.end() && found->word == word ? found->kind : tokIdentifier;
 }

@@ -1,6 +1,6 @@
 #include "highlight/lang/batch.h"
 
-#include "highlight/keywords.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -23,25 +23,15 @@ constexpr THighlighterInfo kInfo{
                     "echo Nothing copied\n",
 };
 
-constexpr const TLetterValues& kValues = kAnyCaseLetterValues;
-constexpr int kKeywordHashes = 131;
-
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// "Key" (21), in stored order.
+constexpr std::string_view kKeyWords[] = {
+    "cd", "if", "do", "del", "in", "off", "call", "on", "echo", "cls", "for", "set", "not", "goto", "copy", "shift",
+    "pause", "title", "exist", "start", "errorlevel"
 };
 
-// Class "Key", by hash.
-constexpr TKeyword kKeywords[] = {
-    {7, "cd"}, {15, "if"}, {19, "do"}, {21, "del"}, {23, "in"}, {27, "off"}, {28, "call"}, {29, "on"},
-    {31, "echo"}, {34, "cls"}, {39, "for"}, {44, "set"}, {49, "not"}, {57, "goto"}, {59, "copy"},
-    {62, "shift"}, {62, "pause"}, {66, "title"}, {77, "exist"}, {78, "start"}, {130, "errorlevel"},
-};
-
-static_assert(std::size(kKeywords) == 21);
-static_assert(KeywordsHashedBy(kKeywords, kValues), "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TBatTokenKind> kWordClasses[] = {{tokKey, kKeyWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses)>(kWordClasses);
+constexpr TWordTable<TBatTokenKind, HashLimit(kWordClasses)> kWords(kHashedWords.items);
 
 }  // namespace
 
@@ -133,10 +123,7 @@ void TBatHighlighter::RemProc()
 
 void TBatHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kIdentChars, kValues, kKeywordHashes, length);
-    tokenKind_ = kKeywordTable.Find(hash, line_ + run_, length, SameIgnoringCase) ? tokKey : tokIdentifier;
-    run_ += length;
+    tokenKind_ = ScanWord(kWords, kIdentChars, TLetterCase::Any) ? tokKey : tokIdentifier;
 }
 
 // Any other character is an identifier of its own.

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "highlight/ideimport.h"
-#include "highlight/keywords.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -14,116 +14,28 @@ using enum TCppRange;
 
 // --- Reserved words ---------------------------------------------------------------------------------
 
-struct TKeyword {
-    int hash;
-    std::string_view word;
-    bool opensAsm = false;
+constexpr const TLetterValues& kValues = kExactCaseLetterValues;
+
+// "Reserved word" (94), in stored order.
+constexpr std::string_view kReservedWords[] = {
+    "if", "do", "cdecl", "case", "_cdecl", "__cdecl", "char", "asm", "catch", "for", "break", "else", "new",
+    "__int8", "__int16", "int", "__int32", "__int64", "false", "bool", "long", "void", "enum", "delete", "_pascal",
+    "__pascal", "pascal", "class", "float", "this", "goto", "auto", "__thread", "while", "friend", "signed",
+    "double", "__try", "try", "__dispid", "true", "public", "inline", "__rtti", "__classid", "__declspec", "using",
+    "const", "default", "_stdcall", "union", "__stdcall", "static", "__except", "wchar_t", "mutable", "_fastcall",
+    "__fastcall", "short", "typeid", "sizeof", "__finally", "namespace", "switch", "typedef", "throw", "extern",
+    "__import", "_import", "private", "template", "__closure", "unsigned", "return", "volatile", "_export",
+    "__export", "__published", "explicit", "typename", "struct", "register", "continue", "__automated", "virtual",
+    "protected", "operator", "dynamic_cast", "const_cast", "static_cast", "__property", "reinterpret_cast", "_asm",
+    "__asm"
 };
 
-constexpr int kKeywordHashes = 207;
+constexpr TWordClass<TCppTokenKind> kWordClasses[] = {{tokKeyword, kReservedWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kValues>(kWordClasses);
+constexpr TWordTable<TCppTokenKind, HashLimit<kValues>(kWordClasses), kValues> kWords(kHashedWords.items);
 
-// By hash; within a hash in the order they are compared.
-constexpr TKeyword kKeywords[] = {
-    {17, "if"},
-    {21, "do"},
-    {32, "cdecl"},
-    {32, "case"},
-    {32, "_cdecl"},
-    {32, "__cdecl"},
-    {34, "char"},
-    {.hash = 36, .word = "asm", .opensAsm = true},
-    {.hash = 36, .word = "_asm", .opensAsm = true},
-    {.hash = 36, .word = "__asm", .opensAsm = true},
-    {40, "catch"},
-    {42, "for"},
-    {42, "break"},
-    {45, "else"},
-    {45, "new"},
-    {46, "__int8"},
-    {46, "__int16"},
-    {46, "int"},
-    {46, "__int32"},
-    {46, "__int64"},
-    {48, "false"},
-    {48, "bool"},
-    {52, "long"},
-    {54, "void"},
-    {57, "enum"},
-    {57, "delete"},
-    {58, "_pascal"},
-    {58, "__pascal"},
-    {58, "pascal"},
-    {59, "class"},
-    {59, "float"},
-    {60, "this"},
-    {61, "goto"},
-    {61, "auto"},
-    {62, "__thread"},
-    {62, "while"},
-    {62, "friend"},
-    {64, "signed"},
-    {65, "double"},
-    {66, "__try"},
-    {66, "try"},
-    {67, "__dispid"},
-    {68, "true"},
-    {69, "public"},
-    {69, "inline"},
-    {71, "__rtti"},
-    {74, "__classid"},
-    {75, "__declspec"},
-    {75, "using"},
-    {76, "const"},
-    {76, "default"},
-    {78, "_stdcall"},
-    {78, "union"},
-    {78, "__stdcall"},
-    {78, "static"},
-    {79, "__except"},
-    {79, "wchar_t"},
-    {81, "mutable"},
-    {82, "_fastcall"},
-    {82, "__fastcall"},
-    {85, "short"},
-    {85, "typeid"},
-    {86, "sizeof"},
-    {86, "__finally"},
-    {86, "namespace"},
-    {88, "switch"},
-    {88, "typedef"},
-    {89, "throw"},
-    {92, "extern"},
-    {97, "__import"},
-    {97, "_import"},
-    {98, "private"},
-    {100, "template"},
-    {100, "__closure"},
-    {101, "unsigned"},
-    {102, "return"},
-    {104, "volatile"},
-    {104, "_export"},
-    {104, "__export"},
-    {105, "__published"},
-    {106, "explicit"},
-    {107, "typename"},
-    {107, "struct"},
-    {109, "register"},
-    {109, "continue"},
-    {109, "__automated"},
-    {110, "virtual"},
-    {115, "protected"},
-    {116, "operator"},
-    {123, "dynamic_cast"},
-    {123, "const_cast"},
-    {125, "static_cast"},
-    {141, "__property"},
-    {206, "reinterpret_cast"},
-};
-
-static_assert(std::size(kKeywords) == 94);
-static_assert(KeywordsHashedBy(kKeywords, kExactCaseLetterValues), "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+// The reserved words that open an assembler block.
+bool OpensAsm(std::string_view word) { return word == "asm" || word == "_asm" || word == "__asm"; }
 
 // --- Character classes --------------------------------------------------------------------------------
 
@@ -258,16 +170,13 @@ TCppTokenKind TCppHighlighter::ReportedKind() const noexcept
 
 void TCppHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kIdentChars, kExactCaseLetterValues, kKeywordHashes, length);
-    const TKeyword* keyword = kKeywordTable.Find(hash, line_ + run_, length, SameChars);
-    run_ += length;
+    const auto* keyword = ScanWord(kWords, kIdentChars, TLetterCase::Exact);
     if (!keyword) {
         tokenKind_ = tokIdentifier;
         return;
     }
     tokenKind_ = tokKeyword;
-    if (keyword->opensAsm) {
+    if (OpensAsm(keyword->word)) {
         range_ = rngCppAsm;
         asmStart_ = true;
     }
@@ -286,7 +195,7 @@ void TCppHighlighter::OperatorProc()
             ++run_;
         return;
     }
-    if (OperatorFollowers(first).find(line_[run_]) != std::string_view::npos)
+    if (IsAmong(line_[run_], OperatorFollowers(first)))
         ++run_;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "highlight/keywords.h"
 #include "highlight/tokenshapes.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -26,8 +26,9 @@ constexpr THighlighterInfo kInfo{
 // Words run over letters, digits, '_' and the minus.
 constexpr TCharTable kWordChars = kIdentChars | CharsOf("-");
 
-// Letters count by their place in the alphabet in either case, '_' 31, the minus -19 (its code
-// less 64), everything else 0 -- digits too, so any digit matches any other in a keyword.
+// A keyword matches a run whose characters have its characters' values: letters by their place in
+// the alphabet in either case, '_' 31, the minus -19 (its code less 64), everything else 0 --
+// digits too, so any digit matches any other in a keyword.
 using TCssValues = std::array<std::int8_t, 256>;
 constexpr TCssValues kValues = [] {
     TCssValues values{};
@@ -40,14 +41,6 @@ constexpr TCssValues kValues = [] {
     return values;
 }();
 
-constexpr int HashOfWord(std::string_view word)
-{
-    int hash = 0;
-    for (const char c : word)
-        hash += kValues[static_cast<unsigned char>(c)];
-    return hash;
-}
-
 constexpr bool SameCssValues(std::string_view word, const char* candidate) noexcept
 {
     for (std::size_t i = 0; i < word.size(); ++i)
@@ -56,65 +49,43 @@ constexpr bool SameCssValues(std::string_view word, const char* candidate) noexc
     return true;
 }
 
-// Only hash values 0..254 are looked up; any other sum, negative ones too, is an identifier.
-constexpr int kKeywordHashes = 255;
-
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// Listed by the letters' places in the alphabet and '_' (the minus and the digits count 0 there:
+// a candidate equal to a word by its values has the word's hash).
+// "Key" (186), in stored order.
+constexpr std::string_view kKeyWords[] = {
+    "cm", "deg", "em", "pc", "s", "in", "rad", "b-box", "mm", "page", "cue", "ex", "grad", "ms", "Hz", "pt",
+    "clear", "px", "clip", "src", "left", "ime-mode", "kHz", "top", "panose-1", "speak", "float", "font", "padding",
+    "pitch", "height", "run-in", "line-break", "cap-height", "size", "cue-after", "cue-before", "margin", "pause",
+    "right", "marks", "border", "x-height", "ascent", "color", "z-index", "width", "stemh", "slope", "baseline",
+    "zoom", "filter", "descent", "top-line", "speak-header", "min-height", "max-height", "unicode-bidi",
+    "page-break-after", "word-break", "line-height", "padding-left", "page-break-before", "stemv", "behavior",
+    "speech-rate", "min-width", "pitch-range", "mathline", "max-width", "widths", "bottom", "margin-left",
+    "border-left", "display", "padding-top", "page-break-inside", "volume", "white-space", "ruby-align", "orphans",
+    "content", "text-align", "pause-after", "widows", "margin-top", "border-top", "pause-before", "cursor",
+    "font-size", "richness", "background", "caption-side", "counter", "outline", "quotes", "direction",
+    "unicode-range", "padding-right", "azimuth", "word-wrap", "stress", "voice-family", "font-family",
+    "units-per-em", "elevation", "margin-right", "border-right", "centerline", "border-color", "border-width",
+    "font-weight", "play-during", "word-spacing", "empty-cells", "background-image", "border-spacing",
+    "layout-grid", "vertical-align", "table-layout", "text-indent", "overflow", "font-style", "position",
+    "speak-numeral", "marker-offset", "writing-mode", "text-shadow", "font-variant", "padding-bottom", "overflow-x",
+    "list-style", "overflow-y", "border-style", "border-collapse", "definition-src", "margin-bottom",
+    "border-bottom", "text-kashida-space", "font-stretch", "border-left-color", "letter-spacing",
+    "border-left-width", "layout-grid-mode", "layout-grid-line", "visibility", "ruby-overhang", "border-top-color",
+    "list-style-image", "border-top-width", "background-color", "outline-color", "scrollbar-face-color",
+    "outline-width", "counter-reset", "border-left-style", "border-right-color", "border-right-width",
+    "font-size-adjust", "text-autospace", "scrollbar-base-color", "text-decoration", "border-top-style",
+    "outline-style", "layout-grid-type", "text-justify", "ruby-position", "scrollbar-3d-light-color",
+    "border-right-style", "list-style-type", "border-bottom-color", "border-bottom-width", "text-transform",
+    "counter-increment", "background-attachment", "speak-punctuation", "border-bottom-style", "background-position",
+    "scrollbar-shadow-color", "background-position-x", "background-position-y", "scrollbar-arrow-color",
+    "scrollbar-dark-shadow-color", "scrollbar-highlight-color", "list-style-position", "text-underline-position"
 };
 
-// Class "Key", by hash.
-constexpr TKeyword kKeywords[] = {
-    {16, "cm"}, {16, "deg"}, {18, "em"}, {19, "pc"}, {19, "s"}, {23, "in"}, {23, "rad"}, {24, "b-box"},
-    {26, "mm"}, {29, "page"}, {29, "cue"}, {29, "ex"}, {30, "grad"}, {32, "ms"}, {34, "Hz"}, {36, "pt"},
-    {39, "clear"}, {40, "px"}, {40, "clip"}, {40, "src"}, {43, "left"}, {45, "ime-mode"}, {45, "kHz"},
-    {51, "top"}, {51, "panose-1"}, {52, "speak"}, {54, "float"}, {55, "font"}, {55, "padding"},
-    {56, "pitch"}, {57, "height"}, {57, "run-in"}, {58, "line-break"}, {58, "cap-height"}, {59, "size"},
-    {60, "cue-after"}, {61, "cue-before"}, {62, "margin"}, {62, "pause"}, {62, "right"}, {62, "marks"},
-    {62, "border"}, {62, "x-height"}, {62, "ascent"}, {63, "color"}, {63, "z-index"}, {64, "width"},
-    {65, "stemh"}, {67, "slope"}, {67, "baseline"}, {69, "zoom"}, {70, "filter"}, {70, "descent"},
-    {72, "top-line"}, {74, "speak-header"}, {74, "min-height"}, {76, "max-height"}, {76, "unicode-bidi"},
-    {78, "page-break-after"}, {78, "word-break"}, {78, "line-height"}, {79, "padding-left"},
-    {79, "page-break-before"}, {79, "stemv"}, {80, "behavior"}, {81, "speech-rate"}, {81, "min-width"},
-    {82, "pitch-range"}, {82, "mathline"}, {83, "max-width"}, {83, "widths"}, {85, "bottom"},
-    {86, "margin-left"}, {86, "border-left"}, {86, "display"}, {87, "padding-top"},
-    {88, "page-break-inside"}, {88, "volume"}, {90, "white-space"}, {90, "ruby-align"}, {91, "orphans"},
-    {91, "content"}, {93, "text-align"}, {93, "pause-after"}, {93, "widows"}, {94, "margin-top"},
-    {94, "border-top"}, {94, "pause-before"}, {94, "cursor"}, {95, "font-size"}, {95, "richness"},
-    {96, "background"}, {96, "caption-side"}, {96, "counter"}, {96, "outline"}, {97, "quotes"},
-    {97, "direction"}, {97, "unicode-range"}, {98, "padding-right"}, {98, "azimuth"}, {99, "word-wrap"},
-    {100, "stress"}, {101, "voice-family"}, {102, "font-family"}, {102, "units-per-em"}, {103, "elevation"},
-    {105, "margin-right"}, {105, "border-right"}, {105, "centerline"}, {106, "border-color"},
-    {107, "border-width"}, {108, "font-weight"}, {108, "play-during"}, {110, "word-spacing"},
-    {111, "empty-cells"}, {112, "background-image"}, {112, "border-spacing"}, {113, "layout-grid"},
-    {114, "vertical-align"}, {115, "table-layout"}, {116, "text-indent"}, {116, "overflow"},
-    {117, "font-style"}, {117, "position"}, {117, "speak-numeral"}, {118, "marker-offset"},
-    {118, "writing-mode"}, {120, "text-shadow"}, {121, "font-variant"}, {121, "padding-bottom"},
-    {121, "overflow-x"}, {122, "list-style"}, {122, "overflow-y"}, {124, "border-style"},
-    {126, "border-collapse"}, {126, "definition-src"}, {128, "margin-bottom"}, {128, "border-bottom"},
-    {128, "text-kashida-space"}, {129, "font-stretch"}, {130, "border-left-color"}, {130, "letter-spacing"},
-    {131, "border-left-width"}, {131, "layout-grid-mode"}, {134, "layout-grid-line"}, {136, "visibility"},
-    {137, "ruby-overhang"}, {138, "border-top-color"}, {138, "list-style-image"}, {139, "border-top-width"},
-    {140, "background-color"}, {140, "outline-color"}, {140, "scrollbar-face-color"}, {141, "outline-width"},
-    {144, "counter-reset"}, {148, "border-left-style"}, {149, "border-right-color"},
-    {150, "border-right-width"}, {151, "font-size-adjust"}, {151, "text-autospace"},
-    {152, "scrollbar-base-color"}, {154, "text-decoration"}, {156, "border-top-style"},
-    {158, "outline-style"}, {160, "layout-grid-type"}, {160, "text-justify"}, {164, "ruby-position"},
-    {166, "scrollbar-3d-light-color"}, {167, "border-right-style"}, {169, "list-style-type"},
-    {172, "border-bottom-color"}, {173, "border-bottom-width"}, {174, "text-transform"},
-    {178, "counter-increment"}, {182, "background-attachment"}, {187, "speak-punctuation"},
-    {190, "border-bottom-style"}, {194, "background-position"}, {195, "scrollbar-shadow-color"},
-    {199, "background-position-x"}, {200, "background-position-y"}, {200, "scrollbar-arrow-color"},
-    {210, "scrollbar-dark-shadow-color"}, {213, "scrollbar-highlight-color"}, {220, "list-style-position"},
-    {250, "text-underline-position"},
-};
-
-static_assert(std::size(kKeywords) == 186);
-static_assert(std::ranges::all_of(kKeywords, [](const TKeyword& k) { return HashOfWord(k.word) == k.hash; }),
-              "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TCssTokenKind> kWordClasses[] = {{tokKeyword, kKeyWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kAnyCaseUnderscoreLetterValues>(kWordClasses);
+constexpr TWordTable<TCssTokenKind, HashLimit<kAnyCaseUnderscoreLetterValues>(kWordClasses),
+                     kAnyCaseUnderscoreLetterValues>
+    kWords(kHashedWords.items);
 
 constexpr bool IsLetterOrDigit(unsigned char c) noexcept { return kAsciiLetters[c] || kDigits[c]; }
 
@@ -230,15 +201,8 @@ void TCssHighlighter::StringProc()
 
 void TCssHighlighter::WordProc()
 {
-    const char* word = line_ + run_;
-    // The minus lowers the sum, so it is kept whole; outside 0..254 no keyword lies.
-    std::int64_t hash = 0;
     std::int32_t length = 0;
-    for (; kWordChars[static_cast<unsigned char>(word[length])]; ++length)
-        hash += kValues[static_cast<unsigned char>(word[length])];
-    const TKeyword* keyword =
-        hash >= 0 && hash < kKeywordHashes ? kKeywordTable.Find(static_cast<int>(hash), word, length, SameCssValues) : nullptr;
-    tokenKind_ = keyword ? tokKeyword : tokIdentifier;
+    tokenKind_ = kWords.FindRunBy(line_ + run_, kWordChars, SameCssValues, length) ? tokKeyword : tokIdentifier;
     run_ += length;
 }
 

@@ -1,7 +1,7 @@
 #include "highlight/lang/gwscript.h"
 
-#include "highlight/keywords.h"
 #include "highlight/tokenshapes.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -29,23 +29,15 @@ constexpr THighlighterInfo kInfo{
 
 // A lower-case letter is worth one more than its upper-case form; the comparison is exact.
 constexpr const TLetterValues& kValues = kExactCaseLetterValues;
-constexpr int kKeywordHashes = 103;
 
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// "Reserved word" (13), in stored order.
+constexpr std::string_view kReservedWords[] = {
+    "if", "do", "char", "for", "break", "else", "int", "false", "bool", "while", "true", "string", "return"
 };
 
-// Class "Reserved word", by hash.
-constexpr TKeyword kKeywords[] = {
-    {17, "if"}, {21, "do"}, {34, "char"}, {42, "for"}, {42, "break"}, {45, "else"}, {46, "int"},
-    {48, "false"}, {48, "bool"}, {62, "while"}, {68, "true"}, {93, "string"}, {102, "return"},
-};
-
-static_assert(std::size(kKeywords) == 13);
-static_assert(KeywordsHashedBy(kKeywords, kValues), "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TGWScriptTokenKind> kWordClasses[] = {{tokKey, kReservedWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kValues>(kWordClasses);
+constexpr TWordTable<TGWScriptTokenKind, HashLimit<kValues>(kWordClasses), kValues> kWords(kHashedWords.items);
 
 }  // namespace
 
@@ -104,10 +96,7 @@ void TGWScriptHighlighter::NumberProc()
 
 void TGWScriptHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kIdentChars, kValues, kKeywordHashes, length);
-    tokenKind_ = kKeywordTable.Find(hash, line_ + run_, length, SameChars) ? tokKey : tokIdentifier;
-    run_ += length;
+    tokenKind_ = ScanWord(kWords, kIdentChars, TLetterCase::Exact) ? tokKey : tokIdentifier;
 }
 
 // The at sign and every character no other routine takes.

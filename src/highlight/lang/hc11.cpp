@@ -93,6 +93,8 @@ static_assert(std::ranges::all_of(kKeywords, [](const TKeyword& k) { return Hash
 
 constexpr TKeywordTable<256, TKeyword> kKeywordTable(kKeywords);
 
+constexpr TCharTable kBinaryDigits = CharsOf("01");
+
 }  // namespace
 
 constexpr THC11Highlighter::TDispatchTable THC11Highlighter::kDispatch = [] {
@@ -152,7 +154,7 @@ void THC11Highlighter::BinaryProc()
 {
     tokenKind_ = tokNumber;
     ++run_;
-    SkipChars(CharsOf("01"));
+    SkipChars(kBinaryDigits);
 }
 
 // In an operand a star is the location counter; anywhere else it begins a comment.

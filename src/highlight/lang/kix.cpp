@@ -1,7 +1,7 @@
 #include "highlight/lang/kix.h"
 
-#include "highlight/keywords.h"
 #include "highlight/tokenshapes.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -25,53 +25,31 @@ constexpr THighlighterInfo kInfo{
     .FilterStoredWhenChanged = true,
 };
 
-constexpr const TLetterValues& kValues = kAnyCaseLetterValues;
-constexpr int kKeywordHashes = 274;
-
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// "Key" (169), in stored order.
+constexpr std::string_view kKeyWords[] = {
+    "CD", "IF", "MD", "BIG", "DO", "DEL", "AT", "GO", "RD", "ASC", "LM", "DIM", "BEEP", "CASE", "CALL", "CHR",
+    "DAY", "DATE", "DIR", "LEN", "SID", "GET", "CLS", "VAL", "RND", "BREAK", "DOS", "RAS", "ENDIF", "LCASE", "ELSE",
+    "BOX", "KIX", "SET", "USE", "TIME", "YEAR", "UCASE", "GLOBAL", "ADDKEY", "OPEN", "GETS", "PWAGE", "RUN", "SITE",
+    "PLAY", "CLOSE", "SRND", "DOMAIN", "SETL", "SHELL", "WHILE", "SMALL", "SETM", "GOTO", "SLEEP", "COOKIE1",
+    "LOOP", "EXIT", "COPY", "LOGOFF", "DELKEY", "COLOR", "GOSUB", "SELECT", "PRIV", "QUIT", "LDOMAIN", "READLINE",
+    "DELTREE", "INWIN", "LDRIVE", "MONTH", "ADDRESS", "MDAYNO", "HOMEDIR", "LTRIM", "CURDIR", "LOADKEY", "WKSTA",
+    "ERROR", "LOADHIVE", "USERID", "UNTIL", "EXIST", "RTRIM", "FLUSHKB", "INSTR", "WDAYNO", "DELVALUE", "COMMENT",
+    "EXECUTE", "DECTOHEX", "YDAYNO", "FULLNAME", "SETASCII", "DISPLAY", "HOMESHR", "ENDSELECT", "SAVEKEY",
+    "READVALUE", "MAXPWAGE", "SETTIME", "SERROR", "READTYPE", "ENUMKEY", "LANROOT", "IPADDRESS", "HOSTNAME",
+    "RETURN", "SYSLANG", "USERLANG", "HOMEDRIVE", "WUSERID", "MONTHNO", "LSERVER", "SUBSTR", "LOGEVENT", "INGROUP",
+    "SENDKEYS", "OLECALLFUNC", "RSERVER", "SETFOCUS", "STARTDIR", "MESSAGEBOX", "SENDMESSAGE", "UNLOADHIVE",
+    "GETFILETIME", "OLECALLPROC", "ENUMVALUE", "WRITELINE", "PASSWORD", "SCRIPTDIR", "EXISTKEY", "GETDISKSPACE",
+    "OLEGETOBJECT", "LONGHOMEDIR", "GETFILESIZE", "GETFILEATTR", "SHUTDOWN", "SETCONSOLE", "ENUMGROUP",
+    "SETFILEATTR", "WRITEVALUE", "OLECREATEOBJECT", "CLEAREVENTLOG", "OLEENUMOBJECT", "ADDPROGRAMITEM",
+    "SETWALLPAPER", "OLERELEASEOBJECT", "BACKUPEVENTLOG", "DELPROGRAMITEM", "OLEGETSUBOBJECT", "GETFILEVERSION",
+    "COMPAREFILETIMES", "ENUMLOCALGROUP", "ADDPROGRAMGROUP", "PRIMARYGROUP", "DELPROGRAMGROUP", "REDIRECTOUTPUT",
+    "READPROFILESTRING", "OLEGETPROPERTY", "SETDEFAULTPRINTER", "ADDPRINTERCONNECTION", "OLEPUTPROPERTY",
+    "SHOWPROGRAMGROUP", "DELPRINTERCONNECTION", "WRITEPROFILESTRING", "EXPANDENVIRONMENTVARS"
 };
 
-// Class "Key", by hash.
-constexpr TKeyword kKeywords[] = {
-    {7, "CD"}, {15, "IF"}, {17, "MD"}, {18, "BIG"}, {19, "DO"}, {21, "DEL"}, {21, "AT"}, {22, "GO"},
-    {22, "RD"}, {23, "ASC"}, {25, "LM"}, {26, "DIM"}, {28, "BEEP"}, {28, "CASE"}, {28, "CALL"}, {29, "CHR"},
-    {30, "DAY"}, {30, "DATE"}, {31, "DIR"}, {31, "LEN"}, {32, "SID"}, {32, "GET"}, {34, "CLS"}, {35, "VAL"},
-    {36, "RND"}, {37, "BREAK"}, {38, "DOS"}, {38, "RAS"}, {38, "ENDIF"}, {40, "LCASE"}, {41, "ELSE"},
-    {41, "BOX"}, {44, "KIX"}, {44, "SET"}, {45, "USE"}, {47, "TIME"}, {49, "YEAR"}, {49, "UCASE"},
-    {49, "GLOBAL"}, {50, "ADDKEY"}, {50, "OPEN"}, {51, "GETS"}, {52, "PWAGE"}, {53, "RUN"}, {53, "SITE"},
-    {54, "PLAY"}, {54, "CLOSE"}, {55, "SRND"}, {56, "DOMAIN"}, {56, "SETL"}, {56, "SHELL"}, {57, "WHILE"},
-    {57, "SMALL"}, {57, "SETM"}, {57, "GOTO"}, {57, "SLEEP"}, {58, "COOKIE1"}, {58, "LOOP"}, {58, "EXIT"},
-    {59, "COPY"}, {61, "LOGOFF"}, {62, "DELKEY"}, {63, "COLOR"}, {64, "GOSUB"}, {64, "SELECT"}, {65, "PRIV"},
-    {67, "QUIT"}, {68, "LDOMAIN"}, {68, "READLINE"}, {69, "DELTREE"}, {69, "INWIN"}, {70, "LDRIVE"},
-    {70, "MONTH"}, {70, "ADDRESS"}, {72, "MDAYNO"}, {72, "HOMEDIR"}, {72, "LTRIM"}, {73, "CURDIR"},
-    {73, "LOADKEY"}, {74, "WKSTA"}, {74, "ERROR"}, {76, "LOADHIVE"}, {76, "USERID"}, {76, "UNTIL"},
-    {77, "EXIST"}, {78, "RTRIM"}, {79, "FLUSHKB"}, {80, "INSTR"}, {82, "WDAYNO"}, {82, "DELVALUE"},
-    {83, "COMMENT"}, {83, "EXECUTE"}, {84, "DECTOHEX"}, {84, "YDAYNO"}, {84, "FULLNAME"}, {85, "SETASCII"},
-    {86, "DISPLAY"}, {86, "HOMESHR"}, {87, "ENDSELECT"}, {88, "SAVEKEY"}, {89, "READVALUE"},
-    {90, "MAXPWAGE"}, {91, "SETTIME"}, {93, "SERROR"}, {94, "READTYPE"}, {94, "ENUMKEY"}, {95, "LANROOT"},
-    {95, "IPADDRESS"}, {95, "HOSTNAME"}, {96, "RETURN"}, {97, "SYSLANG"}, {97, "USERLANG"},
-    {99, "HOMEDRIVE"}, {99, "WUSERID"}, {99, "MONTHNO"}, {99, "LSERVER"}, {99, "SUBSTR"}, {100, "LOGEVENT"},
-    {100, "INGROUP"}, {102, "SENDKEYS"}, {104, "OLECALLFUNC"}, {105, "RSERVER"}, {108, "SETFOCUS"},
-    {109, "STARTDIR"}, {110, "MESSAGEBOX"}, {111, "SENDMESSAGE"}, {111, "UNLOADHIVE"}, {111, "GETFILETIME"},
-    {112, "OLECALLPROC"}, {114, "ENUMVALUE"}, {115, "WRITELINE"}, {115, "PASSWORD"}, {116, "SCRIPTDIR"},
-    {118, "EXISTKEY"}, {119, "GETDISKSPACE"}, {119, "OLEGETOBJECT"}, {120, "LONGHOMEDIR"},
-    {123, "GETFILESIZE"}, {123, "GETFILEATTR"}, {124, "SHUTDOWN"}, {127, "SETCONSOLE"}, {130, "ENUMGROUP"},
-    {135, "SETFILEATTR"}, {136, "WRITEVALUE"}, {139, "OLECREATEOBJECT"}, {139, "CLEAREVENTLOG"},
-    {140, "OLEENUMOBJECT"}, {144, "ADDPROGRAMITEM"}, {148, "SETWALLPAPER"}, {152, "OLERELEASEOBJECT"},
-    {154, "BACKUPEVENTLOG"}, {156, "DELPROGRAMITEM"}, {161, "OLEGETSUBOBJECT"}, {166, "GETFILEVERSION"},
-    {169, "COMPAREFILETIMES"}, {173, "ENUMLOCALGROUP"}, {174, "ADDPROGRAMGROUP"}, {177, "PRIMARYGROUP"},
-    {186, "DELPROGRAMGROUP"}, {195, "REDIRECTOUTPUT"}, {196, "READPROFILESTRING"}, {197, "OLEGETPROPERTY"},
-    {213, "SETDEFAULTPRINTER"}, {221, "ADDPRINTERCONNECTION"}, {222, "OLEPUTPROPERTY"},
-    {230, "SHOWPROGRAMGROUP"}, {233, "DELPRINTERCONNECTION"}, {243, "WRITEPROFILESTRING"},
-    {273, "EXPANDENVIRONMENTVARS"},
-};
-
-static_assert(std::size(kKeywords) == 169);
-static_assert(KeywordsHashedBy(kKeywords, kValues), "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TKixTokenKind> kWordClasses[] = {{tokKey, kKeyWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses)>(kWordClasses);
+constexpr TWordTable<TKixTokenKind, HashLimit(kWordClasses)> kWords(kHashedWords.items);
 
 }  // namespace
 
@@ -129,10 +107,7 @@ void TKixHighlighter::PrintProc() { CharTokenProc(tokKey); }
 
 void TKixHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kIdentChars, kValues, kKeywordHashes, length);
-    tokenKind_ = kKeywordTable.Find(hash, line_ + run_, length, SameIgnoringCase) ? tokKey : tokIdentifier;
-    run_ += length;
+    tokenKind_ = ScanWord(kWords, kIdentChars, TLetterCase::Any) ? tokKey : tokIdentifier;
 }
 
 void TKixHighlighter::OtherProc() { CharTokenProc(tokIdentifier); }

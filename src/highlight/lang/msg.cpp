@@ -1,7 +1,7 @@
 #include "highlight/lang/msg.h"
 
-#include "highlight/keywords.h"
 #include "highlight/tokenshapes.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -35,23 +35,15 @@ constexpr THighlighterInfo kInfo{
 // Words run over letters and '_'.
 constexpr TCharTable kWordChars = kAsciiLetters | CharsOf("_");
 constexpr const TLetterValues& kValues = kAnyCaseUnderscoreLetterValues;
-constexpr int kKeywordHashes = 151;
 
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// "Reserved word" (7), in stored order.
+constexpr std::string_view kReservedWords[] = {
+    "CHARS", "KEYS", "EndProc", "BeginProc", "ENCLOSEDBY", "SAMPLESOURCE", "TOKENTYPES"
 };
 
-// Class "Reserved word", by hash.
-constexpr TKeyword kKeywords[] = {
-    {49, "CHARS"}, {60, "KEYS"}, {75, "EndProc"}, {89, "BeginProc"}, {104, "ENCLOSEDBY"},
-    {147, "SAMPLESOURCE"}, {150, "TOKENTYPES"},
-};
-
-static_assert(std::size(kKeywords) == 7);
-static_assert(KeywordsHashedBy(kKeywords, kValues), "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TMsgTokenKind> kWordClasses[] = {{tokKey, kReservedWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kValues>(kWordClasses);
+constexpr TWordTable<TMsgTokenKind, HashLimit<kValues>(kWordClasses), kValues> kWords(kHashedWords.items);
 
 // The line that ends a section.
 constexpr std::string_view kTerminator = "|><|";
@@ -111,10 +103,7 @@ void TMsgHighlighter::BarProc()
 
 void TMsgHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kWordChars, kValues, kKeywordHashes, length);
-    tokenKind_ = kKeywordTable.Find(hash, line_ + run_, length, SameIgnoringCase) ? tokKey : tokIdentifier;
-    run_ += length;
+    tokenKind_ = ScanWord(kWords, kWordChars, TLetterCase::Any) ? tokKey : tokIdentifier;
 }
 
 // Digits, points, brackets and every other character are identifiers of their own.

@@ -361,7 +361,7 @@ void TPasHighlighter::SymbolPairProc(std::string_view followers)
 {
     tokenKind_ = tokSymbol;
     ++run_;
-    if (followers.find(line_[run_]) != std::string_view::npos)
+    if (IsAmong(line_[run_], followers))
         ++run_;
 }
 

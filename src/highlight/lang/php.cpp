@@ -1,6 +1,6 @@
 #include "highlight/lang/php.h"
 
-#include "highlight/keywords.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -30,32 +30,18 @@ constexpr THighlighterInfo kInfo{
 // Letters of either case alike, '_' 31, digits 0.
 constexpr const TLetterValues& kValues = kAnyCaseUnderscoreLetterValues;
 
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// "Reserved word" (55), in stored order.
+constexpr std::string_view kReservedWords[] = {
+    "if", "die", "and", "do", "case", "echo", "or", "real", "break", "endif", "for", "eval", "var", "else", "new",
+    "false", "int", "global", "float", "class", "object", "elseif", "while", "xor", "exit", "double", "list",
+    "endfor", "array", "true", "include", "default", "const", "isset", "static", "print", "integer", "empty",
+    "unset", "endwhile", "switch", "string", "extends", "require", "return", "continue", "function", "cfunction",
+    "endswitch", "highlight_file", "__FILE__", "old_function", "__LINE__", "show_source", "highlight_string"
 };
 
-// By hash; within a hash in the order they are compared.
-constexpr TKeyword kKeywords[] = {
-    {15, "if"},           {18, "die"},           {19, "and"},          {19, "do"},
-    {28, "case"},         {31, "echo"},          {33, "or"},           {36, "real"},
-    {37, "break"},        {38, "endif"},         {39, "for"},          {40, "eval"},
-    {41, "var"},          {41, "else"},          {42, "new"},          {43, "false"},
-    {43, "int"},          {49, "global"},        {54, "float"},        {54, "class"},
-    {55, "object"},       {56, "elseif"},        {57, "while"},        {57, "xor"},
-    {58, "exit"},         {59, "double"},        {60, "list"},         {62, "endfor"},
-    {63, "array"},        {64, "true"},          {68, "include"},      {69, "default"},
-    {71, "const"},        {72, "isset"},         {72, "static"},       {77, "print"},
-    {78, "integer"},      {79, "empty"},         {79, "unset"},        {80, "endwhile"},
-    {82, "switch"},       {87, "string"},        {91, "extends"},      {93, "require"},
-    {96, "return"},       {101, "continue"},     {102, "function"},    {105, "cfunction"},
-    {105, "endswitch"},   {151, "highlight_file"}, {156, "__FILE__"},  {164, "old_function"},
-    {164, "__LINE__"},    {177, "show_source"},  {206, "highlight_string"},
-};
-static_assert(std::size(kKeywords) == 55);
-static_assert(KeywordsHashedBy(kKeywords, kValues));
-
-constexpr TKeywordTable<207, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TPHPTokenKind> kWordClasses[] = {{tokKeyword, kReservedWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kValues>(kWordClasses);
+constexpr TWordTable<TPHPTokenKind, HashLimit<kValues>(kWordClasses), kValues> kWords(kHashedWords.items);
 
 constexpr TCharTable kNumberChars = kHexDigits | CharsOf("-.LlXx");
 
@@ -198,10 +184,7 @@ void TPHPHighlighter::NumberProc()
 
 void TPHPHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const bool keyword = kKeywordTable.FindRun(line_ + run_, kIdentChars, kValues, length) != nullptr;
-    tokenKind_ = keyword ? tokKeyword : tokIdentifier;
-    run_ += length;
+    tokenKind_ = ScanWord(kWords, kIdentChars, TLetterCase::Any) ? tokKeyword : tokIdentifier;
 }
 
 // --- Strings ----------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "highlight/lang/python.h"
 
 #include "base/color.h"
-#include "highlight/keywords.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -25,23 +25,15 @@ constexpr THighlighterInfo kInfo{
 // Letters of either case alike, '_' 31, digits 0.
 constexpr const TLetterValues& kValues = kAnyCaseUnderscoreLetterValues;
 
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// "Reserved word" (25), in stored order.
+constexpr std::string_view kReservedWords[] = {
+    "Def", "If", "Del", "In", "Len", "Elif", "Lambda", "Break", "Exec", "For", "Else", "Range", "Global", "Raise",
+    "From", "Class", "Pass", "While", "Try", "Except", "Print", "Finally", "Import", "Return", "Continue"
 };
 
-// By hash; within a hash in the order they are compared.
-constexpr TKeyword kKeywords[] = {
-    {15, "Def"},     {15, "If"},      {21, "Del"},     {23, "In"},     {31, "Len"},     {32, "Elif"},
-    {33, "Lambda"},  {37, "Break"},   {37, "Exec"},    {39, "For"},    {41, "Else"},    {45, "Range"},
-    {49, "Global"},  {52, "Raise"},   {52, "From"},    {54, "Class"},  {55, "Pass"},    {57, "While"},
-    {63, "Try"},     {73, "Except"},  {77, "Print"},   {79, "Finally"}, {91, "Import"}, {96, "Return"},
-    {101, "Continue"},
-};
-static_assert(std::size(kKeywords) == 25);
-static_assert(KeywordsHashedBy(kKeywords, kValues));
-
-constexpr TKeywordTable<102, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TPythonTokenKind> kWordClasses[] = {{tokKeyword, kReservedWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kValues>(kWordClasses);
+constexpr TWordTable<TPythonTokenKind, HashLimit<kValues>(kWordClasses), kValues> kWords(kHashedWords.items);
 
 constexpr TCharTable kUnknownChars = CharsOf("!%?\\`|~") | CharRange(127, 255);
 
@@ -113,10 +105,7 @@ void TPythonHighlighter::NumberProc()
 
 void TPythonHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const bool keyword = kKeywordTable.FindRun(line_ + run_, kIdentChars, kValues, length) != nullptr;
-    tokenKind_ = keyword ? tokKeyword : tokIdentifier;
-    run_ += length;
+    tokenKind_ = ScanWord(kWords, kIdentChars, TLetterCase::Any) ? tokKeyword : tokIdentifier;
 }
 
 void TPythonHighlighter::DoubleQuoteProc() { StringProc('"', rngPythonTripleQuote); }

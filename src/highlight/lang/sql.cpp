@@ -737,7 +737,7 @@ void TSQLHighlighter::SymbolPairProc(std::string_view followers)
 {
     tokenKind_ = tokSymbol;
     ++run_;
-    if (followers.find(line_[run_]) != std::string_view::npos)
+    if (IsAmong(line_[run_], followers))
         ++run_;
 }
 

@@ -1,7 +1,7 @@
 #include "highlight/lang/vbscript.h"
 
-#include "highlight/keywords.h"
 #include "highlight/tokenshapes.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -24,35 +24,20 @@ constexpr THighlighterInfo kInfo{
                     "WScript.Echo \"Large files: \" & count & \" since \" & #1/1/2000#\n",
 };
 
-constexpr const TLetterValues& kValues = kAnyCaseLetterValues;
-constexpr int kKeywordHashes = 134;
-
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// "Reserved word" (84), in stored order.
+constexpr std::string_view kReservedWords[] = {
+    "If", "Each", "Me", "Do", "And", "As", "End", "In", "Dim", "Case", "Call", "Is", "On", "Mod", "Get", "Or", "To",
+    "Rem", "Let", "Like", "Imp", "EndIf", "For", "Debug", "Else", "Sub", "New", "False", "Eqv", "Set", "Wend",
+    "Then", "Erase", "Long", "ReDim", "Not", "Byte", "Enum", "Class", "Shared", "ByRef", "ElseIf", "LSet", "Xor",
+    "While", "GoTo", "Loop", "Exit", "Double", "Null", "With", "ByVal", "RSet", "Next", "Public", "Select",
+    "Boolean", "True", "Event", "Single", "Type", "Stop", "Const", "Static", "Error", "Until", "Integer", "Empty",
+    "Resume", "Variant", "Nothing", "TypeOf", "Option", "Private", "Explicit", "Function", "Optional", "Randomize",
+    "Currency", "Preserve", "ParamArray", "RaiseEvent", "Implements", "property"
 };
 
-// Class "Reserved word", by hash.
-constexpr TKeyword kKeywords[] = {
-    {15, "If"}, {17, "Each"}, {18, "Me"}, {19, "Do"}, {19, "And"}, {20, "As"}, {23, "End"}, {23, "In"},
-    {26, "Dim"}, {28, "Case"}, {28, "Call"}, {28, "Is"}, {29, "On"}, {32, "Mod"}, {32, "Get"}, {33, "Or"},
-    {35, "To"}, {36, "Rem"}, {37, "Let"}, {37, "Like"}, {38, "Imp"}, {38, "EndIf"}, {39, "For"},
-    {39, "Debug"}, {41, "Else"}, {42, "Sub"}, {42, "New"}, {43, "False"}, {44, "Eqv"}, {44, "Set"},
-    {46, "Wend"}, {47, "Then"}, {48, "Erase"}, {48, "Long"}, {49, "ReDim"}, {49, "Not"}, {52, "Byte"},
-    {53, "Enum"}, {54, "Class"}, {55, "Shared"}, {56, "ByRef"}, {56, "ElseIf"}, {56, "LSet"}, {57, "Xor"},
-    {57, "While"}, {57, "GoTo"}, {58, "Loop"}, {58, "Exit"}, {59, "Double"}, {59, "Null"}, {60, "With"},
-    {62, "ByVal"}, {62, "RSet"}, {63, "Next"}, {63, "Public"}, {64, "Select"}, {64, "Boolean"}, {64, "True"},
-    {66, "Event"}, {66, "Single"}, {66, "Type"}, {70, "Stop"}, {71, "Const"}, {72, "Static"}, {74, "Error"},
-    {76, "Until"}, {78, "Integer"}, {79, "Empty"}, {81, "Resume"}, {85, "Variant"}, {87, "Nothing"},
-    {87, "TypeOf"}, {89, "Option"}, {91, "Private"}, {98, "Explicit"}, {102, "Function"}, {102, "Optional"},
-    {105, "Randomize"}, {107, "Currency"}, {108, "Preserve"}, {112, "ParamArray"}, {118, "RaiseEvent"},
-    {126, "Implements"}, {133, "property"},
-};
-
-static_assert(std::size(kKeywords) == 84);
-static_assert(KeywordsHashedBy(kKeywords, kValues), "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TVBScriptTokenKind> kWordClasses[] = {{tokKey, kReservedWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses)>(kWordClasses);
+constexpr TWordTable<TVBScriptTokenKind, HashLimit(kWordClasses)> kWords(kHashedWords.items);
 
 }  // namespace
 
@@ -118,10 +103,7 @@ void TVBScriptHighlighter::NumberProc()
 // Rem is listed as a reserved word and is painted as one; only the quote begins a comment.
 void TVBScriptHighlighter::IdentProc()
 {
-    std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kIdentChars, kValues, kKeywordHashes, length);
-    tokenKind_ = kKeywordTable.Find(hash, line_ + run_, length, SameIgnoringCase) ? tokKey : tokIdentifier;
-    run_ += length;
+    tokenKind_ = ScanWord(kWords, kIdentChars, TLetterCase::Any) ? tokKey : tokIdentifier;
 }
 
 void TVBScriptHighlighter::OtherProc() { CharTokenProc(tokIdentifier); }
