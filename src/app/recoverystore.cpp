@@ -15,7 +15,6 @@
 #include <set>
 #include <sstream>
 
-#include "app/recoveryclock.h"
 #include "base/checksum.h"
 #include "base/exceptions.h"
 

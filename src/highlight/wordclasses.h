@@ -129,6 +129,26 @@ public:
         return nullptr;
     }
 
+    static constexpr int kHashes = Hashes;
+
+    // The words of the hash, for a language that walks them by its own rules; none outside the table.
+    [[nodiscard]] constexpr std::span<const TClassedWord<Kind>> Bucket(int hash) const noexcept
+    {
+        return table_.Bucket(hash);
+    }
+
+    // The first listed word that the `length` characters at `p` spell by the language's own rule
+    // `same`, for a language whose words are not runs of one character table.
+    template <class Same>
+    [[nodiscard]] const TClassedWord<Kind>* FindBy(const char* p, std::int32_t length, Same&& same) const
+    {
+        const int hash = HashOf(std::string_view(p, static_cast<std::size_t>(length)), Values);
+        for (const TClassedWord<Kind>& w : table_.Bucket(hash))
+            if (static_cast<std::int32_t>(w.word.size()) == length && same(w.word, p))
+                return &w;
+        return nullptr;
+    }
+
 private:
     TKeywordTable<Hashes, TClassedWord<Kind>> table_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "highlight/keywords.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -26,71 +26,46 @@ constexpr const TLetterValues& kValues = kAnyCaseLetterValues;
 constexpr TCharTable kNameChars = CharsOf("%^") | kDigits | kAsciiLetters;
 constexpr TCharTable kKeywordRunChars = CharsOf("$&^") | kDigits | kAsciiLetters;
 
-struct TKeyword {
-    int hash;
-    std::string_view word;
-    // The section a word opens; the words that open none are reserved words.
-    TCacheRange embeds = rngCacheNormal;
+// "Reserved word" (273), in stored order. The word "tcommint" is spelled so.
+constexpr std::string_view kReservedWords[] = {
+    "$a", "b", "$c", "c", "d", "$d", "$e", "e", "$f", "f", "$g", "^$g", "g", "$ec", "h", "$h", "$i", "i", "^$j",
+    "$j", "j", "k", "$k", "^$l", "l", "$l", "m", "$lb", "$n", "n", "$na", "if", "$o", "o", "$p", "p", "$ld", "$q",
+    "q", "r", "^$r", "$r", "$lf", "$lg", "$s", "s", "do", "$fn", "$t", "$li", "u", "w", "tc", "$in", "$re", "$es",
+    "$ll", "$io", "x", "$x", "$et", "$y", "$data", "job", "$za", "$job", "^$job", "$zb", "zb", "read", "$ql", "$zc",
+    "hang", "$char", "$vi", "$ze", "vi", "$get", "$tl", "$ecode", "$zf", "$find", "$name", "$zh", "$zi", "zi",
+    "$qs", "zk", "break", "$piece", "zl", "$tr", "$st", "$zla", "for", "ts", "zn", "$zn", "$key", "else", "halt",
+    "$zo", "^$lock", "lock", "$zlc", "$ascii", "zp", "$zp", "new", "zq", "$zr", "kill", "set", "zr", "zs", "use",
+    "$zs", "$zt", "$zu", "$zabs", "merge", "$zv", "$device", "^$global", "$zw", "zw", "$zcrc", "$zio", "$zwa",
+    "$zse", "open", "$zcsc", "$zpi", "$zz", "$zeof", "$zwc", "$zln", "$zjob", "tro", "$zsec", "$stack", "$zis",
+    "$zth", "close", "$zdate", "goto", "$zcyc", "zload", "view", "$estack", "$zname", "$view", "$list", "$etrap",
+    "$zlog", "$order", "$ztan", "$zchild", "$next", "zbreak", "$zcos", "$zhex", "$zmode", "$zzdec", "$test",
+    "$select", "$zcot", "$zdateh", "$zts", "$zwp", "$random", "$length", "$zseek", "quit", "$zerr", "$quit",
+    "$zwbp", "$zsin", "$zlchar", "$text", "zkill", "$zincr", "$zexp", "$zcvt", "zsave", "$ztime", "write",
+    "$zbitand", "$tlevel", "$zpos", "print", "xecute", "$zlascii", "$zwchar", "$fnumber", "$zsqr", "$zsearch",
+    "$zwpack", "ztrap", "$ztimeh", "$ztrap", "$inumber", "$zwbpack", "$zarctan", "$qlength", "$znspace", "znspace",
+    "$storage", "$zarccos", "$zorder", "$query", "$listdata", "zsync", "$zutil", "$zbitlen", "$zbitget", "$znext",
+    "$zzhex", "$zboolean", "$zbitor", "$zarcsin", "$zbitfind", "$zwidth", "$zwascii", "$horolog", "$extract",
+    "$reverse", "$listget", "zquit", "$listfind", "trollback", "$ziswide", "$zsort", "tstart", "$principal",
+    "$zparent", "$zerror", "$zwunp", "$zbitset", "zwrite", "$increment", "$zwbunp", "^$routine", "$zdatetime",
+    "$zpower", "zprint", "zremove", "$zreference", "$zbitnot", "zzdump", "tcommint", "$zstrip", "$listbuild",
+    "$translate", "$justify", "$zstorage", "zinsert", "$zdatetimeh", "$zbitxor", "$zbitstr", "$zwunpack",
+    "$zzenkaku", "$zhorolog", "$zwbunpack", "$zconvert", "$listlength", "$zincrement", "$zversion", "$zbitcount",
+    "$ztimestamp", "$zposition", "$qsubscript", "$zprevious"
 };
 
-// By hash; within a hash in the order they are compared. The word "tcommint" is spelled so.
-constexpr TKeyword kKeywords[] = {
-    {1, "$a"}, {2, "b"}, {3, "$c"}, {3, "c"}, {4, "d"}, {4, "$d"}, {5, "$e"}, {5, "e"}, {6, "$f"}, {6, "f"},
-    {7, "$g"}, {7, "^$g"}, {7, "g"}, {8, "$ec"}, {8, "h"}, {8, "$h"}, {9, "$i"}, {9, "i"}, {10, "^$j"},
-    {10, "$j"}, {10, "j"}, {11, "k"}, {11, "$k"}, {12, "^$l"}, {12, "l"}, {12, "$l"}, {13, "m"}, {14, "$lb"},
-    {14, "$n"}, {14, "n"}, {15, "$na"}, {15, "if"}, {15, "$o"}, {15, "o"}, {16, "$p"}, {16, "p"}, {16, "$ld"},
-    {17, "$q"}, {17, "q"}, {18, "r"}, {18, "^$r"}, {18, "$r"}, {18, "$lf"}, {19, "$lg"}, {19, "$s"},
-    {19, "s"}, {19, "do"}, {20, "$fn"}, {20, "$t"}, {21, "$li"}, {21, "u"}, {23, "w"}, {23, "tc"},
-    {23, "$in"}, {23, "$re"}, {24, "$es"}, {24, "$ll"}, {24, "$io"}, {24, "x"}, {24, "$x"}, {25, "$et"},
-    {25, "$y"}, {26, "$data"}, {27, "job"}, {27, "$za"}, {27, "$job"}, {27, "^$job"}, {28, "$zb"}, {28, "zb"},
-    {28, "read"}, {29, "$ql"}, {29, "$zc"}, {30, "hang"}, {30, "$char"}, {31, "$vi"}, {31, "$ze"}, {31, "vi"},
-    {32, "$get"}, {32, "$tl"}, {32, "$ecode"}, {32, "$zf"}, {33, "$find"}, {33, "$name"}, {34, "$zh"},
-    {35, "$zi"}, {35, "zi"}, {36, "$qs"}, {37, "zk"}, {37, "break"}, {38, "$piece"}, {38, "zl"}, {38, "$tr"},
-    {39, "$st"}, {39, "$zla"}, {39, "for"}, {39, "ts"}, {40, "zn"}, {40, "$zn"}, {41, "$key"}, {41, "else"},
-    {41, "halt"}, {41, "$zo"}, {41, "^$lock"}, {41, "lock"}, {41, "$zlc"}, {41, "$ascii"}, {42, "zp"},
-    {42, "$zp"}, {42, "new"}, {43, "zq"}, {44, "$zr"}, {44, "kill"}, {44, "set"}, {44, "zr"}, {45, "zs"},
-    {45, "use"}, {45, "$zs"}, {46, "$zt"}, {47, "$zu"}, {48, "$zabs"}, {48, "merge"}, {48, "$zv"},
-    {48, "$device"}, {48, "&sql", rngCacheSql}, {49, "^$global"}, {49, "$zw"}, {49, "zw"}, {50, "$zcrc"},
-    {50, "$zio"}, {50, "$zwa"}, {50, "$zse"}, {50, "open"}, {51, "$zcsc"}, {51, "$zpi"}, {52, "$zz"},
-    {52, "$zeof"}, {52, "$zwc"}, {52, "$zln"}, {53, "$zjob"}, {53, "tro"}, {53, "$zsec"},
-    {53, "&html", rngCacheHtml}, {54, "$stack"}, {54, "$zis"}, {54, "$zth"}, {54, "close"}, {56, "$zdate"},
-    {57, "goto"}, {57, "$zcyc"}, {58, "zload"}, {59, "view"}, {59, "$estack"}, {59, "$zname"}, {59, "$view"},
-    {60, "$list"}, {60, "$etrap"}, {60, "$zlog"}, {60, "$order"}, {61, "$ztan"}, {62, "$zchild"},
-    {63, "$next"}, {63, "zbreak"}, {63, "$zcos"}, {63, "$zhex"}, {63, "$zmode"}, {64, "$zzdec"},
-    {64, "$test"}, {64, "$select"}, {64, "$zcot"}, {64, "$zdateh"}, {65, "$zts"}, {65, "$zwp"},
-    {65, "$random"}, {66, "$length"}, {66, "$zseek"}, {67, "quit"}, {67, "$zerr"}, {67, "$quit"},
-    {67, "$zwbp"}, {68, "$zsin"}, {68, "$zlchar"}, {69, "$text"}, {70, "zkill"}, {70, "$zincr"},
-    {71, "$zexp"}, {71, "$zcvt"}, {73, "zsave"}, {73, "$ztime"}, {75, "write"}, {76, "$zbitand"},
-    {76, "$tlevel"}, {76, "$zpos"}, {77, "print"}, {78, "xecute"}, {79, "$zlascii"}, {79, "$zwchar"},
-    {79, "$fnumber"}, {80, "$zsqr"}, {80, "$zsearch"}, {80, "$zwpack"}, {81, "ztrap"}, {81, "$ztimeh"},
-    {81, "$ztrap"}, {82, "$inumber"}, {82, "$zwbpack"}, {83, "$zarctan"}, {83, "$qlength"}, {84, "$znspace"},
-    {84, "znspace"}, {85, "$storage"}, {85, "$zarccos"}, {86, "$zorder"}, {86, "$query"}, {86, "$listdata"},
-    {87, "zsync"}, {88, "$zutil"}, {88, "$zbitlen"}, {89, "$zbitget"}, {89, "$znext"}, {89, "$zzhex"},
-    {90, "$zboolean"}, {90, "$zbitor"}, {90, "$zarcsin"}, {90, "$zbitfind"}, {90, "$zwidth"},
-    {90, "$zwascii"}, {90, "$horolog"}, {91, "$extract"}, {92, "$reverse"}, {92, "$listget"}, {93, "zquit"},
-    {93, "$listfind"}, {94, "trollback"}, {95, "$ziswide"}, {98, "$zsort"}, {98, "tstart"},
-    {98, "$principal"}, {100, "$zparent"}, {100, "$zerror"}, {100, "$zwunp"}, {101, "$zbitset"},
-    {101, "zwrite"}, {101, "$increment"}, {102, "$zwbunp"}, {102, "^$routine"}, {103, "$zdatetime"},
-    {103, "$zpower"}, {103, "zprint"}, {104, "zremove"}, {105, "$zreference"}, {106, "$zbitnot"},
-    {106, "zzdump"}, {107, "tcommint"}, {108, "$zstrip"}, {108, "$listbuild"}, {110, "$translate"},
-    {110, "$justify"}, {111, "$zstorage"}, {111, "zinsert"}, {111, "$zdatetimeh"}, {114, "$zbitxor"},
-    {114, "$zbitstr"}, {115, "$zwunpack"}, {115, "$zzenkaku"}, {116, "$zhorolog"}, {117, "$zwbunpack"},
-    {123, "$zconvert"}, {126, "$listlength"}, {127, "$zincrement"}, {128, "$zversion"}, {130, "$zbitcount"},
-    {142, "$ztimestamp"}, {143, "$zposition"}, {144, "$qsubscript"}, {151, "$zprevious"},
-};
-static_assert(std::size(kKeywords) == 275);
-static_assert(KeywordsHashedBy(kKeywords, kValues));
+// "Embedded SQL" (2): the words that open an embedded section, each with the section it opens.
+constexpr std::string_view kSqlSectionWords[] = {"&sql"};
+constexpr std::string_view kHtmlSectionWords[] = {"&html"};
 
-constexpr TKeywordTable<152, TKeyword> kKeywordTable(kKeywords);
+// Each word with the section it opens; the reserved words open none.
+constexpr TWordClass<TCacheRange> kWordClasses[] = {
+    {rngCacheNormal, kReservedWords}, {rngCacheSql, kSqlSectionWords}, {rngCacheHtml, kHtmlSectionWords}};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kValues>(kWordClasses);
+constexpr TWordTable<TCacheRange, HashLimit<kValues>(kWordClasses), kValues> kWords(kHashedWords.items);
 
 // The longest word that opens an embedded section.
-constexpr std::int32_t kLongestSectionWord = [] {
-    std::size_t longest = 0;
-    for (const TKeyword& keyword : kKeywords)
-        if (keyword.embeds != rngCacheNormal)
-            longest = std::max(longest, keyword.word.size());
-    return static_cast<std::int32_t>(longest);
-}();
+constexpr std::int32_t kLongestSectionWord =
+    static_cast<std::int32_t>(std::max(kSqlSectionWords[0].size(), kHtmlSectionWords[0].size()));
 
 // The state's layout: the range in the low byte, then the flags, then the bracket depth.
 constexpr std::int32_t kRangeMask = 0xFF;
@@ -207,10 +182,11 @@ void TCacheHighlighter::CacheCarriageReturnProc()
 
 TCacheTokenKind TCacheHighlighter::KeywordKind(std::int32_t& length, TCacheRange& embeds) const
 {
-    const TKeyword* keyword = kKeywordTable.FindRun(line_ + run_, kKeywordRunChars, kValues, length);
-    if (!keyword)
+    const auto same = [](std::string_view word, const char* c) { return SameValues(word, c, kValues); };
+    const auto* word = kWords.FindRunBy(line_ + run_, kKeywordRunChars, same, length);
+    if (!word)
         return tokIdentifier;
-    embeds = keyword->embeds;
+    embeds = word->kind;
     return embeds == rngCacheNormal ? tokKeyword : tokEmbedded;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "highlight/chartables.h"
-#include "highlight/keywords.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -21,75 +21,55 @@ constexpr TLetterValues kTagValues = [] {
     values['/'] = 122;
     return values;
 }();
+// A tag name's hash adds its letters' values and its digits' numbers.
+constexpr TLetterValues kTagHashValues = [] {
+    TLetterValues values = kTagValues;
+    for (int d = 0; d <= 9; ++d)
+        values[static_cast<std::size_t>('0' + d)] = static_cast<std::uint8_t>(d);
+    return values;
+}();
 
 constexpr TCharTable kTagNameChars = kAsciiLetters | CharsOf("!/");
 
-// A tag name is a run of letters, '!' and '/', then a run of digits; its hash adds the letters'
-// values and the digits' numbers. Hashes from kTagHashes on belong to no known tag.
-constexpr int kTagHashes = 244;
-
-constexpr int TagHash(std::string_view name, std::int32_t& length)
+// A tag name is a run of letters, '!' and '/', then a run of digits.
+constexpr std::int32_t TagNameLength(std::string_view name)
 {
-    int hash = 0;
     std::size_t n = 0;
-    for (; n < name.size() && kTagNameChars[static_cast<unsigned char>(name[n])]; ++n)
-        hash = std::min(hash + kTagValues[static_cast<unsigned char>(name[n])], kTagHashes);
-    for (; n < name.size() && name[n] >= '0' && name[n] <= '9'; ++n)
-        hash = std::min(hash + (name[n] - '0'), kTagHashes);
-    length = static_cast<std::int32_t>(n);
-    return hash;
+    while (n < name.size() && kTagNameChars[static_cast<unsigned char>(name[n])])
+        ++n;
+    while (n < name.size() && name[n] >= '0' && name[n] <= '9')
+        ++n;
+    return static_cast<std::int32_t>(n);
 }
 
-struct TTagName {
-    int hash;
-    std::string_view word;
+// The known tags, in stored order: the opening names, !DOCTYPE, and the closing names.
+constexpr std::string_view kOpeningTags[] = {
+    "A", "B", "DD", "I", "H1", "H2", "H3", "H4", "H5", "H6", "DL", "P", "KBD", "Q", "BIG", "EM", "HEAD", "S", "BR",
+    "DEL", "LI", "U", "ABBR", "DFN", "DT", "TD", "AREA", "HR", "BASE", "CODE", "OL", "TH", "EMBED", "IMG", "COL",
+    "MAP", "DIR", "LABEL", "UL", "DIV", "CITE", "THEAD", "TR", "META", "PRE", "TABLE", "TT", "var", "INS", "SUB",
+    "FRAME", "WBR", "BODY", "LINK", "LEGend", "BLINK", "NOBR", "PARAM", "SAMP", "SPAN", "FORM", "IFRAME", "HTML",
+    "MENU", "XMP", "FONT", "object", "SUP", "SMALL", "NOEMBED", "LAYER", "SPACER", "SELECT", "CENTER", "TBODY",
+    "TITLE", "KEYGEN", "ADDRESS", "APPLET", "ILAYER", "NEXTID", "TFOOT", "CAPTION", "FIELDSET", "INPUT", "MARQUEE",
+    "STYLE", "BASEFONT", "BGSOUND", "STRIKE", "COMMENT", "ISINDEX", "SCRIPT", "SERVER", "FRAMESET", "ACRONYM",
+    "OPTION", "LISTING", "NOLAYER", "NOFRAMES", "BUTTON", "STRONG", "TEXTAREA", "MULTICOL", "COLGROUP", "NOSCRIPT",
+    "BLOCKQUOTE", "PLAINTEXT"
+};
+constexpr std::string_view kDocType[] = {"!DOCTYPE"};
+constexpr std::string_view kClosingTags[] = {
+    "/A", "/B", "/DD", "/I", "/H1", "/H2", "/H3", "/H4", "/H5", "/H6", "/DL", "/P", "/KBD", "/Q", "/BIG", "/EM",
+    "/HEAD", "/S", "/DEL", "/LI", "/U", "/ABBR", "/DFN", "/DT", "/TD", "/CODE", "/OL", "/TH", "/EMBED", "/MAP",
+    "/DIR", "/LABEL", "/UL", "/DIV", "/CITE", "/THEAD", "/TR", "/PRE", "/TABLE", "/TT", "/var", "/INS", "/SUB",
+    "/BODY", "/LEGend", "/BLINK", "/NOBR", "/SAMP", "/SPAN", "/FORM", "/IFRAME", "/HTML", "/MENU", "/XMP", "/FONT",
+    "/object", "/SUP", "/SMALL", "/NOEMBED", "/LAYER", "/SELECT", "/CENTER", "/TBODY", "/TITLE", "/ADDRESS",
+    "/APPLET", "/ILAYER", "/TFOOT", "/CAPTION", "/FIELDSET", "/MARQUEE", "/STYLE", "/STRIKE", "/COMMENT", "/SCRIPT",
+    "/FRAMESET", "/SERVER", "/ACRONYM", "/OPTION", "/LISTING", "/NOLAYER", "/NOFRAMES", "/BUTTON", "/STRONG",
+    "/TEXTAREA", "/MULTICOL", "/COLGROUP", "/NOSCRIPT", "/BLOCKQUOTE"
 };
 
-// The known tags, by hash; the closing forms begin with a slash.
-constexpr TTagName kTagNames[] = {
-    {1, "A"}, {2, "B"}, {8, "DD"}, {9, "I"}, {9, "H1"}, {10, "H2"}, {11, "H3"}, {12, "H4"}, {13, "H5"},
-    {14, "H6"}, {16, "DL"}, {16, "P"}, {17, "KBD"}, {17, "Q"}, {18, "BIG"}, {18, "EM"}, {18, "HEAD"},
-    {19, "S"}, {20, "BR"}, {21, "DEL"}, {21, "LI"}, {21, "U"}, {23, "ABBR"}, {24, "DFN"}, {24, "DT"},
-    {24, "TD"}, {25, "AREA"}, {26, "HR"}, {27, "BASE"}, {27, "CODE"}, {27, "OL"}, {28, "TH"}, {29, "EMBED"},
-    {29, "IMG"}, {30, "COL"}, {30, "MAP"}, {31, "DIR"}, {32, "LABEL"}, {33, "UL"}, {35, "DIV"}, {37, "CITE"},
-    {38, "THEAD"}, {38, "TR"}, {39, "META"}, {39, "PRE"}, {40, "TABLE"}, {40, "TT"}, {41, "var"}, {42, "INS"},
-    {42, "SUB"}, {43, "FRAME"}, {43, "WBR"}, {46, "BODY"}, {46, "LINK"}, {47, "LEGend"}, {48, "BLINK"},
-    {49, "NOBR"}, {49, "PARAM"}, {49, "SAMP"}, {50, "SPAN"}, {52, "FORM"}, {52, "IFRAME"}, {53, "HTML"},
-    {53, "MENU"}, {53, "XMP"}, {55, "FONT"}, {55, "object"}, {56, "SUP"}, {57, "SMALL"}, {58, "NOEMBED"},
-    {61, "LAYER"}, {62, "SPACER"}, {64, "SELECT"}, {65, "CENTER"}, {66, "TBODY"}, {66, "TITLE"},
-    {67, "KEYGEN"}, {70, "ADDRESS"}, {70, "APPLET"}, {70, "ILAYER"}, {76, "NEXTID"}, {76, "TFOOT"},
-    {78, "CAPTION"}, {80, "FIELDSET"}, {80, "INPUT"}, {80, "MARQUEE"}, {81, "STYLE"}, {82, "BASEFONT"},
-    {82, "BGSOUND"}, {82, "STRIKE"}, {83, "COMMENT"}, {84, "ISINDEX"}, {85, "SCRIPT"}, {87, "SERVER"},
-    {87, "FRAMESET"}, {89, "ACRONYM"}, {89, "OPTION"}, {90, "LISTING"}, {90, "NOLAYER"}, {91, "NOFRAMES"},
-    {92, "BUTTON"}, {93, "STRONG"}, {94, "TEXTAREA"}, {105, "MULTICOL"}, {107, "COLGROUP"}, {114, "NOSCRIPT"},
-    {121, "BLOCKQUOTE"}, {121, "PLAINTEXT"}, {123, "/A"}, {124, "/B"}, {130, "/DD"}, {131, "/I"}, {131, "/H1"},
-    {132, "/H2"}, {133, "/H3"}, {134, "/H4"}, {135, "/H5"}, {136, "/H6"}, {138, "/DL"}, {138, "/P"},
-    {139, "/KBD"}, {139, "/Q"}, {140, "/BIG"}, {140, "/EM"}, {140, "/HEAD"}, {141, "/S"}, {143, "/DEL"},
-    {143, "/LI"}, {143, "/U"}, {145, "/ABBR"}, {146, "/DFN"}, {146, "/DT"}, {146, "/TD"}, {149, "/CODE"},
-    {149, "/OL"}, {150, "/TH"}, {151, "/EMBED"}, {152, "/MAP"}, {153, "/DIR"}, {154, "/LABEL"}, {155, "/UL"},
-    {157, "/DIV"}, {159, "/CITE"}, {160, "/THEAD"}, {160, "/TR"}, {161, "/PRE"}, {162, "/TABLE"}, {162, "/TT"},
-    {163, "/var"}, {164, "/INS"}, {164, "/SUB"}, {168, "/BODY"}, {169, "/LEGend"}, {170, "/BLINK"},
-    {171, "/NOBR"}, {171, "/SAMP"}, {172, "/SPAN"}, {174, "/FORM"}, {174, "/IFRAME"}, {175, "/HTML"},
-    {175, "/MENU"}, {175, "/XMP"}, {177, "/FONT"}, {177, "/object"}, {178, "/SUP"}, {179, "/SMALL"},
-    {180, "/NOEMBED"}, {183, "/LAYER"}, {186, "/SELECT"}, {187, "/CENTER"}, {188, "/TBODY"}, {188, "/TITLE"},
-    {192, "/ADDRESS"}, {192, "/APPLET"}, {192, "/ILAYER"}, {198, "/TFOOT"}, {200, "/CAPTION"},
-    {202, "/FIELDSET"}, {202, "/MARQUEE"}, {203, "/STYLE"}, {204, "/STRIKE"}, {205, "/COMMENT"},
-    {207, "/SCRIPT"}, {209, "/FRAMESET"}, {209, "/SERVER"}, {211, "!DOCTYPE"}, {211, "/ACRONYM"},
-    {211, "/OPTION"}, {212, "/LISTING"}, {212, "/NOLAYER"}, {213, "/NOFRAMES"}, {214, "/BUTTON"},
-    {215, "/STRONG"}, {216, "/TEXTAREA"}, {227, "/MULTICOL"}, {229, "/COLGROUP"}, {236, "/NOSCRIPT"},
-    {243, "/BLOCKQUOTE"},
-};
-
-static_assert(std::size(kTagNames) == 198);
-static_assert(std::ranges::all_of(kTagNames,
-                                  [](const TTagName& t) {
-                                      std::int32_t length = 0;
-                                      return TagHash(t.word, length) == t.hash &&
-                                             length == static_cast<std::int32_t>(t.word.size());
-                                  }),
-              "a tag is listed under the wrong hash");
-
-constexpr TKeywordTable<kTagHashes, TTagName> kTags(kTagNames);
+constexpr TWordClass<THTMLTokenKind> kTagClasses[] = {
+    {tokKeyword, kOpeningTags}, {tokKeyword, kDocType}, {tokKeyword, kClosingTags}};
+constexpr auto kHashedTags = HashWords<WordCount(kTagClasses), kTagHashValues>(kTagClasses);
+constexpr TWordTable<THTMLTokenKind, HashLimit<kTagHashValues>(kTagClasses), kTagHashValues> kTags(kHashedTags.items);
 
 // --- Entities ---------------------------------------------------------------------------------------
 
@@ -394,9 +374,9 @@ void THTMLHighlighter::TextProc()
 THTMLTokenKind THTMLHighlighter::TagKind(std::int32_t& length) const
 {
     const char* candidate = line_ + run_;
-    const int hash = TagHash(std::string_view(candidate, static_cast<std::size_t>(lineLength_ - run_)), length);
+    length = TagNameLength(std::string_view(candidate, static_cast<std::size_t>(lineLength_ - run_)));
     const auto same = [](std::string_view word, const char* c) { return SameValues(word, c, kTagValues); };
-    return kTags.Find(hash, candidate, length, same) ? tokKeyword : tokUndefinedTag;
+    return kTags.FindBy(candidate, length, same) ? tokKeyword : tokUndefinedTag;
 }
 
 }  // namespace vor

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "highlight/ideimport.h"
-#include "highlight/keywords.h"
+#include "highlight/wordclasses.h"
 
 namespace vor {
 
@@ -22,16 +22,14 @@ enum class TContext : std::uint8_t { ctxAny, ctxProperty, ctxExports, ctxPropert
 // What a matching keyword does to the range.
 enum class TEffect : std::uint8_t { effNone, effNormal, effAsm, effProperty, effExports };
 
-struct TKeyword {
-    int hash;
-    std::string_view word;
+// How a keyword is reserved: from which version, where, whether only in packages, and what it does
+// to the range.
+struct TKeywordRule {
     TDelphiVersion since = TDelphiVersion::dvDelphi1;
     TContext context = TContext::ctxAny;
     bool package = false;
     TEffect effect = TEffect::effNone;
 };
-
-constexpr int kKeywordHashes = 192;
 
 constexpr auto D2 = TDelphiVersion::dvDelphi2;
 constexpr auto D3 = TDelphiVersion::dvDelphi3;
@@ -40,121 +38,53 @@ constexpr auto D6 = TDelphiVersion::dvDelphi6;
 constexpr auto kProperty = TContext::ctxProperty;
 constexpr auto kExports = TContext::ctxExports;
 
-// By hash; within a hash in the order they are compared.
-constexpr TKeyword kKeywords[] = {
-    {15, "If"},
-    {19, "Do"},
-    {19, "And"},
-    {20, "As"},
-    {21, "Of"},
-    {.hash = 23, .word = "End", .effect = TEffect::effNormal},
-    {23, "In"},
-    {25, "Far"},
-    {27, "Cdecl", D2},
-    {28, "Is"},
-    {.hash = 28, .word = "Read", .context = kProperty},
-    {28, "Case"},
-    {29, "on"},
-    {32, "Label"},
-    {32, "Mod"},
-    {32, "File"},
-    {33, "Or"},
-    {.hash = 33, .word = "Asm", .effect = TEffect::effAsm},
-    {.hash = 33, .word = "name", .context = kExports},
-    {35, "Nil"},
-    {35, "To"},
-    {35, "Div"},
-    {37, "Begin"},
-    {38, "Near"},
-    {39, "For"},
-    {39, "Shl"},
-    {40, "Packed"},
-    {41, "Else"},
-    {41, "Var"},
-    {44, "Set"},
-    {.hash = 44, .word = "package", .package = true},
-    {45, "Shr"},
-    {47, "Then"},
-    {49, "Not"},
-    {52, "Pascal"},
-    {52, "Raise"},
-    {54, "Class"},
-    {55, "Object"},
-    {.hash = 56, .word = "Index", .context = TContext::ctxPropertyOrExports},
-    {56, "Out"},
-    {57, "Goto"},
-    {57, "While"},
-    {57, "Xor"},
-    {59, "Safecall", D3},
-    {60, "With"},
-    {61, "Dispid", D3},
-    {63, "Public"},
-    {63, "Record"},
-    {63, "Array"},
-    {63, "Try"},
-    {63, "Inline"},
-    {64, "Unit"},
-    {64, "Uses"},
-    {65, "Repeat"},
-    {66, "Type"},
-    {69, "Default"},
-    {69, "Dynamic"},
-    {69, "Message"},
-    {71, "Stdcall", D2},
-    {71, "Const"},
-    {73, "Except"},
-    {.hash = 75, .word = "Write", .context = kProperty},
-    {76, "Until"},
-    {79, "Finally"},
-    {.hash = 81, .word = "Stored", .context = kProperty},
-    {81, "Interface"},
-    {81, "deprecated", D6},
-    {84, "Abstract"},
-    {85, "Forward"},
-    {85, "Library"},
-    {87, "String"},
-    {88, "Program"},
-    {91, "Downto"},
-    {91, "Private"},
-    {92, "overload", D4},
-    {92, "Inherited"},
-    {94, "Assembler"},
-    {94, "Readonly", D3, kProperty},
-    {95, "Absolute"},
-    {.hash = 95, .word = "contains", .package = true},
-    {96, "Published"},
-    {96, "Override"},
-    {97, "Threadvar", D3},
-    {98, "Export"},
-    {.hash = 98, .word = "Nodefault", .context = kProperty},
-    {99, "External"},
-    {100, "Automated", D3},
-    {101, "Register"},
-    {101, "platform", D6},
-    {102, "Function"},
-    {103, "Virtual"},
-    {105, "Procedure"},
-    {106, "Protected"},
-    {.hash = 112, .word = "requires", .package = true},
-    {.hash = 117, .word = "Exports", .effect = TEffect::effExports},
-    {126, "Implements", D4, kProperty},
-    {129, "Dispinterface", D3},
-    {132, "Reintroduce", D4},
-    {.hash = 133, .word = "Property", .effect = TEffect::effProperty},
-    {136, "Finalization", D2},
-    {141, "Writeonly", D3, kProperty},
-    {143, "Destructor"},
-    {166, "Constructor"},
-    {166, "Implementation"},
-    {168, "Initialization"},
-    {191, "Resourcestring", D3},
-    {191, "Stringresource", D3},
+// The keywords by their rule; within one list by hash, as they were compared.
+constexpr std::string_view kReservedWords[] = {
+    "If", "Do", "And", "As", "Of", "In", "Far", "Is", "Case", "on", "Label", "Mod", "File", "Or", "Nil", "To",
+    "Div", "Begin", "Near", "For", "Shl", "Packed", "Else", "Var", "Set", "Shr", "Then", "Not", "Pascal", "Raise",
+    "Class", "Object", "Out", "Goto", "While", "Xor", "With", "Public", "Record", "Array", "Try", "Inline", "Unit",
+    "Uses", "Repeat", "Type", "Default", "Dynamic", "Message", "Const", "Except", "Until", "Finally", "Interface",
+    "Abstract", "Forward", "Library", "String", "Program", "Downto", "Private", "Inherited", "Assembler",
+    "Absolute", "Published", "Override", "Export", "External", "Register", "Function", "Virtual", "Procedure",
+    "Protected", "Destructor", "Constructor", "Implementation", "Initialization"
 };
+constexpr std::string_view kDelphi2Words[] = {"Cdecl", "Stdcall", "Finalization"};
+constexpr std::string_view kDelphi3Words[] = {
+    "Safecall", "Dispid", "Threadvar", "Automated", "Dispinterface", "Resourcestring", "Stringresource"
+};
+constexpr std::string_view kDelphi4Words[] = {"overload", "Reintroduce"};
+constexpr std::string_view kDelphi6Words[] = {"deprecated", "platform"};
+constexpr std::string_view kPropertyWords[] = {"Read", "Write", "Stored", "Nodefault"};
+constexpr std::string_view kDelphi3PropertyWords[] = {"Readonly", "Writeonly"};
+constexpr std::string_view kDelphi4PropertyWords[] = {"Implements"};
+constexpr std::string_view kExportsWords[] = {"name"};
+constexpr std::string_view kPropertyOrExportsWords[] = {"Index"};
+constexpr std::string_view kPackageWords[] = {"package", "contains", "requires"};
+constexpr std::string_view kEndsBlockWords[] = {"End"};
+constexpr std::string_view kOpensAsmWords[] = {"Asm"};
+constexpr std::string_view kOpensPropertyWords[] = {"Property"};
+constexpr std::string_view kOpensExportsWords[] = {"Exports"};
 
-static_assert(std::size(kKeywords) == 107);
-static_assert(KeywordsHashedBy(kKeywords, kLetterValues), "a keyword is listed under the wrong hash");
-
-constexpr TKeywordTable<kKeywordHashes, TKeyword> kKeywordTable(kKeywords);
+constexpr TWordClass<TKeywordRule> kWordClasses[] = {
+    {{}, kReservedWords},
+    {{.since = D2}, kDelphi2Words},
+    {{.since = D3}, kDelphi3Words},
+    {{.since = D4}, kDelphi4Words},
+    {{.since = D6}, kDelphi6Words},
+    {{.context = kProperty}, kPropertyWords},
+    {{.since = D3, .context = kProperty}, kDelphi3PropertyWords},
+    {{.since = D4, .context = kProperty}, kDelphi4PropertyWords},
+    {{.context = kExports}, kExportsWords},
+    {{.context = TContext::ctxPropertyOrExports}, kPropertyOrExportsWords},
+    {{.package = true}, kPackageWords},
+    {{.effect = TEffect::effNormal}, kEndsBlockWords},
+    {{.effect = TEffect::effAsm}, kOpensAsmWords},
+    {{.effect = TEffect::effProperty}, kOpensPropertyWords},
+    {{.effect = TEffect::effExports}, kOpensExportsWords},
+};
+constexpr auto kHashedWords = HashWords<WordCount(kWordClasses), kLetterValues>(kWordClasses);
+constexpr TWordTable<TKeywordRule, HashLimit<kLetterValues>(kWordClasses), kLetterValues> kWords(kHashedWords.items);
+static_assert(WordCount(kWordClasses) == 107);
 
 bool ContextHolds(TContext context, TPasRange range) noexcept
 {
@@ -430,20 +360,17 @@ void TPasHighlighter::SymbolProc() { SymbolPairProc({}); }
 TPasTokenKind TPasHighlighter::IdentKind(std::int32_t& scanned)
 {
     std::int32_t length = 0;
-    const int hash = HashRun(line_ + run_, kAsciiLetters, kLetterValues, kKeywordHashes, length);
+    const int hash = HashRun(line_ + run_, kAsciiLetters, kLetterValues, kWords.kHashes, length);
     // A following digit or '_' takes part, so that "Begin1" matches no keyword.
     if (kDigits[Char(run_ + length)] || Char(run_ + length) == '_')
         ++length;
     scanned = length;
-    if (hash >= kKeywordHashes)
-        return tokIdentifier;
-
-    for (const TKeyword& k : kKeywordTable.Bucket(hash)) {
-        if (static_cast<std::int32_t>(k.word.size()) != length || !SameValues(k.word, line_ + run_, kLetterValues))
+    for (const auto& [hashOfWord, word, rule] : kWords.Bucket(hash)) {
+        if (static_cast<std::int32_t>(word.size()) != length || !SameValues(word, line_ + run_, kLetterValues))
             continue;
-        if (delphiVersion_ < k.since || (k.package && !packageSource_) || !ContextHolds(k.context, range_))
+        if (delphiVersion_ < rule.since || (rule.package && !packageSource_) || !ContextHolds(rule.context, range_))
             continue;
-        switch (k.effect) {
+        switch (rule.effect) {
         case TEffect::effNone:
             break;
         case TEffect::effNormal:
