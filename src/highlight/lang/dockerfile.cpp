@@ -82,7 +82,7 @@ void TDockerfileHighlighter::StartLine(std::string_view line, std::int32_t lineI
     range_ = static_cast<TDockerfileRange>((Packed() & ~kGoesOn) | (goesOn_ ? kGoesOn : 0));
     atInstruction_ = !cameOn;
     if (!cameOn)
-        instruction_ = {};
+        instruction_ = TInstruction::inOther;
     TCatalogueScanner::StartLine(line, lineIndex);
 }
 
@@ -102,10 +102,12 @@ void TDockerfileHighlighter::WordProc()
                         [&](std::string_view instruction) { return SameWord(word, instruction); })) {
             tokenKind_ = tokKey;
             atInstruction_ = SameWord(word, "ONBUILD");
-            instruction_ = word;
+            instruction_ = SameWord(word, "FROM")          ? TInstruction::inFrom
+                           : SameWord(word, "HEALTHCHECK") ? TInstruction::inHealthcheck
+                                                           : TInstruction::inOther;
         }
-    } else if ((SameWord(instruction_, "FROM") && SameWord(word, "AS")) ||
-               (SameWord(instruction_, "HEALTHCHECK") && (SameWord(word, "CMD") || SameWord(word, "NONE")))) {
+    } else if ((instruction_ == TInstruction::inFrom && SameWord(word, "AS")) ||
+               (instruction_ == TInstruction::inHealthcheck && (SameWord(word, "CMD") || SameWord(word, "NONE")))) {
         tokenKind_ = tokKey;
     }
     // A word that is none of these goes on over a path or an image name.
@@ -194,7 +196,9 @@ void TDockerfileHighlighter::DashProc()
 {
     atInstruction_ = false;
     const std::int32_t dashes = Char(run_ + 1) == '-' ? 2 : 1;
-    if (!kAsciiLetters[Char(run_ + dashes)]) {
+    // Only a word begins with an option: the "-alpine" of "${V}-alpine" is none.
+    const bool wordStart = run_ == 0 || IsBlank(Char(run_ - 1)) || Char(run_ - 1) == '[';
+    if (!wordStart || !kAsciiLetters[Char(run_ + dashes)]) {
         PathProc();
         return;
     }
@@ -218,7 +222,12 @@ void TDockerfileHighlighter::HashProc()
 void TDockerfileHighlighter::SymbolProc()
 {
     atInstruction_ = false;
-    CharTokenProc(tokSymbol);
+    if (Current() < 0x80) {
+        tokenKind_ = tokSymbol;
+        ++run_;
+    } else {
+        CharTokenProc(tokSymbol);
+    }
 }
 
 }  // namespace vor
