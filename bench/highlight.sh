@@ -54,11 +54,17 @@ languages=(
   "hp48|HP48|-|s|10"
   "m3|Modula 3|-|m3|10"
   "progress|Progress|-|p|10"
+  "shell|Shell|Bash|sh|10"
+  "makefile|Makefile|Makefile|mk|10"
+  "cmake|CMake|CMake|cmake|10"
   "json|JSON|JSON|json|10"
+  "yaml|YAML|YAML|yaml|10"
   "toml|TOML|TOML|toml|10"
+  "markdown|Markdown|Markdown|md|10"
   "config|Config|systemd unit|conf|10"
   "diff|Diff|Diff|diff|10"
   "dockerfile|Dockerfile|Dockerfile|dockerfile|10"
+  "gas|GNU assembler|GNU Assembler|S|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -139,6 +145,25 @@ corpus_fortran() {
   cat tests/data/highlight/fortran/*.for tests/data/highlight/fortran/*.f90
 }
 
+# The shell scripts of the system (by name, or by their first line), its makefiles, CMake files,
+# YAML and Markdown documents; for the assembler, what the compiler makes of the highlighters.
+corpus_shell() {
+  { real_files /etc /usr/share /usr/lib -name '*.sh'; grep -lsIm1 '^#! */[a-z/]*\(ba\|da\|k\|z\)\?sh\b' /usr/bin/* /usr/sbin/*; } |
+    sort -u | xargs -r cat
+  cat tests/data/highlight/shell/*.sh
+}
+corpus_makefile() {
+  real_files /usr/share /usr/lib /usr/src \( -name Makefile -o -name GNUmakefile -o -name '*.mk' -o -name Makefile.am \) | xargs -r cat
+  cat tests/data/highlight/makefile/*.mk
+}
+corpus_cmake() { real_files /usr/share /usr/lib /usr/src \( -name '*.cmake' -o -name CMakeLists.txt \) | xargs -r cat; cat tests/data/highlight/cmake/CMakeLists.txt; }
+corpus_yaml() { real_files /usr/share /usr/lib /etc \( -name '*.yaml' -o -name '*.yml' \) | xargs -r cat; cat tests/data/highlight/yaml/*.yaml; }
+corpus_markdown() { real_files /usr/share/doc /usr/lib -name '*.md' | xargs -r cat; cat tests/data/highlight/markdown/*.md; }
+corpus_gas() {
+  for source in src/highlight/lang/*.cpp; do g++ -std=c++20 -O1 -S -Isrc -o - "$source" 2>/dev/null; done
+  cat tests/data/highlight/gas/*.S
+  printf '*/\n'
+}
 corpus_json() { real_files /usr/share /usr/lib -name '*.json' -size -4M | xargs -r cat; cat tests/data/highlight/json/*.json; printf '*/\n'; }
 corpus_toml() { real_files /usr/share /usr/lib "$HOME" -name '*.toml' -size -4M | xargs -r cat; cat tests/data/highlight/toml/*.toml; printf "'''\n"; }
 # Key files of every kind: units, desktop entries, the configuration under /etc.
