@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -30,6 +31,8 @@ std::string PatternOf(const TFileSearchQuery& query, std::string_view text)
 
 
 constexpr std::size_t kLargeFile = 1024 * 1024;
+// Beyond this a file is not read: a sparse or endless file must not take all memory.
+constexpr std::size_t kLargestFile = std::size_t{1} << 30;
 
 }  // namespace
 
@@ -69,6 +72,10 @@ std::optional<std::string_view> ReadWholeFile(const std::string& path, TFileSear
     std::optional<std::string_view> bytes;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         const auto size = static_cast<std::size_t>(info.st_size);
+        if (size > kLargestFile) {
+            ::close(fd);
+            return std::nullopt;
+        }
         char* data = buffer.Reserve(size);
         std::size_t done = 0;
         bool failed = data == nullptr && size > 0;
@@ -81,6 +88,9 @@ std::optional<std::string_view> ReadWholeFile(const std::string& path, TFileSear
                 break;
             done += static_cast<std::size_t>(n);
         }
+        // Lines broken by CR alone are lines to the loader too: searched as if broken by LF.
+        if (!failed && done > 0 && std::memchr(data, '\n', done) == nullptr)
+            std::replace(data, data + done, '\r', '\n');
         if (!failed)
             bytes = std::string_view(data == nullptr ? "" : data, done);
     }

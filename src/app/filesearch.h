@@ -81,7 +81,8 @@ public:
 
     // The lines of one text that hold a match. False when the pattern was too complex for it.
     bool SearchText(std::string_view bytes, TTextEncoding encoding, const THitSink& sink);
-    // Reads the file and searches it, unless it is binary or cannot be read.
+    // Reads the file and searches it, unless it is binary or cannot be read (a file over 1 GiB
+    // counts as unreadable).
     TFileSearchOutcome SearchFile(const std::string& path, const THitSink& sink);
 
 private:

@@ -366,13 +366,15 @@ void TFindInFilesPanel::Receive(std::uint64_t generation, std::shared_ptr<TBatch
         twResults_->insertTopLevelItem(static_cast<int>(place - shownFiles_.begin()), fileItem);
         shownFiles_.insert(place, path);
         fileItem->setText(0, QStringLiteral("%1 (%2)").arg(path).arg(file.Hits.size()));
-        fileItem->setData(0, rrPath, path);
+        // The name's bytes as they are: a name that is no valid UTF-8 must still open.
+        const QByteArray bytes = QByteArray::fromStdString(file.Path);
+        fileItem->setData(0, rrPath, bytes);
         fileItem->setData(0, rrDocument, file.Document);
         fileItem->setData(0, rrLine, qlonglong(0));
         for (const TShownHit& hit : file.Hits) {
             auto* row = new QTreeWidgetItem(fileItem);
             row->setText(0, QStringLiteral("%1:%2:%3").arg(path).arg(hit.Line).arg(QString::fromStdString(hit.Text)));
-            row->setData(0, rrPath, path);
+            row->setData(0, rrPath, bytes);
             row->setData(0, rrLine, qlonglong(hit.Line));
             row->setData(0, rrColumn, hit.Column);
             row->setData(0, rrLength, hit.Length);
@@ -416,7 +418,7 @@ void TFindInFilesPanel::OpenResult(QTreeWidgetItem* item)
     // A file's row opens at its first match.
     if (item->data(0, rrLine).toLongLong() == 0 && item->childCount() > 0)
         item = item->child(0);
-    const std::string path = item->data(0, rrPath).toString().toStdString();
+    const std::string path = item->data(0, rrPath).toByteArray().toStdString();
     const int index = item->data(0, rrDocument).toInt();
     std::shared_ptr<IEditorDocument> document;
     if (index >= 0 && static_cast<std::size_t>(index) < documents_.size()) {

@@ -298,6 +298,7 @@ public:
         std::int32_t Column = 1;     // the row's first byte column
         std::int32_t EndColumn = 1;  // the next row's first column, or the line's length + 1
         std::int64_t Cells = 0;      // display cells of the line before the row
+        std::int64_t EndCells = 0;   // display cells before the next row (on a line's last row: unknown, 0)
         std::int32_t Indent = 0;     // cells left blank before the row's text
         bool LastRow = true;
     };
@@ -549,6 +550,10 @@ private:
     class TSearchRun;
     // The walk of a regular-expression search (editor_regexsearch.cpp).
     class TRegexWalk;
+    // In column selection mode: whether columns first to last of the line lie between the
+    // columns of start and end.
+    [[nodiscard]] bool InSearchColumns(TPoint start, TPoint end, std::int32_t line, std::int32_t first,
+                                       std::int32_t last) const;
     // Start and end of the text a search covers, before any replacement.
     [[nodiscard]] TVorSearchRange SearchBounds(TVorSearchReplaceOptions options, const TVorSearchRange* keptRange) const;
     std::int32_t SearchRegex(const std::string& pattern, const std::string& replace, TVorSearchReplaceOptions options,

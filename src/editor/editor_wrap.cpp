@@ -5,9 +5,56 @@
 
 #include "editor/customvoredit.h"
 #include "platform/editorhost.h"
+#include "text/stringlist.h"
 #include "text/charsteps.h"
 
 namespace vor {
+
+namespace {
+
+// Cells and columns within one row, walked from the row's start: a long line's rows far from its
+// start cost no walk from the line's start.
+std::int64_t CellsInRow(std::string_view text, const TCustomVorEdit::TScreenRow& row, std::int32_t x,
+                        std::int32_t tabWidth, TTextEncoding encoding)
+{
+    std::int64_t cells = row.Cells;
+    const auto end = std::min(static_cast<std::size_t>(std::max(x, 1) - 1), text.size());
+    std::size_t pos = static_cast<std::size_t>(row.Column - 1);
+    for (int length = 1; pos < end; pos += static_cast<std::size_t>(length))
+        cells += charsteps::CharCellsAt(text, pos, cells, tabWidth, encoding, length);
+    // Beyond the line's end each column is a cell.
+    return cells - row.Cells + std::max<std::int64_t>(x - 1 - static_cast<std::int64_t>(std::max(end, pos)), 0);
+}
+
+// The column `cell` cells into the row's text; a cell inside a character gives its start. Never
+// past the row's end, but on a line's last row the columns go on beyond the line.
+std::int32_t ColumnInRow(std::string_view text, const TCustomVorEdit::TScreenRow& row, std::int64_t cell,
+                         std::int32_t tabWidth, TTextEncoding encoding)
+{
+    std::int64_t cells = row.Cells;
+    auto pos = static_cast<std::size_t>(row.Column - 1);
+    const auto end = std::min(static_cast<std::size_t>(row.EndColumn - 1), text.size());
+    while (pos < end) {
+        int length = 1;
+        const std::int64_t width = charsteps::CharCellsAt(text, pos, cells, tabWidth, encoding, length);
+        if (cells - row.Cells + width > cell)
+            return static_cast<std::int32_t>(pos) + 1;
+        cells += width;
+        pos += static_cast<std::size_t>(length);
+    }
+    if (!row.LastRow)
+        return charsteps::PrevChar(text, row.EndColumn, encoding);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(pos) + 1 + cell - (cells - row.Cells),
+                                                            std::numeric_limits<std::int32_t>::max() - 1));
+}
+
+// A line's text; none for the one line of an empty document.
+std::string_view TextOf(const TVorEditStringList& lines, std::int32_t line)
+{
+    return line >= 1 && line <= lines.Count() ? lines.LineView(line - 1) : std::string_view();
+}
+
+}  // namespace
 
 void TCustomVorEdit::SetWordWrap(bool value)
 {
@@ -27,8 +74,7 @@ const TLineRows& TCustomVorEdit::WrappedRows(std::int32_t line, std::int32_t thr
     const std::int32_t width = std::max(visibleColumns_, 2);
     if (wrapRows_.Width() != width || wrapRows_.TabWidth() != tabWidth_ || wrapRows_.Encoding() != encoding_)
         wrapRows_.Reset(width, tabWidth_, encoding_);
-    const std::string_view text = line >= 1 && line <= lines_->Count() ? lines_->LineView(line - 1) : std::string_view();
-    return wrapRows_.Rows(line, text, textGeneration_, through);
+    return wrapRows_.Rows(line, TextOf(*lines_, line), textGeneration_, through);
 }
 
 std::int32_t TCustomVorEdit::RowCount(std::int32_t line) const
@@ -52,6 +98,7 @@ TCustomVorEdit::TScreenRow TCustomVorEdit::ScreenRowAt(std::int32_t line, std::i
     shown.Indent = row > 0 ? rows->Indent : 0;
     shown.LastRow = index + 1 >= rows->Rows.size();
     shown.EndColumn = shown.LastRow ? LineLength(line) + 1 : rows->Rows[index + 1].Column;
+    shown.EndCells = shown.LastRow ? 0 : rows->Rows[index + 1].Cells;
     return shown;
 }
 
@@ -95,7 +142,8 @@ std::int32_t TCustomVorEdit::ScreenRowOf(TPoint position) const
 
 bool TCustomVorEdit::NextRow(std::int32_t& line, std::int32_t& row) const
 {
-    if (row + 1 < RowCount(line)) {
+    // Asking for the next row finds no more of a long line than that.
+    if (ScreenRowAt(line, row + 1).Row == row + 1) {
         ++row;
         return true;
     }
@@ -122,7 +170,7 @@ bool TCustomVorEdit::PrevRow(std::int32_t& line, std::int32_t& row) const
 void TCustomVorEdit::SetTopRow(std::int32_t line, std::int32_t row)
 {
     line = std::clamp(line, 1, std::max(lines_->Count(), 1));
-    row = std::clamp(row, 0, RowCount(line) - 1);
+    row = ScreenRowAt(line, std::max(row, 0)).Row;
     if (line == topLine_ && row == topRow_)
         return;
     topLine_ = line;
@@ -165,18 +213,16 @@ void TCustomVorEdit::MoveCaretRows(std::int32_t dy, bool extend)
     std::int32_t row = TWrapRows::RowOf(WrappedRows(caretY_, caretX_), caretX_);
     const TScreenRow from = ScreenRowAt(caretY_, row);
     // The caret keeps its cell within the row.
-    const std::int64_t cell = LogicalToDisplay(caret).X - 1 - from.Cells + from.Indent;
+    const std::int64_t cell = CellsInRow(TextOf(*lines_, caretY_), from, caretX_, tabWidth_, encoding_) + from.Indent;
     std::int32_t line = caretY_;
     for (; dy > 0 && NextRow(line, row); --dy) {
     }
     for (; dy < 0 && PrevRow(line, row); ++dy) {
     }
     const TScreenRow to = ScreenRowAt(line, row);
-    const std::int64_t display = to.Cells + std::max<std::int64_t>(cell - to.Indent, 0) + 1;
-    std::int32_t x = DisplayToLogical(TPoint{static_cast<std::int32_t>(std::min<std::int64_t>(display, INT32_MAX)), line}).X;
-    // A row other than the line's last ends before its next row's first character.
-    if (!to.LastRow && x >= to.EndColumn)
-        x = charsteps::PrevChar(lines_->LineView(line - 1), to.EndColumn, encoding_);
+    std::int32_t x = ColumnInRow(TextOf(*lines_, line), to, std::max<std::int64_t>(cell - to.Indent, 0), tabWidth_, encoding_);
+    if (!HasOption(TVorEditorOption::eoScrollPastEol))
+        x = std::min(x, LineLength(line) + 1);
     const std::int32_t desired = desiredColumn_;
     MoveCaretAndSelection(caret, TPoint{std::max(x, to.Column), line}, extend);
     desiredColumn_ = desired;
@@ -187,7 +233,7 @@ bool TCustomVorEdit::MoveToRowEdge(bool end, bool extend)
     const TScreenRow row = ScreenRowAt(caretY_, TWrapRows::RowOf(WrappedRows(caretY_, caretX_), caretX_));
     std::int32_t target = row.Column;
     if (end)
-        target = row.LastRow ? row.EndColumn : charsteps::PrevChar(lines_->LineView(caretY_ - 1), row.EndColumn, encoding_);
+        target = row.LastRow ? row.EndColumn : charsteps::PrevChar(TextOf(*lines_, caretY_), row.EndColumn, encoding_);
     // The line's own start and end are for the key's second press, or the first on a one-row line.
     if (target == caretX_ || (!end && row.Row == 0) || (end && row.LastRow))
         return false;
@@ -207,11 +253,9 @@ TPoint TCustomVorEdit::WrappedPixelToPosition(std::int32_t x, std::int32_t y) co
     const TScreenRow& row = rows.front();
     const double cell = charWidth_ > 0 ? charWidth_ : 1;
     const auto column = static_cast<std::int32_t>(std::lround((x - gutterWidth_ - 2) / cell));
-    const std::int64_t display = row.Cells + std::max<std::int64_t>(column - row.Indent, 0) + 1;
-    std::int32_t position =
-        DisplayToLogical(TPoint{static_cast<std::int32_t>(std::min<std::int64_t>(display, INT32_MAX)), row.Line}).X;
-    if (!row.LastRow && position >= row.EndColumn)
-        position = charsteps::PrevChar(lines_->LineView(row.Line - 1), row.EndColumn, encoding_);
+    std::int32_t position = ColumnInRow(TextOf(*lines_, row.Line), row, std::max(column - row.Indent, 0), tabWidth_, encoding_);
+    if (!HasOption(TVorEditorOption::eoScrollPastEol))
+        position = std::min(position, LineLength(row.Line) + 1);
     return TPoint{std::max(position, row.Column), row.Line};
 }
 
@@ -219,7 +263,7 @@ TPoint TCustomVorEdit::WrappedPositionToPixel(TPoint position) const
 {
     const std::int32_t screenRow = ScreenRowOf(position);
     const TScreenRow row = ScreenRowAt(position.Y, TWrapRows::RowOf(WrappedRows(position.Y, position.X), position.X));
-    const std::int64_t cells = LogicalToDisplay(position).X - 1 - row.Cells + row.Indent;
+    const std::int64_t cells = CellsInRow(TextOf(*lines_, position.Y), row, position.X, tabWidth_, encoding_) + row.Indent;
     return TPoint{static_cast<std::int32_t>(std::min<std::int64_t>(cells, INT32_MAX / 64)) * charWidth_ + gutterWidth_ + 2,
                   screenRow * lineHeight_};
 }

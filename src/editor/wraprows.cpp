@@ -103,7 +103,6 @@ void TWrapRows::Extend(TEntry& entry, std::string_view text, std::int32_t throug
     std::vector<TWrapRow>& rows = lineRows.Rows;
     if (lineRows.Complete || (rows.size() >= 2 && rows.back().Column > through))
         return;
-    const bool utf8 = encoding_ == TTextEncoding::Utf8;
     auto pos = static_cast<std::size_t>(rows.back().Column - 1);
     std::int64_t cells = rows.back().Cells;
     std::int64_t rowStart = cells;
@@ -114,13 +113,8 @@ void TWrapRows::Extend(TEntry& entry, std::string_view text, std::int32_t throug
     bool stopped = false;
     while (pos < text.size()) {
         int length = 1;
-        std::int64_t width = 1;
         const char c = text[pos];
-        if (c == '\t')
-            width = tabWidth_ < 2 ? 1 : tabWidth_ - cells % tabWidth_;
-        else if (utf8 && (static_cast<unsigned char>(c) >= 0x80 ||
-                          (pos + 1 < text.size() && static_cast<unsigned char>(text[pos + 1]) >= 0x80)))
-            width = charsteps::Utf8CharCells(text, pos, length);
+        const std::int64_t width = charsteps::CharCellsAt(text, pos, cells, tabWidth_, encoding_, length);
         examined = std::max(examined, pos + static_cast<std::size_t>(length));
         const bool blank = c == ' ' || c == '\t';
         // Blanks may hang past the edge; anything else that does not fit starts a row.

@@ -16,6 +16,7 @@
 namespace vor {
 
 class ICanvas;
+class THighlighterAttributes;
 class TheTextDrawer;
 
 class TTextAreaPainter {
@@ -44,6 +45,8 @@ private:
     void PrepareCells(const std::string& text);
     void PaintPlainLine(std::string& text);
     void PaintHighlightedLine(const std::string& text, std::int32_t line);
+    void CollectTokens(const std::string& text, std::int32_t line, std::int32_t last);
+    void PaintTokens(const std::string& text);
     void AddToRun(std::string_view token, std::int32_t charsBefore, TColor foreground, TColor background,
                   TFontStyles style);
     void FlushRun(bool fill);
@@ -101,6 +104,14 @@ private:
     std::int32_t selEnd_ = 0;
     bool complex_ = false;
     bool lineSelected_ = false;
+
+    // The line's tokens, in the units of the runs.
+    struct TToken {
+        std::int32_t Start;
+        std::int32_t Length;
+        const THighlighterAttributes* Attribute;
+    };
+    std::vector<TToken> tokens_;
 
     // The pending run: adjacent tokens drawn with one output.
     std::string run_;
