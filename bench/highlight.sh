@@ -54,6 +54,17 @@ languages=(
   "hp48|HP48|-|s|10"
   "m3|Modula 3|-|m3|10"
   "progress|Progress|-|p|10"
+  "shell|Shell|Bash|sh|10"
+  "makefile|Makefile|Makefile|mk|10"
+  "cmake|CMake|CMake|cmake|10"
+  "json|JSON|JSON|json|10"
+  "yaml|YAML|YAML|yaml|10"
+  "toml|TOML|TOML|toml|10"
+  "markdown|Markdown|Markdown|md|10"
+  "config|Config|systemd unit|conf|10"
+  "diff|Diff|Diff|diff|10"
+  "dockerfile|Dockerfile|Dockerfile|dockerfile|10"
+  "gas|GNU assembler|GNU Assembler|S|10"
 )
 
 # Each corpus function writes a piece of real text of its language to stdout; it is repeated until
@@ -133,6 +144,41 @@ corpus_fortran() {
   real_files /usr/lib/gcc /usr/share \( -name '*.f' -o -name '*.f90' -o -name 'omp_lib.h' -o -name 'openacc_lib.h' \) | xargs -r cat
   cat tests/data/highlight/fortran/*.for tests/data/highlight/fortran/*.f90
 }
+
+# The shell scripts of the system (by name, or by their first line), its makefiles, CMake files,
+# YAML and Markdown documents; for the assembler, what the compiler makes of the highlighters.
+corpus_shell() {
+  { real_files /etc /usr/share /usr/lib -name '*.sh'; grep -lsIm1 '^#! */[a-z/]*\(ba\|da\|k\|z\)\?sh\b' /usr/bin/* /usr/sbin/*; } |
+    sort -u | xargs -r cat
+  cat tests/data/highlight/shell/*.sh
+}
+corpus_makefile() {
+  real_files /usr/share /usr/lib /usr/src \( -name Makefile -o -name GNUmakefile -o -name '*.mk' -o -name Makefile.am \) | xargs -r cat
+  cat tests/data/highlight/makefile/*.mk
+}
+corpus_cmake() { real_files /usr/share /usr/lib /usr/src \( -name '*.cmake' -o -name CMakeLists.txt \) | xargs -r cat; cat tests/data/highlight/cmake/CMakeLists.txt; }
+corpus_yaml() { real_files /usr/share /usr/lib /etc \( -name '*.yaml' -o -name '*.yml' \) | xargs -r cat; cat tests/data/highlight/yaml/*.yaml; }
+corpus_markdown() { real_files /usr/share/doc /usr/lib -name '*.md' | xargs -r cat; cat tests/data/highlight/markdown/*.md; }
+corpus_gas() {
+  for source in src/highlight/lang/*.cpp; do g++ -std=c++20 -O1 -S -Isrc -o - "$source" 2>/dev/null; done
+  cat tests/data/highlight/gas/*.S
+  printf '*/\n'
+}
+corpus_json() { real_files /usr/share /usr/lib -name '*.json' -size -4M | xargs -r cat; cat tests/data/highlight/json/*.json; printf '*/\n'; }
+corpus_toml() { real_files /usr/share /usr/lib "$HOME" -name '*.toml' -size -4M | xargs -r cat; cat tests/data/highlight/toml/*.toml; printf "'''\n"; }
+# Key files of every kind: units, desktop entries, the configuration under /etc.
+corpus_config() {
+  real_files /usr/lib/systemd /etc/systemd /usr/share/applications /etc \( -name '*.service' -o -name '*.socket' \
+      -o -name '*.timer' -o -name '*.desktop' -o -name '*.conf' \) -size -1M | xargs -r cat 2>/dev/null || true
+  cat tests/data/highlight/config/*.service tests/data/highlight/config/*.desktop tests/data/highlight/config/*.conf
+}
+# This repository's history as git shows it, then a recursive diff of two reference folders.
+corpus_diff() {
+  git log -p --no-color --max-count=400 2>/dev/null || true
+  diff -ru tests/data/highlight/cpp tests/data/highlight/css || true
+  cat tests/data/highlight/diff/*.diff
+}
+corpus_dockerfile() { real_files /usr /opt "$HOME" -name 'Dockerfile*' -not -name '*.tokens' -not -path '*/tests/data/*' | xargs -r cat; cat tests/data/highlight/dockerfile/Dockerfile tests/data/highlight/dockerfile/*.dockerfile; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,9 @@ constexpr int kRounds = 300;
 constexpr int kTypedLine = 25;
 constexpr int kTypedColumn = 40;
 
-// kColumns characters per line: statements with keywords, numbers, strings and comments, and a
+// `columns` characters per line: statements with keywords, numbers, strings and comments, and a
 // line comment to the end.
-std::string MakeText()
+std::string MakeText(int columns)
 {
     const char* pieces[] = {
         "if Count > 42 then ", "Result := Result + 'text'; ", "{ a comment } ", "for I := 1 to Limit do ",
@@ -44,10 +46,10 @@ std::string MakeText()
     std::size_t next = 0;
     for (int line = 0; line < kLines; ++line) {
         std::string row = "  ";
-        while (row.size() + 30 < kColumns)
+        while (row.size() + 30 < static_cast<std::size_t>(columns))
             row += pieces[next++ % std::size(pieces)];
         row += "// ";
-        row.resize(kColumns, 'x');
+        row.resize(static_cast<std::size_t>(columns), 'x');
         text += row + "\n";
     }
     return text;
@@ -128,13 +130,16 @@ void Report(const char* name, const Timings& t)
                 Median(t.line));
 }
 
-}  // namespace
+// What the application switches on beyond the editor's defaults.
+struct TLook {
+    const char* name;
+    int columns;
+    bool wrap;
+};
 
-int main(int argc, char* argv[])
+int Compare(const TLook& look, int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::string text = MakeText();
+    const std::string text = MakeText(look.columns);
 
     vor::TVorEditWidget ours;
     ours.resize(kWidth, kHeight);
@@ -148,11 +153,16 @@ int main(int argc, char* argv[])
     vor::TVorEdit& edit = ours.Editor();
     edit.SetHighlighter(&pascal);
     edit.Lines().SetText(text);
+    if (look.wrap) {
+        edit.SetWordWrap(true);
+        edit.SetActiveLineColor(vor::RGB(0xEE, 0xF3, 0xFA));
+        edit.SetBracketMatchColor(vor::RGB(0xB4, 0xDC, 0xFF));
+    }
     ours.show();
 
     QPlainTextEdit peer;
     peer.resize(kWidth, kHeight);
-    peer.setLineWrapMode(QPlainTextEdit::NoWrap);
+    peer.setLineWrapMode(look.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     peer.setFont(vor::MakeQFont(vor::TheFontsInfoManager::GetNormalizedLogFont(edit.DrawFont())));
     PeerHighlighter peerHighlighter(peer.document());
     peer.setPlainText(QString::fromStdString(text));
@@ -163,9 +173,15 @@ int main(int argc, char* argv[])
     QWidget* ourView = ours.viewport();
     QWidget* peerView = peer.viewport();
 
-    edit.SetCaretXY(vor::TPoint{kTypedColumn, kTypedLine});
+    // With the look on, the caret stands after a bracket, so its pair is marked.
+    int typedColumn = kTypedColumn;
+    if (look.wrap) {
+        const std::string_view line = edit.Lines().LineView(kTypedLine - 1);
+        typedColumn = static_cast<int>(line.find(')')) + 2;
+    }
+    edit.SetCaretXY(vor::TPoint{typedColumn, kTypedLine});
     QTextCursor cursor(peer.document()->findBlockByNumber(kTypedLine - 1));
-    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, kTypedColumn - 1);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, typedColumn - 1);
     peer.setTextCursor(cursor);
 
     Timings ourTimes;
@@ -176,7 +192,7 @@ int main(int argc, char* argv[])
 
         char typed = 'x';
         edit.KeyPress(typed);
-        const int top = (kTypedLine - edit.TopLine()) * edit.LineHeight();
+        const int top = edit.PositionToPixel(edit.CaretXY()).Y;
         const QRegion ourLine(0, top, ourView->width(), edit.LineHeight());
         const double ourLineTime = MicrosecondsOf([&] { ourView->render(&image, QPoint(0, top), ourLine); });
         edit.ProcessCommand(vor::ecDeleteLastChar, '\0');
@@ -196,19 +212,81 @@ int main(int argc, char* argv[])
         peerTimes.line.push_back(peerLineTime);
     }
 
-    std::printf("viewports %d x %d (ours) and %d x %d (peer), %d lines of about %d columns, median of %d repaints\n",
-                ourView->width(), ourView->height(), peerView->width(), peerView->height(), kLines, kColumns,
-                kRounds);
+    std::printf("\n%s\nviewports %d x %d (ours) and %d x %d (peer), %d lines of %d columns, median of %d repaints\n",
+                look.name, ourView->width(), ourView->height(), peerView->width(), peerView->height(), kLines,
+                look.columns, kRounds);
     // With a folder named, the last full pictures of both are kept there for a look.
     if (argc > 1) {
+        const QString suffix = look.wrap ? QStringLiteral("-wrap") : QString();
         ourView->render(&image);
-        image.save(QString(argv[1]) + "/paint-ours.png");
+        image.save(QString(argv[1]) + "/paint-ours" + suffix + ".png");
         peerView->render(&image);
-        image.save(QString(argv[1]) + "/paint-peer.png");
+        image.save(QString(argv[1]) + "/paint-peer" + suffix + ".png");
     }
     Report("Vormelin TVorEditWidget", ourTimes);
     Report("QPlainTextEdit + QSyntaxHighlighter", peerTimes);
     std::printf("full repaint, ours / peer: %.2f\n", Median(ourTimes.full) / Median(peerTimes.full));
     edit.SetHighlighter(nullptr);
+    return 0;
+}
+
+// A key typed on one line of 5 MB with word wrap on, and the window painted as the key leaves it:
+// at the line's start, middle and end.
+void LongLineTyping(bool wrap)
+{
+    std::string line;
+    const std::string words[] = {"alpha ", "beta, ", "gamma(x) ", "delta; ", "epsilon "};
+    for (std::size_t i = 0; line.size() < (std::size_t{5} << 20); ++i)
+        line += words[i % std::size(words)];
+    vor::TVorEditWidget ours;
+    ours.resize(kWidth, kHeight);
+    vor::TPasHighlighter pascal;
+    vor::TVorEdit& edit = ours.Editor();
+    edit.SetMaxLeftCharCeiling(std::numeric_limits<std::int32_t>::max() - 2);
+    edit.SetOptions(edit.Options().Include(vor::TVorEditorOption::eoAutoSizeMaxLeftChar));
+    edit.SetHighlighter(&pascal);
+    edit.Lines().SetText(line);
+    if (wrap) {
+        edit.SetWordWrap(true);
+        edit.SetActiveLineColor(vor::RGB(0xEE, 0xF3, 0xFA));
+        edit.SetBracketMatchColor(vor::RGB(0xB4, 0xDC, 0xFF));
+    }
+    ours.show();
+    QApplication::processEvents();
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    std::printf("\ntyping on one line of %zu bytes, %s (key and repaint)\n", line.size(),
+                wrap ? "word wrap, current line and brackets on" : "the editor's defaults");
+    for (const double share : {0.0, 0.5, 1.0}) {
+        edit.SetCaretXY(vor::TPoint{static_cast<std::int32_t>(static_cast<double>(line.size()) * share) + 1, 1});
+        ours.viewport()->render(&image);
+        std::vector<double> times;
+        for (int key = 0; key < 60; ++key) {
+            char typed = 'y';
+            times.push_back(MicrosecondsOf([&] {
+                edit.KeyPress(typed);
+                ours.viewport()->render(&image);
+            }));
+        }
+        for (int key = 0; key < 60; ++key)
+            edit.ProcessCommand(vor::ecDeleteLastChar, '\0');
+        std::printf("  at %3.0f%% of the line: median %8.1f us per key\n", share * 100, Median(times));
+    }
+    edit.SetHighlighter(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The editor's defaults, then the application's look: word wrap (lines of twice the window's
+    // width), the current line and the bracket pair.
+    const TLook looks[] = {{"editor defaults, no wrap", kColumns, false},
+                           {"word wrap, current line and brackets on", 2 * kColumns + 17, true}};
+    for (const TLook& look : looks)
+        Compare(look, argc, argv);
+    LongLineTyping(false);
+    LongLineTyping(true);
     return 0;
 }

@@ -62,6 +62,13 @@ TChosenHighlighter TCommandsDataModule::HighlighterForDocument(const TChoiceFile
     return chosen;
 }
 
+void TCommandsDataModule::SelectOpenFilter(std::string_view activeLanguage)
+{
+    const TCustomHighlighter* highlighter = HighlighterNamed(highlighters_, activeLanguage);
+    const std::string filter = highlighter ? highlighter->DefaultFilter() : std::string(apptext::AllFilesFilter);
+    dlgFileOpen_.SelectedFilter = filter.substr(0, filter.find('|'));
+}
+
 bool TCommandsDataModule::AskSaveFileName(std::string& fileName, const TCustomHighlighter* highlighter)
 {
     dlgFileSave_.InitialDir = fileName.empty() ? std::string() : ExtractFileDir(fileName);

@@ -55,6 +55,9 @@ public:
 
     // The open dialog's question; its filter lists every highlighter, then all files.
     [[nodiscard]] TFileDialogRequest& dlgFileOpen() noexcept { return dlgFileOpen_; }
+    // The open dialog shows first the filter of the active document's language, or all files:
+    // the list's first language would hide most files of a folder.
+    void SelectOpenFilter(std::string_view activeLanguage);
     // Asks for a name to save under, offering only the highlighter's filter when there is one.
     bool AskSaveFileName(std::string& fileName, const TCustomHighlighter* highlighter);
 

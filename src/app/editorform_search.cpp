@@ -153,7 +153,7 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
             return;
         }
     }
-    if (replace)
+    if (replace && found != 0)
         ShowStatusMessage(editor.LastReplaceCount() == 1
                               ? QString::fromLatin1(apptext::OneReplacement)
                               : QString::fromUtf8(Format(apptext::Replacements, editor.LastReplaceCount())));
@@ -165,8 +165,7 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
         MarkSearchMatches(*searchText, state.LastRegularExpression, state.LastCaseSensitive, state.LastWholeWords);
     if (found != 0)
         return;
-    if (!replace)
-        ShowStatusMessage(QString::fromUtf8(Format(apptext::NotFound, state.LastSearchText.c_str())));
+    ShowStatusMessage(QString::fromUtf8(Format(apptext::NotFound, state.LastSearchText.c_str())));
     dialogs_.MessageBeep(TBeepKind::bkInformation);
     const TPoint collapse = backwards ? editor.SelFirst() : editor.SelLast();
     editor.SetCaretAndSelection(collapse, collapse, collapse);

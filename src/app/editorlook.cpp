@@ -150,6 +150,7 @@ void ApplyEditorLook(TCustomVorEdit& editor)
     editor.SetDarkAttributeColors(dark);
     editor.SetActiveLineColor(editorView.HighlightCurrentLine ? colors.CurrentLine : clNone);
     editor.SetBracketMatchColor(editorView.HighlightBrackets ? colors.Bracket : clNone);
+    editor.SetWordWrap(editorView.WordWrap);
     editor.SetMatchMarkColor(colors.Match);
 }
 

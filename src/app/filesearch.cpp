@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "base/encodedtext.h"
 #include "base/utf8.h"
@@ -25,44 +29,86 @@ std::string PatternOf(const TFileSearchQuery& query, std::string_view text)
     return query.RegularExpression ? std::string(text) : LiteralPattern(text);
 }
 
-// The shown part of a line, from a little before the match, in UTF-8.
-std::string ShownLine(std::string_view line, TTextEncoding encoding)
+
+constexpr std::size_t kLargeFile = 1024 * 1024;
+// Beyond this a file is not read: a sparse or endless file must not take all memory.
+constexpr std::size_t kLargestFile = std::size_t{1} << 30;
+
+}  // namespace
+
+TFileSearcher::TReadBuffer::~TReadBuffer()
 {
-    if (line.size() > kShownLine)
-        line = line.substr(0, kShownLine);
-    if (encoding == TTextEncoding::Utf8)
-        return std::string(line);
-    return EncodeText(DecodeText(line, encoding), TTextEncoding::Utf8).value_or(std::string());
+    if (large_ != nullptr)
+        ::munmap(large_, largeSize_);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
+char* TFileSearcher::TReadBuffer::Reserve(std::size_t size)
+{
+    if (size < kLargeFile) {
+        if (small_.size() < size)
+            small_.resize(size);
+        return small_.data();
+    }
+    if (size > largeSize_) {
+        if (large_ != nullptr)
+            ::munmap(large_, largeSize_);
+        void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        large_ = mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
+        largeSize_ = large_ != nullptr ? size : 0;
+    }
+    return large_;
+}
+
+namespace {
+
+// The whole file, or none when it cannot be read (or is no regular file). A file that grows or
+// shrinks while it is read is taken as far as the read went.
+std::optional<std::string_view> ReadWholeFile(const std::string& path, TFileSearcher::TReadBuffer& buffer)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return std::nullopt;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::optional<std::string_view> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto size = static_cast<std::size_t>(info.st_size);
+        if (size > kLargestFile) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        char* data = buffer.Reserve(size);
         std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0) {
-                ok = false;
-                break;
-            }
-            if (n == 0)
+        bool failed = data == nullptr && size > 0;
+        while (!failed && done < size) {
+            const ssize_t n = ::read(fd, data + done, size - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            failed = n < 0;
+            if (n <= 0)
                 break;
             done += static_cast<std::size_t>(n);
         }
-        // A file that shrank while it was read is searched as far as it went.
-        bytes.resize(done);
+        // Lines broken by CR alone are lines to the loader too: searched as if broken by LF.
+        if (!failed && done > 0 && std::memchr(data, '\n', done) == nullptr)
+            std::replace(data, data + done, '\r', '\n');
+        if (!failed)
+            bytes = std::string_view(data == nullptr ? "" : data, done);
     }
     ::close(fd);
-    return ok;
+    return bytes;
 }
 
 }  // namespace
+
+std::string ShownLine(const TFileSearchHit& hit)
+{
+    std::string_view line = hit.Bytes;
+    if (line.size() > kShownLine)
+        line = line.substr(0, kShownLine);
+    if (hit.Encoding == TTextEncoding::Utf8)
+        return std::string(line);
+    return EncodeText(DecodeText(line, hit.Encoding), TTextEncoding::Utf8).value_or(std::string());
+}
 
 std::vector<std::string> SplitNamePatterns(std::string_view text)
 {
@@ -102,13 +148,13 @@ void ForEachFileIn(const std::string& folder, const std::vector<std::string>& na
         const std::string name = it->path().filename().string();
         if (name.starts_with('.'))
             continue;
+        // The kind the folder listing gave, without a look at each file; a link is never followed.
         std::error_code kindError;
-        const fs::file_status status = it->symlink_status(kindError);
-        if (kindError)
+        if (it->is_symlink(kindError) || kindError)
             continue;
-        if (fs::is_directory(status))
+        if (it->is_directory(kindError))
             folders.push_back(it->path());
-        else if (fs::is_regular_file(status) && NameMatches(namePatterns, name))
+        else if (!kindError && it->is_regular_file(kindError) && NameMatches(namePatterns, name))
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
@@ -123,6 +169,40 @@ void ForEachFileIn(const std::string& folder, const std::vector<std::string>& na
             return;
         ForEachFileIn(sub.string(), namePatterns, stop, visit);
     }
+}
+
+std::vector<std::string> FilesIn(const std::string& folder, const std::vector<std::string>& namePatterns,
+                                 const std::atomic<bool>& stop)
+{
+    std::vector<std::string> files;
+    ForEachFileIn(folder, namePatterns, stop, [&](const std::string& path) { files.push_back(path); });
+    return files;
+}
+
+void SearchFilesInParallel(const std::vector<std::string>& files, const TFileSearchQuery& query,
+                           const std::atomic<bool>& stop,
+                           const std::function<void(std::size_t, const TFileSearchHit&)>& onHit,
+                           const std::function<void(std::size_t, TFileSearchOutcome)>& onDone)
+{
+    // Reading and matching both gain from more threads up to a handful; beyond, the disk and
+    // the memory bus are the limit.
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(8, files.size()));
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        TFileSearcher searcher(query);
+        for (std::size_t file = next++; file < files.size() && !stop; file = next++) {
+            const TFileSearchOutcome outcome =
+                searcher.SearchFile(files[file], [&](const TFileSearchHit& hit) { onHit(file, hit); });
+            onDone(file, outcome);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 TFileSearcher::TFileSearcher(TFileSearchQuery query) : query_(std::move(query))
@@ -163,8 +243,9 @@ bool TFileSearcher::SearchText(std::string_view bytes, TTextEncoding encoding, c
         found.Line = hit.Line;
         found.Column = static_cast<std::int32_t>(hit.Match.Start - hit.LineStart) + 1;
         found.Length = static_cast<std::int32_t>(std::min(hit.Match.End, hit.LineEnd) - hit.Match.Start);
-        found.Text = ShownLine(bytes.substr(hit.LineStart, hit.LineEnd - hit.LineStart), encoding);
-        sink(std::move(found));
+        found.Bytes = bytes.substr(hit.LineStart, hit.LineEnd - hit.LineStart);
+        found.Encoding = encoding;
+        sink(found);
         return true;
     });
     return status != TVorRegexStatus::rsTooComplex;
@@ -172,12 +253,13 @@ bool TFileSearcher::SearchText(std::string_view bytes, TTextEncoding encoding, c
 
 TFileSearchOutcome TFileSearcher::SearchFile(const std::string& path, const THitSink& sink)
 {
-    if (!ReadWholeFile(path, buffer_))
+    const std::optional<std::string_view> bytes = ReadWholeFile(path, buffer_);
+    if (!bytes)
         return TFileSearchOutcome::fsUnreadable;
-    if (LooksBinary(buffer_))
+    if (LooksBinary(*bytes))
         return TFileSearchOutcome::fsBinary;
-    const TTextEncoding encoding = utf8::IsValid(buffer_) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
-    return SearchText(buffer_, encoding, sink) ? TFileSearchOutcome::fsSearched : TFileSearchOutcome::fsTooComplex;
+    const TTextEncoding encoding = utf8::IsValid(*bytes) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
+    return SearchText(*bytes, encoding, sink) ? TFileSearchOutcome::fsSearched : TFileSearchOutcome::fsTooComplex;
 }
 
 }  // namespace vor

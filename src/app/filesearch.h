@@ -26,13 +26,18 @@ struct TFileSearchQuery {
 };
 
 // One line with a match. Column and Length are bytes of the file as it is, 1-based, so that the
-// document opened from it selects the match; Text is the line in UTF-8 for showing, cut short.
+// document opened from it selects the match; Bytes is the line as it stands in the file, valid
+// only while the hit is handed over.
 struct TFileSearchHit {
     std::int64_t Line = 0;
     std::int32_t Column = 0;
     std::int32_t Length = 0;
-    std::string Text;
+    std::string_view Bytes;
+    TTextEncoding Encoding = TTextEncoding::Utf8;
 };
+
+// The line of a hit in UTF-8 for showing, cut short after a few hundred bytes.
+[[nodiscard]] std::string ShownLine(const TFileSearchHit& hit);
 
 enum class TFileSearchOutcome : std::uint8_t { fsSearched, fsBinary, fsUnreadable, fsTooComplex };
 
@@ -49,9 +54,23 @@ enum class TFileSearchOutcome : std::uint8_t { fsSearched, fsBinary, fsUnreadabl
 void ForEachFileIn(const std::string& folder, const std::vector<std::string>& namePatterns,
                    const std::atomic<bool>& stop, const std::function<void(const std::string&)>& visit);
 
+// The files under folder that ForEachFileIn visits, in its order.
+[[nodiscard]] std::vector<std::string> FilesIn(const std::string& folder, const std::vector<std::string>& namePatterns,
+                                               const std::atomic<bool>& stop);
+
+class TFileSearcher;
+
+// Searches the files on a few threads at once, each thread with a searcher of its own, until
+// stop is set. onHit(file, hit) and onDone(file, outcome) run on those threads: for different
+// files at the same time, for one file always on one thread, onDone after the file's last hit.
+void SearchFilesInParallel(const std::vector<std::string>& files, const TFileSearchQuery& query,
+                           const std::atomic<bool>& stop,
+                           const std::function<void(std::size_t, const TFileSearchHit&)>& onHit,
+                           const std::function<void(std::size_t, TFileSearchOutcome)>& onDone);
+
 class TFileSearcher {
 public:
-    using THitSink = std::function<void(TFileSearchHit&&)>;
+    using THitSink = std::function<void(const TFileSearchHit&)>;
 
     explicit TFileSearcher(TFileSearchQuery query);
     TFileSearcher(const TFileSearcher&) = delete;
@@ -62,7 +81,8 @@ public:
 
     // The lines of one text that hold a match. False when the pattern was too complex for it.
     bool SearchText(std::string_view bytes, TTextEncoding encoding, const THitSink& sink);
-    // Reads the file and searches it, unless it is binary or cannot be read.
+    // Reads the file and searches it, unless it is binary or cannot be read (a file over 1 GiB
+    // counts as unreadable).
     TFileSearchOutcome SearchFile(const std::string& path, const THitSink& sink);
 
 private:
@@ -74,7 +94,27 @@ private:
     std::unique_ptr<TVorRegexSearch> utf8_;
     std::unique_ptr<TVorRegexSearch> windows1252_;
     bool windows1252Tried_ = false;
-    std::string buffer_;
+public:
+    // Where files are read to: small ones into a string kept between files, large ones into a
+    // mapping that is filled in advance, as faulting in each page while reading costs more than
+    // the search itself.
+    class TReadBuffer {
+    public:
+        TReadBuffer() = default;
+        TReadBuffer(const TReadBuffer&) = delete;
+        TReadBuffer& operator=(const TReadBuffer&) = delete;
+        ~TReadBuffer();
+        // Room for size bytes; null when there is not that much memory.
+        char* Reserve(std::size_t size);
+
+    private:
+        std::string small_;
+        char* large_ = nullptr;
+        std::size_t largeSize_ = 0;
+    };
+
+private:
+    TReadBuffer buffer_;
 };
 
 }  // namespace vor

@@ -1,6 +1,8 @@
 #include "app/findinfilespanel.h"
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <filesystem>
 
 #include <QCheckBox>
@@ -63,10 +65,17 @@ TDocumentText SnapshotOf(const TEditor& document, int index)
 
 }  // namespace
 
+struct TFindInFilesPanel::TShownHit {
+    std::int64_t Line = 0;
+    std::int32_t Column = 0;
+    std::int32_t Length = 0;
+    std::string Text;
+};
+
 struct TFindInFilesPanel::TFileHits {
     std::string Path;
     int Document = -1;
-    std::vector<TFileSearchHit> Hits;
+    std::vector<TShownHit> Hits;
 };
 
 struct TFindInFilesPanel::TBatch {
@@ -109,6 +118,9 @@ TFindInFilesPanel::TFindInFilesPanel(QWidget* parent, std::function<void(const s
     btnStop_ = new QPushButton(QStringLiteral("&Stop"), body);
     btnStop_->setEnabled(false);
     lblProgress_ = new QLabel(body);
+    // A long count must not widen the window: the label takes the room there is.
+    lblProgress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblProgress_->setMinimumWidth(120);
     twResults_ = new QTreeWidget(body);
     twResults_->setHeaderHidden(true);
     twResults_->setUniformRowHeights(true);
@@ -183,6 +195,26 @@ void TFindInFilesPanel::SetCaseSensitive(bool value) { cbCase_->setChecked(value
 
 void TFindInFilesPanel::SetWholeWords(bool value) { cbWholeWords_->setChecked(value); }
 
+TFindInFilesSettings TFindInFilesPanel::Settings() const
+{
+    TFindInFilesSettings settings;
+    settings.NamePatterns = edPatterns_->text().toStdString();
+    settings.RegularExpression = cbRegex_->isChecked();
+    settings.CaseSensitive = cbCase_->isChecked();
+    settings.WholeWords = cbWholeWords_->isChecked();
+    settings.OpenDocuments = cbScope_->currentIndex() == fsOpenDocuments;
+    return settings;
+}
+
+void TFindInFilesPanel::SetSettings(const TFindInFilesSettings& settings)
+{
+    edPatterns_->setText(QString::fromStdString(settings.NamePatterns));
+    cbRegex_->setChecked(settings.RegularExpression);
+    cbCase_->setChecked(settings.CaseSensitive);
+    cbWholeWords_->setChecked(settings.WholeWords);
+    cbScope_->setCurrentIndex(settings.OpenDocuments ? fsOpenDocuments : fsFolder);
+}
+
 QString TFindInFilesPanel::Progress() const { return lblProgress_->text(); }
 
 void TFindInFilesPanel::FocusSearchText()
@@ -245,6 +277,7 @@ void TFindInFilesPanel::Start()
     }
 
     twResults_->clear();
+    shownFiles_.clear();
     filesSearched_ = filesWithHits_ = matches_ = tooComplex_ = 0;
     stop_ = false;
     running_ = true;
@@ -253,7 +286,8 @@ void TFindInFilesPanel::Start()
     const std::uint64_t generation = ++generation_;
     const std::vector<std::string> patterns = SplitNamePatterns(edPatterns_->text().toStdString());
 
-    worker_ = std::thread([this, generation, searcher, folder, patterns, texts = std::move(texts), inDocuments] {
+    worker_ = std::thread([this, generation, query, searcher, folder, patterns, texts = std::move(texts),
+                           inDocuments] {
         auto batch = std::make_shared<TBatch>();
         auto handedOver = std::chrono::steady_clock::now();
         const auto handOver = [&](bool always) {
@@ -267,7 +301,9 @@ void TFindInFilesPanel::Start()
         };
         const auto searchOne = [&](const std::string& path, int document, auto&& run) {
             TFileHits found{path, document, {}};
-            const bool complete = run([&](TFileSearchHit&& hit) { found.Hits.push_back(std::move(hit)); });
+            const bool complete = run([&](const TFileSearchHit& hit) {
+                found.Hits.push_back(TShownHit{hit.Line, hit.Column, hit.Length, ShownLine(hit)});
+            });
             ++batch->FilesSearched;
             if (!complete)
                 ++batch->TooComplex;
@@ -281,11 +317,27 @@ void TFindInFilesPanel::Start()
                     return searcher->SearchText(texts[i].Text, texts[i].Encoding, sink);
                 });
         } else {
-            ForEachFileIn(folder, patterns, stop_, [&](const std::string& path) {
-                searchOne(path, -1, [&](const TFileSearcher::THitSink& sink) {
-                    return searcher->SearchFile(path, sink) != TFileSearchOutcome::fsTooComplex;
+            // Files are searched several at a time; each file's lines are gathered on its thread
+            // and handed over whole.
+            const std::vector<std::string> files = FilesIn(folder, patterns, stop_);
+            std::vector<TFileHits> found(files.size());
+            std::mutex handing;
+            SearchFilesInParallel(
+                files, query, stop_,
+                [&](std::size_t file, const TFileSearchHit& hit) {
+                    found[file].Hits.push_back(TShownHit{hit.Line, hit.Column, hit.Length, ShownLine(hit)});
+                },
+                [&](std::size_t file, TFileSearchOutcome outcome) {
+                    const std::lock_guard<std::mutex> guard(handing);
+                    ++batch->FilesSearched;
+                    if (outcome == TFileSearchOutcome::fsTooComplex)
+                        ++batch->TooComplex;
+                    if (!found[file].Hits.empty()) {
+                        found[file].Path = files[file];
+                        batch->Files.push_back(std::move(found[file]));
+                    }
+                    handOver(false);
                 });
-            });
         }
         handOver(true);
         const bool stopped = stop_;
@@ -307,16 +359,22 @@ void TFindInFilesPanel::Receive(std::uint64_t generation, std::shared_ptr<TBatch
     filesSearched_ += batch->FilesSearched;
     tooComplex_ += batch->TooComplex;
     for (TFileHits& file : batch->Files) {
-        auto* fileItem = new QTreeWidgetItem(twResults_);
         const QString path = QString::fromStdString(file.Path);
+        // Files in the order of their names, however the threads finished them.
+        const auto place = std::lower_bound(shownFiles_.begin(), shownFiles_.end(), path);
+        auto* fileItem = new QTreeWidgetItem;
+        twResults_->insertTopLevelItem(static_cast<int>(place - shownFiles_.begin()), fileItem);
+        shownFiles_.insert(place, path);
         fileItem->setText(0, QStringLiteral("%1 (%2)").arg(path).arg(file.Hits.size()));
-        fileItem->setData(0, rrPath, path);
+        // The name's bytes as they are: a name that is no valid UTF-8 must still open.
+        const QByteArray bytes = QByteArray::fromStdString(file.Path);
+        fileItem->setData(0, rrPath, bytes);
         fileItem->setData(0, rrDocument, file.Document);
         fileItem->setData(0, rrLine, qlonglong(0));
-        for (const TFileSearchHit& hit : file.Hits) {
+        for (const TShownHit& hit : file.Hits) {
             auto* row = new QTreeWidgetItem(fileItem);
             row->setText(0, QStringLiteral("%1:%2:%3").arg(path).arg(hit.Line).arg(QString::fromStdString(hit.Text)));
-            row->setData(0, rrPath, path);
+            row->setData(0, rrPath, bytes);
             row->setData(0, rrLine, qlonglong(hit.Line));
             row->setData(0, rrColumn, hit.Column);
             row->setData(0, rrLength, hit.Length);
@@ -360,7 +418,7 @@ void TFindInFilesPanel::OpenResult(QTreeWidgetItem* item)
     // A file's row opens at its first match.
     if (item->data(0, rrLine).toLongLong() == 0 && item->childCount() > 0)
         item = item->child(0);
-    const std::string path = item->data(0, rrPath).toString().toStdString();
+    const std::string path = item->data(0, rrPath).toByteArray().toStdString();
     const int index = item->data(0, rrDocument).toInt();
     std::shared_ptr<IEditorDocument> document;
     if (index >= 0 && static_cast<std::size_t>(index) < documents_.size()) {

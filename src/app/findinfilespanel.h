@@ -13,6 +13,7 @@
 #include <QDockWidget>
 
 #include "app/filesearch.h"
+#include "app/settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,9 @@ public:
     void SetRegularExpression(bool value);
     void SetCaseSensitive(bool value);
     void SetWholeWords(bool value);
+    // The choices kept from one run of the program to the next.
+    [[nodiscard]] TFindInFilesSettings Settings() const;
+    void SetSettings(const TFindInFilesSettings& settings);
 
     // Starts a search with what the panel shows (stopping one that runs); an invalid pattern is
     // shown in the progress line instead.
@@ -56,6 +60,7 @@ public:
     void FocusSearchText();
 
 private:
+    struct TShownHit;
     struct TFileHits;
     struct TBatch;
     void Receive(std::uint64_t generation, std::shared_ptr<TBatch> batch);
@@ -82,6 +87,8 @@ private:
     std::uint64_t generation_ = 0;
     std::atomic<bool> stop_{false};
     std::thread worker_;
+    // The files of the rows shown, in the rows' order.
+    std::vector<QString> shownFiles_;
     std::int64_t filesSearched_ = 0;
     std::int64_t filesWithHits_ = 0;
     std::int64_t matches_ = 0;

@@ -32,6 +32,7 @@
 #include "app/recoveryclock.h"
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
+#include "app/findinfilespanel.h"
 #include "app/searchstate.h"
 #include "app/settings.h"
 #include "base/encodedtext.h"
@@ -199,6 +200,7 @@ void TMainFormEditor::ReadSettings()
     SetEditorView(settings.View);
     SearchState().LastWrapAround = settings.Search.WrapAround;
     SearchState().LastRegularExpression = settings.Search.RegularExpression;
+    findInFiles_->SetSettings(settings.FindInFiles);
 }
 
 void TMainFormEditor::WriteSettings()
@@ -218,6 +220,7 @@ void TMainFormEditor::WriteSettings()
     settings.View = EditorView();
     settings.Search.WrapAround = SearchState().LastWrapAround;
     settings.Search.RegularExpression = SearchState().LastRegularExpression;
+    settings.FindInFiles = findInFiles_->Settings();
     settings.LanguageChoices = commands_->LanguageChoices().Items();
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))
@@ -290,6 +293,7 @@ void TMainFormEditor::OnOpenMRUFile(int index)
 
 void TMainFormEditor::actFileOpenExecute()
 {
+    commands_->SelectOpenFilter(ActiveDocument ? ActiveDocument->GetLanguageName() : std::string());
     TFileDialogRequest& request = commands_->dlgFileOpen();
     if (dialogs_.OpenFile(request))
         OpenDocumentFile(request.FileName);

@@ -77,6 +77,16 @@ void TMainFormEditor::CreateActions()
              if (a.isChecked() != LineNumbersShown())
                  a.setChecked(LineNumbersShown());
          }},
+        {"actViewWordWrap", "View", "&Word Wrap", "",
+         [](TMainFormEditor&) {
+             TViewSettings view = EditorView();
+             view.WordWrap = !view.WordWrap;
+             SetEditorView(view);
+         },
+         [](QAction& a) {
+             if (a.isChecked() != EditorView().WordWrap)
+                 a.setChecked(EditorView().WordWrap);
+         }},
         {"actViewZoomIn", "View", "Zoom &In", "Ctrl++", [](TMainFormEditor&) { ZoomEditors(1); }, nullptr},
         {"actViewZoomOut", "View", "Zoom &Out", "Ctrl+-", [](TMainFormEditor&) { ZoomEditors(-1); }, nullptr},
         {"actViewZoomReset", "View", "&Reset Zoom", "", [](TMainFormEditor&) { ZoomEditors(0); }, nullptr},
@@ -123,6 +133,7 @@ void TMainFormEditor::CreateActions()
     Action("actFileCloseAll")->setEnabled(false);
     Action("actViewStatusbar")->setCheckable(true);
     Action("actViewLineNumbers")->setCheckable(true);
+    Action("actViewWordWrap")->setCheckable(true);
     auto* schemes = new QActionGroup(this);
     for (const char* name : {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"}) {
         Action(name)->setCheckable(true);
@@ -162,7 +173,7 @@ void TMainFormEditor::CreateMenus()
     findInFiles_->hide();
 
     QMenu* mView = menuBar()->addMenu(QStringLiteral("&View"));
-    addItems(mView, {"actViewStatusbar", "actViewLineNumbers", "", "actViewZoomIn", "actViewZoomOut",
+    addItems(mView, {"actViewStatusbar", "actViewLineNumbers", "actViewWordWrap", "", "actViewZoomIn", "actViewZoomOut",
                      "actViewZoomReset", "actViewFont"});
     addItems(mView->addMenu(QStringLiteral("&Colour Scheme")),
              {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"});

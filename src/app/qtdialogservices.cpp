@@ -69,7 +69,14 @@ bool RunFileDialog(TFileDialogRequest& request, QFileDialog::AcceptMode mode)
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(ToNameFilters(request.Filter));
+    const QStringList filters = ToNameFilters(request.Filter);
+    dialog.setNameFilters(filters);
+    const QString selected = TextToQString(request.SelectedFilter) + " (";
+    for (const QString& filter : filters)
+        if (!request.SelectedFilter.empty() && filter.startsWith(selected)) {
+            dialog.selectNameFilter(filter);
+            break;
+        }
     const QString initial = InitialPath(request);
     if (!request.FileName.empty())
         dialog.selectFile(initial);

@@ -129,10 +129,17 @@ std::vector<std::string> ListFolder(int folderFd)
 // single name, readable and writable by the user alone. Invalid for anything else.
 TFileDescriptor OpenOwnFile(int folderFd, const std::string& name)
 {
+    const auto own = [](const struct stat& st) {
+        return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0600 && st.st_nlink == 1;
+    };
+    // Looked at before it is opened: opening a device or a FIFO may itself do something.
+    struct stat named {};
+    if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !own(named))
+        return TFileDescriptor();
     TFileDescriptor fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st {};
-    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & 07777) != 0600 || st.st_nlink != 1)
+    struct stat opened {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &opened) != 0 || !own(opened) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino)
         return TFileDescriptor();
     return fd;
 }

@@ -21,6 +21,7 @@ constexpr const char* kFiles = "Files";
 constexpr const char* kView = "View";
 constexpr std::int32_t kMaxFontSize = 200;
 constexpr const char* kSearch = "Search";
+constexpr const char* kFindInFiles = "FindInFiles";
 constexpr const char* kHighlighting = "Highlighting";
 constexpr std::int32_t kMinRecoveryInterval = 5;
 constexpr std::int32_t kMaxRecoveryInterval = 3600;
@@ -105,6 +106,12 @@ TMainSettings ReadSettings(const std::string& fileName)
             settings.RecentFiles[i] = ini.ReadString(kRecent, RecentKey(i), "");
         settings.Search.WrapAround = ini.ReadInteger(kSearch, "WrapAround", 1) != 0;
         settings.Search.RegularExpression = ini.ReadInteger(kSearch, "RegularExpression", 0) != 0;
+        TFindInFilesSettings& find = settings.FindInFiles;
+        find.NamePatterns = ini.ReadString(kFindInFiles, "NamePatterns", "");
+        find.RegularExpression = ini.ReadInteger(kFindInFiles, "RegularExpression", 0) != 0;
+        find.CaseSensitive = ini.ReadInteger(kFindInFiles, "CaseSensitive", 0) != 0;
+        find.WholeWords = ini.ReadInteger(kFindInFiles, "WholeWords", 0) != 0;
+        find.OpenDocuments = ini.ReadInteger(kFindInFiles, "OpenDocuments", 0) != 0;
         settings.Safety.WatchFiles = ini.ReadInteger(kFiles, "WatchFiles", 1) != 0;
         settings.Safety.CrashRecovery = ini.ReadInteger(kFiles, "CrashRecovery", 1) != 0;
         settings.Safety.RecoveryInterval = std::clamp(ini.ReadInteger(kFiles, "RecoveryInterval", 30),
@@ -113,6 +120,7 @@ TMainSettings ReadSettings(const std::string& fileName)
         view.FontName = ini.ReadString(kView, "FontName", "");
         view.FontSize = std::clamp(ini.ReadInteger(kView, "FontSize", 0), 0, kMaxFontSize);
         view.Zoom = std::clamp(ini.ReadInteger(kView, "Zoom", 0), -kMaxFontSize, kMaxFontSize);
+        view.WordWrap = ini.ReadInteger(kView, "WordWrap", 0) != 0;
         view.HighlightCurrentLine = ini.ReadInteger(kView, "HighlightCurrentLine", 1) != 0;
         view.HighlightBrackets = ini.ReadInteger(kView, "HighlightBrackets", 1) != 0;
         const std::int32_t scheme = ini.ReadInteger(kView, "ColourScheme", 0);
@@ -145,6 +153,12 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         }
         ini.WriteInteger(kSearch, "WrapAround", settings.Search.WrapAround ? 1 : 0);
         ini.WriteInteger(kSearch, "RegularExpression", settings.Search.RegularExpression ? 1 : 0);
+        const TFindInFilesSettings& find = settings.FindInFiles;
+        ini.WriteString(kFindInFiles, "NamePatterns", find.NamePatterns);
+        ini.WriteInteger(kFindInFiles, "RegularExpression", find.RegularExpression ? 1 : 0);
+        ini.WriteInteger(kFindInFiles, "CaseSensitive", find.CaseSensitive ? 1 : 0);
+        ini.WriteInteger(kFindInFiles, "WholeWords", find.WholeWords ? 1 : 0);
+        ini.WriteInteger(kFindInFiles, "OpenDocuments", find.OpenDocuments ? 1 : 0);
         ini.WriteInteger(kFiles, "WatchFiles", settings.Safety.WatchFiles ? 1 : 0);
         ini.WriteInteger(kFiles, "CrashRecovery", settings.Safety.CrashRecovery ? 1 : 0);
         ini.WriteInteger(kFiles, "RecoveryInterval", settings.Safety.RecoveryInterval);
@@ -153,6 +167,7 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         ini.WriteString(kView, "FontName", view.FontName.find_first_of("\r\n") == std::string::npos ? view.FontName : "");
         ini.WriteInteger(kView, "FontSize", view.FontSize);
         ini.WriteInteger(kView, "Zoom", view.Zoom);
+        ini.WriteInteger(kView, "WordWrap", view.WordWrap ? 1 : 0);
         ini.WriteInteger(kView, "HighlightCurrentLine", view.HighlightCurrentLine ? 1 : 0);
         ini.WriteInteger(kView, "HighlightBrackets", view.HighlightBrackets ? 1 : 0);
         ini.WriteInteger(kView, "ColourScheme", static_cast<int>(view.ColourScheme));

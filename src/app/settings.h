@@ -29,6 +29,7 @@ struct TViewSettings {
     std::int32_t FontSize = 0;
     // Points that Zoom In and Zoom Out have added to FontSize.
     std::int32_t Zoom = 0;
+    bool WordWrap = false;
     bool HighlightCurrentLine = true;
     bool HighlightBrackets = true;
     TColourScheme ColourScheme = TColourScheme::csFollowDesktop;
@@ -40,6 +41,15 @@ struct TViewSettings {
 struct TSearchSettings {
     bool WrapAround = true;
     bool RegularExpression = false;
+};
+
+// [FindInFiles]: the Find in Files panel's choices.
+struct TFindInFilesSettings {
+    std::string NamePatterns;
+    bool RegularExpression = false;
+    bool CaseSensitive = false;
+    bool WholeWords = false;
+    bool OpenDocuments = false;
 };
 
 struct TMainSettings {
@@ -57,6 +67,7 @@ struct TMainSettings {
     TFileSafety Safety;
     TViewSettings View;
     TSearchSettings Search;
+    TFindInFilesSettings FindInFiles;
     // [Highlighting]: the languages chosen for files, most recent first.
     std::vector<TLanguageChoice> LanguageChoices;
 };

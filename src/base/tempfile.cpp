@@ -66,7 +66,9 @@ std::string MakeName(TTemporaryFile::TNameKind kind, const std::string& targetNa
     const std::string random = RandomText();
     if (kind == TTemporaryFile::TNameKind::Working) {
         const std::size_t added = 2 + kRandomLength + kWorkingSuffix.size();
-        std::string name = "." + FittedName(targetName, limit > added ? limit - added : 0) + ".";
+        // Appended piece by piece: "." + string trips a false -Wrestrict in GCC 12's release build.
+        std::string name = ".";
+        name.append(FittedName(targetName, limit > added ? limit - added : 0)).append(".");
         return name.append(random).append(kWorkingSuffix);
     }
     const std::size_t added = kNewTextInfix.size() + kRandomLength;

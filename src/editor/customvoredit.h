@@ -18,6 +18,7 @@
 #include "base/textencoding.h"
 #include "base/types.h"
 #include "editor/editortypes.h"
+#include "editor/wraprows.h"
 #include "editor/gutter.h"
 #include "editor/marks.h"
 #include "editor/searchreplace.h"
@@ -285,6 +286,30 @@ public:
     [[nodiscard]] TVorBookMarkOpt& BookMarkOptions() noexcept { return *bookMarkOptions_; }
     void SetBookMarkOptions(const TVorBookMarkOpt& value) { bookMarkOptions_->Assign(value); }
 
+    // ---- word wrap (editor_wrap.cpp); off by default ----
+    // A wrapped line goes on in rows below at the window's width; the window's first row is row
+    // TopRow (0-based) of TopLine. The vertical scroll bar still counts lines.
+    [[nodiscard]] bool WordWrap() const noexcept { return wordWrap_; }
+    void SetWordWrap(bool value);
+    [[nodiscard]] std::int32_t TopRow() const noexcept { return topRow_; }
+    struct TScreenRow {
+        std::int32_t Line = 0;       // 1-based
+        std::int32_t Row = 0;        // 0-based within the line
+        std::int32_t Column = 1;     // the row's first byte column
+        std::int32_t EndColumn = 1;  // the next row's first column, or the line's length + 1
+        std::int64_t Cells = 0;      // display cells of the line before the row
+        std::int64_t EndCells = 0;   // display cells before the next row (on a line's last row: unknown, 0)
+        std::int32_t Indent = 0;     // cells left blank before the row's text
+        bool LastRow = true;
+    };
+    // The rows shown from window row `first` (0-based) on, at most count of them.
+    [[nodiscard]] std::vector<TScreenRow> ScreenRows(std::int32_t first, std::int32_t count) const;
+    // The window row (0-based) of the position's row: negative above the window, and no more than
+    // one past the window below it.
+    [[nodiscard]] std::int32_t ScreenRowOf(TPoint position) const;
+    // Moves the window by rows, down for delta > 0.
+    void ScrollRows(std::int32_t delta);
+
     // ---- the caret's place drawn apart (editor_caretlook.cpp); clNone, the default, draws nothing ----
     [[nodiscard]] TColor ActiveLineColor() const noexcept { return activeLineColor_; }
     void SetActiveLineColor(TColor value);
@@ -435,7 +460,7 @@ protected:
 
     // ---- text change helpers (editor_textchange.cpp) ----
     void DeleteSelectionText();
-    [[nodiscard]] TPoint InsertNormal(std::string_view text, std::int32_t& linesAdded);
+    [[nodiscard]] TPoint InsertNormal(std::string_view text, std::int32_t& linesAdded, TPoint& caret);
     [[nodiscard]] TPoint InsertLines(std::string_view text, std::int32_t& linesAdded);
     [[nodiscard]] TPoint InsertColumn(std::string_view text, std::int32_t* width, bool record);
     // Records the selection as deleted (ckDeleteCaretAtEnd) and deletes it.
@@ -478,6 +503,7 @@ protected:
     // ---- undo and redo (editor_undo.cpp) ----
     void UndoListAdded(TObject* sender);
     void UpdateModified();
+    void UndoBlockEnded();
     void ReplayStep(bool undo);
     // Takes the newest item of the undo (or redo) list and replays it.
     void ReplayItem(bool undo);
@@ -524,6 +550,10 @@ private:
     class TSearchRun;
     // The walk of a regular-expression search (editor_regexsearch.cpp).
     class TRegexWalk;
+    // In column selection mode: whether columns first to last of the line lie between the
+    // columns of start and end.
+    [[nodiscard]] bool InSearchColumns(TPoint start, TPoint end, std::int32_t line, std::int32_t first,
+                                       std::int32_t last) const;
     // Start and end of the text a search covers, before any replacement.
     [[nodiscard]] TVorSearchRange SearchBounds(TVorSearchReplaceOptions options, const TVorSearchRange* keptRange) const;
     std::int32_t SearchRegex(const std::string& pattern, const std::string& replace, TVorSearchReplaceOptions options,
@@ -568,6 +598,12 @@ private:
     bool emptyAtChangeStart_ = false;
     bool recordedInChange_ = false;
     bool firstLineUnrecorded_ = false;
+    // Blanks trimming took from lines' ends inside the open undo block (line, blanks), recorded as
+    // the newest items of the change when its block ends.
+    std::vector<std::pair<std::int32_t, std::string>> trimmedBlanks_;
+    // The line count the last buffer event left, to tell how many lines the next one moved.
+    std::int32_t knownLineCount_ = 0;
+    void MoveTrimmedBlanks(std::int32_t index);
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;
@@ -594,6 +630,28 @@ private:
     TColor scrollHintColor_ = clInfoBk;
     TScrollHintFormat scrollHintFormat_ = TScrollHintFormat::shfTopLineOnly;
     bool wantTabs_ = false;
+
+    // ---- word wrap (editor_wrap.cpp) ----
+    [[nodiscard]] const TLineRows& WrappedRows(std::int32_t line,
+                                               std::int32_t through = std::numeric_limits<std::int32_t>::max()) const;
+    [[nodiscard]] TScreenRow ScreenRowAt(std::int32_t line, std::int32_t row) const;
+    [[nodiscard]] std::int32_t RowCount(std::int32_t line) const;
+    // The row after (before) row `row` of `line`, in the next (previous) line past its last (first).
+    bool NextRow(std::int32_t& line, std::int32_t& row) const;
+    bool PrevRow(std::int32_t& line, std::int32_t& row) const;
+    // The window's first row set to row `row` of `line`, clamped.
+    void SetTopRow(std::int32_t line, std::int32_t row);
+    void EnsureCaretRowVisible(bool center);
+    // The pixel rows of lines first..last in the window; false when none is shown.
+    [[nodiscard]] bool VisibleRows(std::int32_t first, std::int32_t last, std::int32_t& top, std::int32_t& bottom) const;
+    // Up and Down by rows; Home and End to the row's ends first (false: the caret is there already).
+    void MoveCaretRows(std::int32_t dy, bool extend);
+    [[nodiscard]] bool MoveToRowEdge(bool end, bool extend);
+    [[nodiscard]] TPoint WrappedPixelToPosition(std::int32_t x, std::int32_t y) const;
+    [[nodiscard]] TPoint WrappedPositionToPixel(TPoint position) const;
+    bool wordWrap_ = false;
+    std::int32_t topRow_ = 0;
+    mutable TWrapRows wrapRows_;
 
     // ---- the caret's place (editor_caretlook.cpp) ----
     // Repaints what the caret's line and bracket pair were and now are, after a move or a change.

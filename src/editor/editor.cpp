@@ -34,6 +34,7 @@ TCustomVorEdit::TCustomVorEdit(const IFontMetrics& metrics)
     lines_->SetTabWidth(tabWidth_);
     undoList_->OnAddedUndo = [this](TObject* sender) { UndoListAdded(sender); };
     redoList_->OnAddedUndo = [this](TObject* sender) { UndoListAdded(sender); };
+    undoList_->OnBlockEnd = [this](TObject*) { UndoBlockEnded(); };
 
     keystrokes_->RestoreDefaults();
     marks_->OnChange = [this](TObject*) { InvalidateGutterLines(-1, -1); };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "editor/customvoredit.h"
 #include "highlight/highlighter.h"
@@ -13,6 +14,7 @@ void TCustomVorEdit::LinesChanging(TObject*)
 {
     stateFlags_.Include(TVorStateFlag::stLinesChanging);
     emptyAtChangeStart_ = !replaying_ && lines_->Count() == 0;
+    knownLineCount_ = lines_->Count();
     recordedInChange_ = false;
     firstLineUnrecorded_ = false;
 }
@@ -45,6 +47,12 @@ void TCustomVorEdit::LinesChanged(TObject*)
         GutterChanged(gutter_.get());
     if (!HasOption(TVorEditorOption::eoScrollPastEof))
         SetTopLine(topLine_);
+    if (wordWrap_) {
+        SetTopRow(topLine_, topRow_);
+        // A line that wraps into more rows can push the caret below the window.
+        if (const std::int32_t row = ScreenRowOf(CaretXY()); row >= visibleLines_ && row <= visibleLines_ + 1)
+            EnsureCaretVisible();
+    }
     if (updateLock_ == 0)
         RefreshCaretLook();
 }
@@ -53,6 +61,8 @@ void TCustomVorEdit::LinesCleared(TObject*)
 {
     ++textGeneration_;
     emptyAtChangeStart_ = false;
+    trimmedBlanks_.clear();
+    knownLineCount_ = lines_->Count();
     undoList_->Clear();
     redoList_->Clear();
     invalidArea_ = TRect{};
@@ -64,8 +74,25 @@ void TCustomVorEdit::LinesCleared(TObject*)
     pendingStatus_.Include(TVorStatusChange::scAll);
 }
 
+// Lines inserted or deleted at index (0-based) move the trims recorded below them, and take those
+// on deleted lines along.
+void TCustomVorEdit::MoveTrimmedBlanks(std::int32_t index)
+{
+    const std::int32_t moved = lines_->Count() - std::exchange(knownLineCount_, lines_->Count());
+    if (moved == 0 || trimmedBlanks_.empty())
+        return;
+    std::erase_if(trimmedBlanks_, [&](const auto& trim) {
+        return moved < 0 && trim.first > index && trim.first <= index - moved;
+    });
+    for (auto& trim : trimmedBlanks_)
+        if (trim.first > index)
+            trim.first += moved;
+}
+
 void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bool singleLine)
 {
+    MoveTrimmedBlanks(index);
+    ++textGeneration_;
     if (!singleLine || lines_->Count() > 0)
         RescanBefore(index);
     // Everything below the change moved: repaint from there to the window's end.
@@ -77,6 +104,8 @@ void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bo
 
 void TCustomVorEdit::LinesDeleted(std::int32_t index)
 {
+    MoveTrimmedBlanks(index);
+    ++textGeneration_;
     if (lines_->Count() > 0)
         RescanBefore(index);
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
@@ -85,6 +114,7 @@ void TCustomVorEdit::LinesDeleted(std::int32_t index)
 
 void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
 {
+    ++textGeneration_;
     std::int32_t last = index;
     if (highlighter_ != nullptr) {
         highlighter_->SetRangeState(lines_->LineRange(index));

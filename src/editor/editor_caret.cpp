@@ -327,6 +327,8 @@ TPoint TCustomVorEdit::DisplayToLogical(TPoint p) const
 
 TPoint TCustomVorEdit::PixelToPosition(std::int32_t x, std::int32_t y) const
 {
+    if (wordWrap_)
+        return WrappedPixelToPosition(x, y);
     const double cell = charWidth_ > 0 ? charWidth_ : 1;
     const auto column = static_cast<std::int32_t>(
         std::lround((x + static_cast<double>(leftChar_) * charWidth_ - gutterWidth_ - 2) / cell));
@@ -337,6 +339,8 @@ TPoint TCustomVorEdit::PixelToPosition(std::int32_t x, std::int32_t y) const
 
 TPoint TCustomVorEdit::PositionToPixel(TPoint position) const
 {
+    if (wordWrap_)
+        return WrappedPositionToPixel(position);
     const TPoint display = LogicalToDisplay(position);
     return TPoint{(display.X - 1) * charWidth_ + textOffset_, (display.Y - topLine_) * lineHeight_};
 }

@@ -130,6 +130,7 @@ void TCustomVorEdit::CutToClipboard()
     if (readOnly_ || !HasSelection())
         return;
     SetClipboardText(SelectedText());
+    TUndoBlock block(*undoList_);
     DeleteSelectionAsReplaced();
 }
 

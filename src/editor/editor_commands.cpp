@@ -41,7 +41,10 @@ bool TCustomVorEdit::RunMoveCommand(TVorEditorCommand command, bool extend, cons
         return true;
     case ecUp:
     case ecDown:
-        MoveCaretVert(command == ecUp ? -1 : 1, extend);
+        if (wordWrap_)
+            MoveCaretRows(command == ecUp ? -1 : 1, extend);
+        else
+            MoveCaretVert(command == ecUp ? -1 : 1, extend);
         Invalidate();
         return true;
     case ecWordLeft:
@@ -51,10 +54,12 @@ bool TCustomVorEdit::RunMoveCommand(TVorEditorCommand command, bool extend, cons
         MoveCaretAndSelection(caret, NextWordPos(), extend);
         return true;
     case ecLineStart:
-        MoveToLineStart(extend);
+        if (!wordWrap_ || !MoveToRowEdge(false, extend))
+            MoveToLineStart(extend);
         return true;
     case ecLineEnd:
-        MoveCaretAndSelection(caret, TPoint{LineLength(caretY_) + 1, caretY_}, extend);
+        if (!wordWrap_ || !MoveToRowEdge(true, extend))
+            MoveCaretAndSelection(caret, TPoint{LineLength(caretY_) + 1, caretY_}, extend);
         return true;
     case ecPageUp:
     case ecPageDown:
@@ -253,6 +258,12 @@ void TCustomVorEdit::MovePage(std::int32_t direction, bool extend)
         distance /= 2;
     if (HasOption(TVorEditorOption::eoScrollByOneLess))
         --distance;
+    if (wordWrap_) {
+        ScrollRows(direction * distance);
+        MoveCaretRows(direction * distance, extend);
+        Invalidate();
+        return;
+    }
     SetTopLine(topLine_ + direction * distance);
     MoveCaretVert(direction * distance, extend);
     Invalidate();
@@ -260,6 +271,16 @@ void TCustomVorEdit::MovePage(std::int32_t direction, bool extend)
 
 void TCustomVorEdit::ScrollLineIntoWindow(std::int32_t direction)
 {
+    if (wordWrap_) {
+        // The window moves a row; the caret stays inside it.
+        ScrollRows(direction);
+        const std::int32_t shown = ScreenRowOf(CaretXY());
+        if (shown < 0)
+            MoveCaretRows(1, false);
+        else if (shown >= visibleLines_)
+            MoveCaretRows(-1, false);
+        return;
+    }
     if (caretY_ < topLine_ || caretY_ >= topLine_ + visibleLines_) {
         EnsureCaretVisible();
         return;

@@ -14,6 +14,12 @@ void TCustomVorEdit::RunEditCommand(TVorEditorCommand command, char ch, const TC
         return;
     // Edits select text to replace or delete it, even where the user may not select.
     TTemporaryOption selecting(*this, TVorEditorOption::eoNoSelection, false);
+    if (command == ecUndo || command == ecRedo) {
+        command == ecUndo ? Undo() : Redo();
+        return;
+    }
+    // Everything one command records is one change.
+    TUndoBlock block(*undoList_);
     switch (command) {
     case ecChar:
         if (const std::string* sequence = std::get_if<std::string>(&data))
@@ -48,12 +54,6 @@ void TCustomVorEdit::RunEditCommand(TVorEditorCommand command, char ch, const TC
         break;
     case ecClearAll:
         ClearAll();
-        break;
-    case ecUndo:
-        Undo();
-        break;
-    case ecRedo:
-        Redo();
         break;
     case ecBlockIndent:
         BlockIndent();

@@ -5,6 +5,10 @@
 
 namespace vor {
 
+namespace {
+constexpr std::uint32_t kMarkStepLimit = 200'000;
+}  // namespace
+
 void TCustomVorEdit::MarkMatches(const std::string& pattern, bool regularExpression, bool caseSensitive,
                                  bool wholeWords)
 {
@@ -14,8 +18,11 @@ void TCustomVorEdit::MarkMatches(const std::string& pattern, bool regularExpress
     markPattern_ = pattern.empty() ? std::string() : compiled;
     markCaseSensitive_ = caseSensitive;
     markWholeWords_ = wholeWords;
-    if (!markRegex_)
+    if (!markRegex_) {
         markRegex_ = std::make_unique<TVorRegexSearch>();
+        // A line is searched at every paint: a runaway pattern gives up early and marks less.
+        markRegex_->SetStepLimit(kMarkStepLimit);
+    }
     if (!markPattern_.empty() && !markRegex_->Compile(markPattern_, caseSensitive, wholeWords, encoding_))
         markPattern_.clear();
     Invalidate();

@@ -338,7 +338,10 @@ void TCustomVorEdit::MouseWheel(std::int32_t delta, TShiftState shift)
     // -1 is the desktop's "one page per notch".
     if (linesPerNotch == -1 || linesPerNotch > visibleLines_)
         linesPerNotch = visibleLines_;
-    SetTopLine(topLine_ - notches * linesPerNotch);
+    if (wordWrap_)
+        ScrollRows(-notches * linesPerNotch);
+    else
+        SetTopLine(topLine_ - notches * linesPerNotch);
     host_->UpdateNow();
 }
 
@@ -348,7 +351,9 @@ std::int32_t TCustomVorEdit::CursorAt(std::int32_t x, std::int32_t y) const
         return gutter_->Cursor();
     const std::int32_t cell = std::max(charWidth_, 1);
     // The display column is taken as a column as it is.
-    const TPoint p{(x + leftChar_ * charWidth_ - gutterWidth_ - 2) / cell, y / std::max(lineHeight_, 1) + topLine_};
+    const TPoint p = wordWrap_ ? PixelToPosition(x, y)
+                               : TPoint{(x + leftChar_ * charWidth_ - gutterWidth_ - 2) / cell,
+                                        y / std::max(lineHeight_, 1) + topLine_};
     if (HasOption(TVorEditorOption::eoDragDropEditing) && IsPointInSelection(p))
         return crDefault;
     return crIBeam;

@@ -37,8 +37,13 @@ std::string TCustomVorEdit::TrimTrailingBlanks(std::string_view text)
 
 void TCustomVorEdit::PutLine(std::int32_t index, std::string text)
 {
-    if (HasOption(TVorEditorOption::eoTrimTrailingSpaces))
-        text = TrimTrailingBlanks(text);
+    if (HasOption(TVorEditorOption::eoTrimTrailingSpaces)) {
+        std::string trimmed = TrimTrailingBlanks(text);
+        // Undo gives back what trimming took, also blanks the change did not make.
+        if (trimmed.size() < text.size() && !replaying_ && undoList_->BlockCount() > 0)
+            trimmedBlanks_.emplace_back(index + 1, text.substr(trimmed.size()));
+        text = std::move(trimmed);
+    }
     lines_->Put(index, std::move(text));
 }
 
@@ -85,9 +90,10 @@ TPoint TCustomVorEdit::ReplaceSelection(TVorSelectionMode mode, std::string_view
     const std::int32_t line = caretY_;
     std::int32_t linesAdded = 0;
     TPoint end;
+    TPoint caret;
     switch (mode) {
     case TVorSelectionMode::smNormal:
-        end = InsertNormal(text, linesAdded);
+        end = InsertNormal(text, linesAdded, caret);
         break;
     case TVorSelectionMode::smLine:
         end = InsertLines(text, linesAdded);
@@ -96,7 +102,7 @@ TPoint TCustomVorEdit::ReplaceSelection(TVorSelectionMode mode, std::string_view
         end = InsertColumn(text, width, record);
         break;
     }
-    PlaceCaret(end, true);
+    PlaceCaret(mode == TVorSelectionMode::smNormal ? caret : end, true);
     if (linesAdded > 0)
         MarksLinesInserted(line, linesAdded);
     return end;
@@ -112,6 +118,10 @@ void TCustomVorEdit::DeleteSelectionText()
     const TVorSelectionMode mode = lines_->Count() == 0 ? TVorSelectionMode::smNormal : selectionMode_;
     if (lines_->Count() == 0) {
         // Nothing to delete.
+    } else if (mode == TVorSelectionMode::smNormal && first.X == 1 && last.X == 1 && last.Y > first.Y) {
+        // Whole lines: the line after them is not written, so trimming leaves it as it was.
+        lines_->DeleteLineRange(first.Y - 1, last.Y - first.Y);
+        MarksLinesDeleted(first.Y, last.Y - first.Y);
     } else if (mode == TVorSelectionMode::smNormal) {
         std::string joined(lines_->LineView(first.Y - 1).substr(0, static_cast<std::size_t>(first.X - 1)));
         joined += RestFrom(lines_->LineView(last.Y - 1), last.X);
@@ -151,7 +161,9 @@ void TCustomVorEdit::DeleteSelectionText()
     SetSelAnchor(CaretXY());
 }
 
-TPoint TCustomVorEdit::InsertNormal(std::string_view text, std::int32_t& linesAdded)
+// Returns where the inserted text ends as it went in; the caret goes where it ends once the line
+// is trimmed (trimmed blanks are recorded apart, and undo puts them back first).
+TPoint TCustomVorEdit::InsertNormal(std::string_view text, std::int32_t& linesAdded, TPoint& caret)
 {
     const TPoint at = CaretXY();
     const std::string_view line = lines_->LineView(at.Y - 1);
@@ -161,23 +173,26 @@ TPoint TCustomVorEdit::InsertNormal(std::string_view text, std::int32_t& linesAd
     linesAdded = static_cast<std::int32_t>(pieces.size()) - 1;
 
     std::int32_t y = at.Y;
+    std::string last;
     if (linesAdded == 0) {
-        PutLine(y - 1, left + std::string(text) + right);
+        last = left + std::string(text) + right;
+        PutLine(y - 1, last);
     } else {
         PutLine(y - 1, left + std::string(pieces.front()));
         lines_->InsertEmptyLines(y, linesAdded);
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             ++y;
-            std::string piece(pieces[i]);
+            last = std::string(pieces[i]);
             if (i + 1 == pieces.size())
-                piece += right;
-            PutLine(y - 1, std::move(piece));
+                last += right;
+            PutLine(y - 1, last);
         }
     }
     // The caret goes to the end of the inserted text, which trimming may have shortened.
     const bool trim = HasOption(TVorEditorOption::eoTrimTrailingSpaces);
     const auto rightLength = static_cast<std::int32_t>(trim ? TrimTrailingBlanks(right).size() : right.size());
-    return TPoint{static_cast<std::int32_t>(lines_->LineView(y - 1).size()) - rightLength + 1, y};
+    caret = TPoint{static_cast<std::int32_t>(lines_->LineView(y - 1).size()) - rightLength + 1, y};
+    return TPoint{static_cast<std::int32_t>(last.size() - right.size()) + 1, y};
 }
 
 TPoint TCustomVorEdit::InsertLines(std::string_view text, std::int32_t& linesAdded)

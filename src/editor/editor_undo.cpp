@@ -47,6 +47,19 @@ bool IsDeletion(TChangeKind kind) noexcept
            kind == TChangeKind::ckDeleteBeforeCaret || kind == TChangeKind::ckDeleteAfterCaret;
 }
 
+// The kind a change groups by: its newest item that is no marker.
+TChangeKind TopChangeKind(const TVorEditUndoList& list)
+{
+    const std::int32_t count = list.ItemCount();
+    if (count == 0)
+        return TChangeKind::ckNothing;
+    const std::uint32_t number = list.Item(count - 1).ChangeNumber;
+    for (std::int32_t i = count - 1; i >= 0 && list.Item(i).ChangeNumber == number; --i)
+        if (!IsReplayMarker(list.Item(i).Kind))
+            return list.Item(i).Kind;
+    return list.Item(count - 1).Kind;
+}
+
 void MoveGroupBreaks(TVorEditUndoList& from, TVorEditUndoList& to)
 {
     while (from.LastChangeKind() == TChangeKind::ckGroupBreak) {
@@ -96,6 +109,27 @@ void TCustomVorEdit::UpdateModified()
                                           : undoList_->CanUndo() || undoList_->FullUndoImpossible());
 }
 
+// The blanks go on top of the change's items, so undo puts them back before anything else of it.
+// A locked list records nothing yet; the enclosing block's end tries again.
+void TCustomVorEdit::UndoBlockEnded()
+{
+    if (trimmedBlanks_.empty() || replaying_)
+        return;
+    if (undoList_->LockCount() == 0) {
+        for (const auto& [line, blanks] : trimmedBlanks_) {
+            if (line > lines_->Count())
+                continue;
+            const TPoint end{LineLength(line) + 1, line};
+            undoList_->AddChange(TChangeKind::ckTrimmedBlanks, end,
+                                 TPoint{end.X + static_cast<std::int32_t>(blanks.size()), line}, blanks,
+                                 TVorSelectionMode::smNormal);
+        }
+        trimmedBlanks_.clear();
+    } else if (undoList_->BlockCount() == 1) {
+        trimmedBlanks_.clear();
+    }
+}
+
 void TCustomVorEdit::UndoListAdded(TObject* sender)
 {
     if (sender == undoList_.get() && !replaying_) {
@@ -123,7 +157,7 @@ void TCustomVorEdit::ReplayStep(bool undo)
     const TVorEditUndoItem* first = from.PeekItem();
     if (first == nullptr)
         return;
-    const TChangeKind kind = first->Kind;
+    const TChangeKind kind = TopChangeKind(from);
     const std::uint32_t number = first->ChangeNumber;
     // Undo meets a bracket at its end, redo at its beginning.
     const bool bracket = undo ? IsBracketEnd(kind) : IsBracketBegin(kind);
@@ -139,7 +173,7 @@ void TCustomVorEdit::ReplayStep(bool undo)
         if (next == nullptr)
             break;
         const bool more = bracket ? next->Kind != BracketPartner(kind)
-                                  : next->ChangeNumber == current || (grouping && next->Kind == kind);
+                                  : next->ChangeNumber == current || (grouping && TopChangeKind(from) == kind);
         if (!more)
             break;
         current = next->ChangeNumber;
@@ -225,6 +259,10 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
             PutLine(start.Y - 1, text + item.Text);
             MarksLinesDeleted(start.Y, 1);
         }
+    } else if (kind == TChangeKind::ckTrimmedBlanks) {
+        redoList_->AddChange(kind, start, end, item.Text, mode);
+        if (start.Y <= lines_->Count())
+            lines_->Put(start.Y - 1, std::string(lines_->LineView(start.Y - 1)) + item.Text);
     } else if (kind == TChangeKind::ckFirstLine) {
         redoList_->AddChange(kind, start, end, std::string(), mode);
         if (lines_->Count() == 1 && LineLength(1) == 0) {
@@ -280,6 +318,12 @@ void TCustomVorEdit::RedoChange(const TVorEditUndoItem& item)
     } else if (kind == TChangeKind::ckLineBreak) {
         SetCaretAndSelection(start, start, start);
         ProcessCommand(end == start ? ecInsertLine : ecLineBreak, '\r');
+    } else if (kind == TChangeKind::ckTrimmedBlanks) {
+        undoList_->AddChange(kind, start, end, item.Text, mode);
+        if (start.Y <= lines_->Count() && lines_->LineView(start.Y - 1).ends_with(item.Text)) {
+            const std::string_view line = lines_->LineView(start.Y - 1);
+            lines_->Put(start.Y - 1, std::string(line.substr(0, line.size() - item.Text.size())));
+        }
     } else if (kind == TChangeKind::ckFirstLine) {
         undoList_->AddChange(kind, start, end, std::string(), mode);
         if (lines_->Count() == 0)

@@ -21,8 +21,11 @@ void TCustomVorEdit::SetTopLine(std::int32_t value)
         return;
     const std::int32_t delta = topLine_ - value;
     topLine_ = value;
+    topRow_ = 0;
     UpdateScrollBars();
-    if (std::abs(delta) < visibleLines_ && HandleAllocated() && !stateFlags_.Contains(TVorStateFlag::stLinesChanging))
+    // Wrapped lines are rows of many heights: nothing to move, all to paint again.
+    if (std::abs(delta) < visibleLines_ && HandleAllocated() && !stateFlags_.Contains(TVorStateFlag::stLinesChanging) &&
+        !wordWrap_)
         host_->ScrollContents(delta * lineHeight_, TRect{0, 0, host_->ClientWidth(), host_->ClientHeight()});
     else
         Invalidate();
@@ -33,7 +36,7 @@ void TCustomVorEdit::SetLeftChar(std::int32_t value)
 {
     const std::int32_t limit =
         HasOption(TVorEditorOption::eoScrollPastEol) ? maxLeftChar_ : lines_->LongestLineLength();
-    value = std::max(std::min(value, limit - visibleColumns_ + 1), 1);
+    value = wordWrap_ ? 1 : std::max(std::min(value, limit - visibleColumns_ + 1), 1);
     if (value == leftChar_)
         return;
     leftChar_ = value;
@@ -46,6 +49,11 @@ void TCustomVorEdit::SetLeftChar(std::int32_t value)
 void TCustomVorEdit::EnsureCaretVisible(bool center)
 {
     BeginUpdateLock();
+    if (wordWrap_) {
+        EnsureCaretRowVisible(center);
+        EndUpdateLock();
+        return;
+    }
     const std::int32_t x = LogicalToDisplay(CaretXY()).X;
     if (x < leftChar_)
         SetLeftChar(x);
@@ -91,6 +99,9 @@ void TCustomVorEdit::UpdateScrollBars()
                                                                 : std::max(lines_->LongestLineLength(), 1);
         bar.Page = visibleColumns_;
         bar.Position = leftChar_;
+        // Wrapped text has nothing to the right.
+        if (wordWrap_)
+            bar.Max = std::max(visibleColumns_, 1);
         if (hideShow && bar.Max == 1) {
             bar.Max = 2;
             bar.Position = 1;
@@ -169,6 +180,10 @@ void TCustomVorEdit::SizeChanged()
     // Setting them to themselves applies their limits to the new window size.
     SetLeftChar(leftChar_);
     SetTopLine(topLine_);
+    if (wordWrap_) {
+        SetTopRow(topLine_, topRow_);
+        Invalidate();
+    }
     UpdateScrollBars();
 }
 
@@ -257,8 +272,9 @@ void TCustomVorEdit::MoveSystemCaret()
         return;
     }
     stateFlags_.Exclude(TVorStateFlag::stCaretMoved);
-    const std::int32_t x = PositionToPixel(CaretXY()).X + caretCellOffset_.X;
-    const std::int32_t y = (caretY_ - topLine_) * lineHeight_ + caretCellOffset_.Y + 1;
+    const TPoint pixel = PositionToPixel(CaretXY());
+    const std::int32_t x = pixel.X + caretCellOffset_.X;
+    const std::int32_t y = pixel.Y + caretCellOffset_.Y + 1;
     if (x < gutterWidth_ || x >= host_->ClientWidth() || y < 0 || y >= host_->ClientHeight()) {
         HideCaret();
         host_->SetCaretPos(x, y);
@@ -323,8 +339,7 @@ void TCustomVorEdit::InvalidateTextLines(std::int32_t first, std::int32_t last)
 {
     std::int32_t top = 0;
     std::int32_t bottom = 0;
-    if (HandleAllocated() &&
-        LineRows(first, last, topLine_, visibleLines_, lineHeight_, host_->ClientHeight(), top, bottom))
+    if (HandleAllocated() && VisibleRows(first, last, top, bottom))
         AddInvalidRect(TRect{gutterWidth_, top, host_->ClientWidth(), bottom});
 }
 
@@ -332,9 +347,22 @@ void TCustomVorEdit::InvalidateGutterLines(std::int32_t first, std::int32_t last
 {
     std::int32_t top = 0;
     std::int32_t bottom = 0;
-    if (HandleAllocated() &&
-        LineRows(first, last, topLine_, visibleLines_, lineHeight_, host_->ClientHeight(), top, bottom))
+    if (HandleAllocated() && VisibleRows(first, last, top, bottom))
         AddInvalidRect(TRect{0, top, gutterWidth_, bottom});
+}
+
+// With word wrap a line's rows, and those of every line below it, may have moved: everything from
+// its first row down.
+bool TCustomVorEdit::VisibleRows(std::int32_t first, std::int32_t last, std::int32_t& top, std::int32_t& bottom) const
+{
+    if (!wordWrap_ || (first == -1 && last == -1))
+        return LineRows(first, last, topLine_, visibleLines_, lineHeight_, host_->ClientHeight(), top, bottom);
+    const std::int32_t row = ScreenRowOf(TPoint{1, std::max(std::min(first, last), 1)});
+    if (row > visibleLines_)
+        return false;
+    top = std::max(row, 0) * lineHeight_;
+    bottom = host_->ClientHeight();
+    return true;
 }
 
 }  // namespace vor

@@ -29,6 +29,8 @@ enum class TBeepKind : std::uint8_t { bkQuestion = 0, bkInformation = 1 };
 struct TFileDialogRequest {
     // Pairs of description and semicolon-separated patterns, each followed by '|'.
     std::string Filter;
+    // The description of the pair shown first; empty or unknown: the first pair.
+    std::string SelectedFilter;
     std::string InitialDir;
     std::string FileName;
 };

@@ -46,20 +46,41 @@ void TVorEditPainter::Paint(TCustomVorEdit& edit, ICanvas& canvas, const TRect& 
     if (clip.Left > gutterWidth + 2)
         firstColumn += (clip.Left - gutterWidth - 2) / charWidth;
     const std::int32_t lastColumn = firstColumn + (clip.Right - gutterWidth - 2 + charWidth - 1) / charWidth;
-    const std::int32_t firstLine = std::max(clip.Top / lineHeight + edit.TopLine(), edit.TopLine());
-    const std::int32_t lastLine =
-        std::min((clip.Bottom + lineHeight - 1) / lineHeight + edit.TopLine(), edit.Lines().Count());
-
     edit.HideCaret();
     struct PlaceCaret {
         TCustomVorEdit& edit;
         ~PlaceCaret() { edit.MoveSystemCaret(); }
     } placeCaret{edit};
-    if (clip.Left < gutterWidth)
-        PaintGutterArea(edit, canvas, TRect{clip.Left, clip.Top, gutterWidth, clip.Bottom}, firstLine, lastLine);
-    if (gutterWidth < clip.Right) {
-        TTextAreaPainter text(edit, canvas, textDrawer_, firstColumn, lastColumn);
-        text.Paint(TRect{std::max(clip.Left, gutterWidth), clip.Top, clip.Right, clip.Bottom}, firstLine, lastLine);
+    const TRect textArea{std::max(clip.Left, gutterWidth), clip.Top, clip.Right, clip.Bottom};
+    const TRect gutterArea{clip.Left, clip.Top, gutterWidth, clip.Bottom};
+    std::vector<TGutterRow> gutterRows;
+    if (edit.WordWrap()) {
+        const std::int32_t firstRow = std::max(clip.Top, 0) / lineHeight;
+        const std::int32_t rowCount = (clip.Bottom + lineHeight - 1) / lineHeight - firstRow;
+        const std::vector<TCustomVorEdit::TScreenRow> rows = edit.ScreenRows(firstRow, rowCount);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            gutterRows.push_back(
+                TGutterRow{rows[i].Line, rows[i].Row == 0, (firstRow + static_cast<std::int32_t>(i)) * lineHeight});
+        if (clip.Left < gutterWidth)
+            PaintGutterArea(edit, canvas, gutterArea, gutterRows, firstRow * lineHeight);
+        if (gutterWidth < clip.Right)
+            TTextAreaPainter(edit, canvas, textDrawer_, 1, 1).PaintRows(textArea, rows, firstRow);
+    } else {
+        const std::int32_t firstLine = std::max(clip.Top / lineHeight + edit.TopLine(), edit.TopLine());
+        std::int32_t lastLine =
+            std::min((clip.Bottom + lineHeight - 1) / lineHeight + edit.TopLine(), edit.Lines().Count());
+        std::int32_t gutterLast = lastLine;
+        // An empty document still shows the number of its first line.
+        if (firstLine == 1 && gutterLast == 0)
+            gutterLast = 1;
+        for (std::int32_t line = firstLine; line <= gutterLast; ++line)
+            gutterRows.push_back(TGutterRow{line, true, (line - edit.TopLine()) * lineHeight});
+        if (clip.Left < gutterWidth)
+            PaintGutterArea(edit, canvas, gutterArea, gutterRows, (firstLine - edit.TopLine()) * lineHeight);
+        if (gutterWidth < clip.Right) {
+            TTextAreaPainter text(edit, canvas, textDrawer_, firstColumn, lastColumn);
+            text.Paint(textArea, firstLine, lastLine);
+        }
     }
     if (edit.OnPaint) {
         textDrawer_.SetStyle(edit.DrawFont().Style);
@@ -72,14 +93,11 @@ void TVorEditPainter::Paint(TCustomVorEdit& edit, ICanvas& canvas, const TRect& 
 // ---- gutter ----
 
 void TVorEditPainter::PaintGutterArea(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area,
-                                      std::int32_t firstLine, std::int32_t lastLine)
+                                      const std::vector<TGutterRow>& rows, std::int32_t bottom)
 {
-    // An empty document still shows the number of its first line.
-    if (firstLine == 1 && lastLine == 0)
-        lastLine = 1;
     const TVorGutter& gutter = edit.Gutter();
     if (gutter.ShowLineNumbers())
-        PaintLineNumbers(edit, canvas, area, firstLine, lastLine);
+        PaintLineNumbers(edit, canvas, area, rows, bottom);
     else
         canvas.FillRect(area, ColorToRGB(gutter.Color()));
     const std::int32_t gutterWidth = edit.GutterWidth();
@@ -89,12 +107,13 @@ void TVorEditPainter::PaintGutterArea(TCustomVorEdit& edit, ICanvas& canvas, con
         canvas.DrawLine(TPoint{gutterWidth - 1, area.Top}, TPoint{gutterWidth - 1, area.Bottom},
                         ColorToRGB(gutter.Color()));
     }
-    if (edit.BookMarkOptions().GlyphsVisible() && edit.Marks().Count() > 0 && lastLine >= firstLine)
-        PaintMarks(edit, canvas, firstLine, lastLine);
+    if (edit.BookMarkOptions().GlyphsVisible() && edit.Marks().Count() > 0 && !rows.empty())
+        PaintMarks(edit, canvas, rows);
 }
 
+// bottom: where the rows start when there are none.
 void TVorEditPainter::PaintLineNumbers(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area,
-                                       std::int32_t firstLine, std::int32_t lastLine)
+                                       const std::vector<TGutterRow>& rows, std::int32_t bottom)
 {
     const TVorGutter& gutter = edit.Gutter();
     const TFont& font = gutter.UseFontStyle() ? gutter.Font() : edit.DrawFont();
@@ -113,11 +132,11 @@ void TVorEditPainter::PaintLineNumbers(TCustomVorEdit& edit, ICanvas& canvas, co
 
     const std::int32_t lineHeight = edit.LineHeight();
     const std::int32_t gutterWidth = edit.GutterWidth();
-    TRect row{area.Left, 0, std::max(area.Right, gutterWidth - 2), (firstLine - edit.TopLine()) * lineHeight};
-    for (std::int32_t line = firstLine; line <= lastLine; ++line) {
-        row.Top = row.Bottom;
+    TRect row{area.Left, 0, std::max(area.Right, gutterWidth - 2), bottom};
+    for (const TGutterRow& gutterRow : rows) {
+        row.Top = gutterRow.Top;
         row.Bottom = row.Top + lineHeight;
-        const std::string text = gutter.LineNumberText(line);
+        const std::string text = gutterRow.First ? gutter.LineNumberText(gutterRow.Line) : std::string();
         const TCellSize extent = canvas.TextExtent(text);
         // Right-aligned, and centred on the row even in a font taller than the line.
         canvas.ExtTextOut(gutterWidth - gutter.RightOffset() - 2 - extent.Width,
@@ -130,17 +149,23 @@ void TVorEditPainter::PaintLineNumbers(TCustomVorEdit& edit, ICanvas& canvas, co
 
 // Bookmarks and other marks are drawn in two groups, bookmarks first unless told otherwise.
 // Internal glyphs do not move aside, so only the first of a row shows; images from a list do.
-void TVorEditPainter::PaintMarks(TCustomVorEdit& edit, ICanvas& canvas, std::int32_t firstLine, std::int32_t lastLine)
+void TVorEditPainter::PaintMarks(TCustomVorEdit& edit, ICanvas& canvas, const std::vector<TGutterRow>& rows)
 {
     const TVorBookMarkOpt& options = edit.BookMarkOptions();
     const TVorEditMarkList& marks = edit.Marks();
-    const std::int32_t topLine = edit.TopLine();
     const std::int32_t lineHeight = edit.LineHeight();
-    std::vector<std::int32_t> offsets(static_cast<std::size_t>(lastLine - topLine + 1), 0);
+    std::vector<std::int32_t> offsets(rows.size(), 0);
+    // The gutter row of a line's first row, or none.
+    auto rowOf = [&](std::int32_t line) -> std::ptrdiff_t {
+        const auto found = std::lower_bound(rows.begin(), rows.end(), line,
+                                            [](const TGutterRow& row, std::int32_t l) { return row.Line < l; });
+        return found != rows.end() && found->Line == line && found->First ? found - rows.begin() : -1;
+    };
 
     auto draw = [&](const TVorEditMark& mark, bool firstGroup) {
-        const std::int32_t row = mark.Line() - topLine;
-        std::int32_t& offset = offsets[static_cast<std::size_t>(row)];
+        const auto at = static_cast<std::size_t>(rowOf(mark.Line()));
+        std::int32_t& offset = offsets[at];
+        const std::int32_t top = rows[at].Top;
         const std::int32_t index = mark.ImageIndex();
         if (const IImageList* images = options.BookmarkImages(); images != nullptr && !mark.InternalImage()) {
             if (index < 0 || index >= images->Count())
@@ -149,7 +174,7 @@ void TVorEditPainter::PaintMarks(TCustomVorEdit& edit, ICanvas& canvas, std::int
                 offset = 0;
             else if (offset == 0)
                 offset = options.Xoffset();
-            images->Draw(canvas, index, options.LeftMargin() + offset, row * lineHeight);
+            images->Draw(canvas, index, options.LeftMargin() + offset, top);
             offset += options.Xoffset();
             return;
         }
@@ -158,12 +183,10 @@ void TVorEditPainter::PaintMarks(TCustomVorEdit& edit, ICanvas& canvas, std::int
         if (internalImage_ == nullptr)
             internalImage_ = std::make_unique<TVorInternalImage>(kInternalImagesName, kBookmarkGlyphCount);
         if (offset == 0)
-            internalImage_->DrawGlyph(canvas, index, options.LeftMargin(), row * lineHeight, lineHeight);
+            internalImage_->DrawGlyph(canvas, index, options.LeftMargin(), top, lineHeight);
         offset += options.Xoffset();
     };
-    auto inRange = [&](const TVorEditMark& mark) {
-        return mark.Visible() && mark.Line() >= firstLine && mark.Line() <= lastLine;
-    };
+    auto inRange = [&](const TVorEditMark& mark) { return mark.Visible() && rowOf(mark.Line()) >= 0; };
 
     bool secondPass = false;
     for (std::int32_t i = 0; i < marks.Count(); ++i) {

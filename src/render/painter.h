@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/font.h"
 #include "base/types.h"
@@ -32,11 +33,17 @@ public:
 
 private:
     void SyncFonts(const TCustomVorEdit& edit);
-    void PaintGutterArea(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area, std::int32_t firstLine,
-                         std::int32_t lastLine);
-    void PaintLineNumbers(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area, std::int32_t firstLine,
-                          std::int32_t lastLine);
-    void PaintMarks(TCustomVorEdit& edit, ICanvas& canvas, std::int32_t firstLine, std::int32_t lastLine);
+    // A row of the gutter: a line's number on its first row, nothing on a wrapped line's others.
+    struct TGutterRow {
+        std::int32_t Line;
+        bool First;
+        std::int32_t Top;
+    };
+    void PaintGutterArea(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area, const std::vector<TGutterRow>& rows,
+                         std::int32_t bottom);
+    void PaintLineNumbers(TCustomVorEdit& edit, ICanvas& canvas, const TRect& area, const std::vector<TGutterRow>& rows,
+                          std::int32_t bottom);
+    void PaintMarks(TCustomVorEdit& edit, ICanvas& canvas, const std::vector<TGutterRow>& rows);
 
     TheTextDrawer textDrawer_;
     // The line numbers have a drawer of their own, so switching to the gutter's font and back does

@@ -35,6 +35,18 @@ TColor EditorBackground(const TCustomVorEdit& edit)
     return edit.Color();
 }
 
+// The drawer draws on the canvas for the attached one's life.
+class TAttachedDrawer {
+public:
+    TAttachedDrawer(TheTextDrawer& drawer, ICanvas& canvas) : drawer_(drawer) { drawer_.AttachDC(canvas); }
+    TAttachedDrawer(const TAttachedDrawer&) = delete;
+    TAttachedDrawer& operator=(const TAttachedDrawer&) = delete;
+    ~TAttachedDrawer() { drawer_.DetachDC(); }
+
+private:
+    TheTextDrawer& drawer_;
+};
+
 bool IsBlank(std::string_view token)
 {
     return std::all_of(token.begin(), token.end(), [](char c) { return c == ' '; });
@@ -65,6 +77,18 @@ TTextAreaPainter::TTextAreaPainter(TCustomVorEdit& edit, ICanvas& canvas, TheTex
 {
 }
 
+// The two pixels between the gutter and the text, in the editor's colour; returns where text begins.
+std::int32_t TTextAreaPainter::FillLeftMargin(TRect& area)
+{
+    const std::int32_t textLeft = edit_.GutterWidth() + 2;
+    if (area.Left < textLeft) {
+        canvas_.FillRect(TRect{std::max(area.Left, edit_.GutterWidth()), area.Top, textLeft, area.Bottom},
+                         ColorToRGB(background_));
+        area.Left = textLeft;
+    }
+    return textLeft;
+}
+
 std::int32_t TTextAreaPainter::ColumnToX(std::int32_t column) const noexcept
 {
     return (column - 1) * charWidth_ + textOffset_;
@@ -76,21 +100,12 @@ void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t la
         rightEdgeX_ = edit_.RightEdge() * charWidth_ + textOffset_;
         drawRightEdge_ = area.Left <= rightEdgeX_ && rightEdgeX_ <= area.Right;
     }
-    const std::int32_t textLeft = edit_.GutterWidth() + 2;
-    if (area.Left < textLeft) {
-        canvas_.FillRect(TRect{std::max(area.Left, edit_.GutterWidth()), area.Top, textLeft, area.Bottom},
-                         ColorToRGB(background_));
-        area.Left = textLeft;
-    }
+    FillLeftMargin(area);
     lineRect_ = TRect{area.Left, 0, area.Right, (firstLine - edit_.TopLine()) * edit_.LineHeight()};
     if (lastLine >= firstLine) {
         span_ = SelectionSpan(firstLine, lastLine);
         drawer_.SetStyle(fontStyle_);
-        drawer_.AttachDC(canvas_);
-        struct Detach {
-            TheTextDrawer& drawer;
-            ~Detach() { drawer.DetachDC(); }
-        } detach{drawer_};
+        const TAttachedDrawer attached(drawer_, canvas_);
         PaintLines(firstLine, lastLine);
     }
     const std::int32_t top = (lastLine - edit_.TopLine() + 1) * edit_.LineHeight();
@@ -100,6 +115,63 @@ void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t la
             canvas_.DrawLine(TPoint{rightEdgeX_, top}, TPoint{rightEdgeX_, area.Bottom + 1},
                              ColorToRGB(edit_.RightEdgeColor()));
     }
+}
+
+void TTextAreaPainter::PaintRows(TRect area, const std::vector<TCustomVorEdit::TScreenRow>& rows,
+                                 std::int32_t firstRow)
+{
+    const std::int32_t lineHeight = edit_.LineHeight();
+    const std::int32_t textLeft = FillLeftMargin(area);
+    if (!rows.empty()) {
+        span_ = SelectionSpan(rows.front().Line, rows.back().Line);
+        drawer_.SetStyle(fontStyle_);
+        const TAttachedDrawer attached(drawer_, canvas_);
+        TCustomHighlighter* highlighter = edit_.Highlighter();
+        const bool highlighted = highlighter != nullptr && highlighter->Enabled();
+        std::string text;
+        std::int32_t preparedLine = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TCustomVorEdit::TScreenRow& row = rows[i];
+            // A line's text and cells serve all its rows.
+            const auto firstCell = static_cast<std::int32_t>(row.Cells) + 1;
+            firstColumn_ = firstCell;
+            lastColumn_ = row.LastRow ? firstCell + edit_.VisibleColumns() + 1 : static_cast<std::int32_t>(row.EndCells) + 1;
+            if (row.Line != preparedLine) {
+                text = row.Line <= edit_.Lines().Count() ? edit_.Lines().ExpandedLine(row.Line - 1) : std::string();
+                PrepareCells(text);
+                preparedLine = row.Line;
+                // One walk of the line's tokens serves its rows in this paint, through the last shown.
+                if (highlighted) {
+                    std::int32_t last = lastColumn_;
+                    for (std::size_t j = i + 1; j < rows.size() && rows[j].Line == row.Line; ++j)
+                        last = rows[j].LastRow ? static_cast<std::int32_t>(rows[j].Cells) + edit_.VisibleColumns() + 2
+                                               : static_cast<std::int32_t>(rows[j].EndCells) + 1;
+                    CollectTokens(text, row.Line, last);
+                }
+            }
+            textOffset_ = textLeft + (row.Indent - firstCell + 1) * charWidth_;
+            const std::int32_t top = (firstRow + static_cast<std::int32_t>(i)) * lineHeight;
+            lineRect_ = TRect{area.Left, top, area.Right, top + lineHeight};
+            ComputeLineSelection(row.Line);
+            ComputeLineColors(row.Line);
+            lineSelected_ = !complex_ && selStart_ > 0;
+            runRect_ = lineRect_;
+            if (highlighted) {
+                PaintTokens(text);
+            } else {
+                // The end-of-line mark goes onto a copy: the line's other rows come from the same text.
+                std::string shown = cellLine_ ? cells_ : text;
+                PaintPlainLine(shown);
+            }
+            if (matchMarkColor_ != clNone)
+                PaintMatchMarks(text, row.Line);
+            if (bracketMatchColor_ != clNone)
+                PaintBrackets(text, row.Line);
+        }
+    }
+    const std::int32_t below = (firstRow + static_cast<std::int32_t>(rows.size())) * lineHeight;
+    if (below < area.Bottom)
+        canvas_.FillRect(TRect{area.Left, std::max(below, area.Top), area.Right, area.Bottom}, ColorToRGB(background_));
 }
 
 TTextAreaPainter::TSelectionSpan TTextAreaPainter::SelectionSpan(std::int32_t firstLine, std::int32_t lastLine) const
@@ -338,42 +410,64 @@ void TTextAreaPainter::PaintPlainLine(std::string& text)
 
 void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_t line)
 {
+    CollectTokens(text, line, lastColumn_);
+    PaintTokens(text);
+}
+
+// The line's tokens from its start on, as far as they begin at or before column `last` (all of
+// them when the end-of-line mark shows), in the units of the runs: cells of a cell line, else bytes.
+void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line, std::int32_t last)
+{
     TCustomHighlighter& highlighter = *edit_.Highlighter();
     highlighter.SetRangeState(edit_.Lines().LineRange(line - 1));
     highlighter.StartLine(text, line - 1);
-    run_.clear();
-    const THighlighterAttributes* lastAttribute = nullptr;
-    std::int32_t start = 0;
-    std::int32_t length = 0;
+    tokens_.clear();
     while (!highlighter.AtLineEnd()) {
-        start = highlighter.TokenStart();
-        std::string_view token = highlighter.TokenText();
+        std::int32_t start = highlighter.TokenStart();
+        auto length = static_cast<std::int32_t>(highlighter.TokenText().size());
         if (cellLine_) {
             // A character a token boundary cuts through goes whole to the token of its first byte.
-            const std::int32_t end = cellOfByte_[static_cast<std::size_t>(start) + token.size()];
+            const std::int32_t end = cellOfByte_[static_cast<std::size_t>(start + length)];
             start = cellOfByte_[static_cast<std::size_t>(start)];
-            token = std::string_view(cells_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+            length = end - start;
         }
         // Right of the window only the end-of-line mark still needs the last token.
-        if (start > lastColumn_ && !showSpecialChars_)
+        if (start > last && !showSpecialChars_)
             break;
-        length = static_cast<std::int32_t>(token.size());
-        if (length > 0 && start + length >= firstColumn_ && start <= lastColumn_) {
-            const THighlighterAttributes* attribute = highlighter.TokenAttribute();
-            lastAttribute = attribute;
-            if (attribute != nullptr)
-                AddToRun(token, start, attribute->Foreground(), attribute->Background(), attribute->Style());
-            else
-                AddToRun(token, start, lineForeground_, lineBackground_, fontStyle_);
-        }
+        tokens_.push_back(TToken{start, length, highlighter.TokenAttribute()});
         highlighter.NextToken();
+    }
+}
+
+// The collected tokens that fall in the window onto the line, as runs.
+void TTextAreaPainter::PaintTokens(const std::string& text)
+{
+    const TCustomHighlighter& highlighter = *edit_.Highlighter();
+    const std::string_view units = cellLine_ ? std::string_view(cells_) : std::string_view(text);
+    run_.clear();
+    const THighlighterAttributes* lastAttribute = nullptr;
+    auto token = std::lower_bound(tokens_.begin(), tokens_.end(), firstColumn_, [](const TToken& t, std::int32_t column) {
+        return t.Start + t.Length < column;
+    });
+    for (; token != tokens_.end() && token->Start <= lastColumn_; ++token) {
+        if (token->Length <= 0)
+            continue;
+        const std::string_view shown =
+            units.substr(static_cast<std::size_t>(token->Start), static_cast<std::size_t>(token->Length));
+        lastAttribute = token->Attribute;
+        if (token->Attribute != nullptr)
+            AddToRun(shown, token->Start, token->Attribute->Foreground(), token->Attribute->Background(),
+                     token->Attribute->Style());
+        else
+            AddToRun(shown, token->Start, lineForeground_, lineBackground_, fontStyle_);
     }
     if (showSpecialChars_) {
         // A line that ends inside a comment shows its pilcrow in the comment's colours.
         const THighlighterAttributes* comment = highlighter.DefaultAttribute(arComment);
         const THighlighterAttributes* look =
             lastAttribute != nullptr && lastAttribute == comment ? comment : highlighter.DefaultAttribute(arWhitespace);
-        AddToRun(std::string_view(&kPilcrow, 1), start + length, look != nullptr ? look->Foreground() : clNone,
+        const std::int32_t lineEnd = tokens_.empty() ? 0 : tokens_.back().Start + tokens_.back().Length;
+        AddToRun(std::string_view(&kPilcrow, 1), lineEnd, look != nullptr ? look->Foreground() : clNone,
                  look != nullptr ? look->Background() : clNone, TFontStyles{});
     }
     FlushRun(true);

@@ -11,11 +11,12 @@
 #include "base/color.h"
 #include "base/fontstyle.h"
 #include "base/types.h"
+#include "editor/customvoredit.h"
 
 namespace vor {
 
 class ICanvas;
-class TCustomVorEdit;
+class THighlighterAttributes;
 class TheTextDrawer;
 
 class TTextAreaPainter {
@@ -25,6 +26,8 @@ public:
                      std::int32_t lastColumn);
 
     void Paint(TRect area, std::int32_t firstLine, std::int32_t lastLine);
+    // Word wrap: the window's rows from row firstRow on, each a part of its line.
+    void PaintRows(TRect area, const std::vector<TCustomVorEdit::TScreenRow>& rows, std::int32_t firstRow);
 
 private:
     struct TSelectionSpan {
@@ -33,6 +36,7 @@ private:
         TPoint End;
     };
 
+    std::int32_t FillLeftMargin(TRect& area);
     [[nodiscard]] TSelectionSpan SelectionSpan(std::int32_t firstLine, std::int32_t lastLine) const;
     void PaintLines(std::int32_t firstLine, std::int32_t lastLine);
     void ComputeLineSelection(std::int32_t line);
@@ -41,6 +45,8 @@ private:
     void PrepareCells(const std::string& text);
     void PaintPlainLine(std::string& text);
     void PaintHighlightedLine(const std::string& text, std::int32_t line);
+    void CollectTokens(const std::string& text, std::int32_t line, std::int32_t last);
+    void PaintTokens(const std::string& text);
     void AddToRun(std::string_view token, std::int32_t charsBefore, TColor foreground, TColor background,
                   TFontStyles style);
     void FlushRun(bool fill);
@@ -64,10 +70,11 @@ private:
     TCustomVorEdit& edit_;
     ICanvas& canvas_;
     TheTextDrawer& drawer_;
-    const std::int32_t firstColumn_;
-    const std::int32_t lastColumn_;
+    // The window onto the line being painted; a wrapped row moves it for each row.
+    std::int32_t firstColumn_;
+    std::int32_t lastColumn_;
     const std::int32_t charWidth_;
-    const std::int32_t textOffset_;
+    std::int32_t textOffset_;
     const TColor background_;
     const TColor fontColor_;
     const TFontStyles fontStyle_;
@@ -97,6 +104,14 @@ private:
     std::int32_t selEnd_ = 0;
     bool complex_ = false;
     bool lineSelected_ = false;
+
+    // The line's tokens, in the units of the runs.
+    struct TToken {
+        std::int32_t Start;
+        std::int32_t Length;
+        const THighlighterAttributes* Attribute;
+    };
+    std::vector<TToken> tokens_;
 
     // The pending run: adjacent tokens drawn with one output.
     std::string run_;

@@ -42,7 +42,23 @@ void LineAround(std::string_view text, std::size_t offset, std::size_t& start, s
 
 std::int64_t CountBreaks(std::string_view text, std::size_t from, std::size_t to) noexcept
 {
-    return std::count(text.data() + from, text.data() + to, '\n');
+    // Sixteen bytes at a time: each comparison gives 0xFF (-1) per break, summed in byte lanes
+    // for at most 255 rounds before they are added up.
+    using Bytes = signed char __attribute__((vector_size(16)));
+    const char* p = text.data() + from;
+    const char* const end = text.data() + to;
+    std::int64_t count = 0;
+    while (end - p >= 16) {
+        Bytes lanes{};
+        for (int round = 0; round < 255 && end - p >= 16; ++round, p += 16) {
+            Bytes chunk;
+            std::memcpy(&chunk, p, sizeof chunk);
+            lanes += (chunk == '\n');
+        }
+        for (int i = 0; i < 16; ++i)
+            count -= lanes[i];
+    }
+    return count + std::count(p, end, '\n');
 }
 
 }  // namespace detail

@@ -80,10 +80,17 @@ struct TVorRegexSearch::TCompiled {
     }
 };
 
-TVorRegexSearch::TVorRegexSearch() = default;
+TVorRegexSearch::TVorRegexSearch() : stepLimit_(kMatchLimit) {}
 TVorRegexSearch::~TVorRegexSearch() = default;
 
 bool TVorRegexSearch::Compiled() const noexcept { return compiled_ != nullptr; }
+
+void TVorRegexSearch::SetStepLimit(std::uint32_t steps)
+{
+    stepLimit_ = steps;
+    if (compiled_)
+        pcre2_set_match_limit(compiled_->Context, steps);
+}
 
 bool TVorRegexSearch::Compile(std::string_view pattern, bool caseSensitive, bool wholeWordOnly, TTextEncoding encoding)
 {
@@ -120,7 +127,7 @@ bool TVorRegexSearch::Compile(std::string_view pattern, bool caseSensitive, bool
     const bool jit = pcre2_jit_compile(compiled->Code, PCRE2_JIT_COMPLETE) == 0;
     compiled->Data = pcre2_match_data_create_from_pattern(compiled->Code, nullptr);
     compiled->Context = pcre2_match_context_create(nullptr);
-    pcre2_set_match_limit(compiled->Context, kMatchLimit);
+    pcre2_set_match_limit(compiled->Context, stepLimit_);
     pcre2_set_heap_limit(compiled->Context, kHeapLimitKiB);
     if (jit) {
         compiled->JitStack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);

@@ -41,6 +41,9 @@ public:
     // pattern is gone either way. An unchanged pattern and settings keep the compiled form.
     bool Compile(std::string_view pattern, bool caseSensitive, bool wholeWordOnly, TTextEncoding encoding);
     [[nodiscard]] bool Compiled() const noexcept;
+    // How many backtracking steps one match may take before it gives up as too complex; the
+    // default suits a search the user waits for, painting sets less.
+    void SetStepLimit(std::uint32_t steps);
     [[nodiscard]] const TVorRegexError& Error() const noexcept { return error_; }
     // Whether the pattern asks for line breaks (\n, \r, \R, a dot that matches them): then it is
     // matched against many lines joined by LF rather than line by line.
@@ -69,6 +72,7 @@ private:
     bool wholeWordOnly_ = false;
     TTextEncoding encoding_ = TTextEncoding::Windows1252;
     bool spansLines_ = false;
+    std::uint32_t stepLimit_;
     TVorRegexError error_;
     TVorRegexMatch match_;
 };

@@ -75,6 +75,17 @@ int Utf8CharCells(std::string_view line, std::size_t pos, int& length) noexcept
     return utf8::ClusterCells(line, pos, end);
 }
 
+std::int64_t CharCellsAt(std::string_view line, std::size_t pos, std::int64_t cellsBefore, std::int32_t tabWidth,
+                         TTextEncoding encoding, int& length) noexcept
+{
+    length = 1;
+    if (line[pos] == '\t')
+        return TabSpan(cellsBefore, tabWidth);
+    if (encoding != TTextEncoding::Utf8)
+        return 1;
+    return Utf8CharCells(line, pos, length);
+}
+
 std::int32_t CharStart(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept
 {
     const auto length = static_cast<std::int32_t>(line.size());

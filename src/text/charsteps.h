@@ -25,6 +25,10 @@ namespace vor::charsteps {
 // or a wide character gives that character's start.
 [[nodiscard]] std::int32_t ColumnAtCell(std::string_view line, std::int64_t display, std::int32_t tabWidth,
                                         TTextEncoding encoding) noexcept;
+// The cells of the character at byte offset pos (0-based) that follows `cellsBefore` display cells
+// (a tab reaches the next stop), and its length in bytes.
+[[nodiscard]] std::int64_t CharCellsAt(std::string_view line, std::size_t pos, std::int64_t cellsBefore,
+                                       std::int32_t tabWidth, TTextEncoding encoding, int& length) noexcept;
 // The cells of the character that starts at byte offset pos (0-based) of a UTF-8 line, and its
 // length in bytes: the whole cluster. Tabs are not handled here.
 [[nodiscard]] int Utf8CharCells(std::string_view line, std::size_t pos, int& length) noexcept;

@@ -39,8 +39,8 @@ void TVorEditUndoList::PushItem(std::unique_ptr<TVorEditUndoItem> item)
     const TChangeKind kind = item->Kind;
     items_.push_back(std::move(item));
     EnforceMaxUndo();
-    // Group breaks and the first-line marker change nothing anyone sees: nobody is told.
-    if (kind != TChangeKind::ckGroupBreak && kind != TChangeKind::ckFirstLine && OnAddedUndo)
+    // Group breaks and markers are no changes of their own: nobody is told.
+    if (kind != TChangeKind::ckGroupBreak && !IsReplayMarker(kind) && OnAddedUndo)
         OnAddedUndo(this);
 }
 
@@ -84,10 +84,12 @@ void TVorEditUndoList::BeginBlock() noexcept
     blockNumbered_ = true;
 }
 
-void TVorEditUndoList::EndBlock() noexcept
+void TVorEditUndoList::EndBlock()
 {
     if (blockCount_ <= 0)
         return;
+    if (OnBlockEnd)
+        OnBlockEnd(this);
     if (--blockCount_ == 0 && blockNumbered_) {
         blockChangeNumber_ = 0;
         blockNumbered_ = false;

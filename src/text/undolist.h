@@ -38,7 +38,16 @@ enum class TChangeKind : std::uint8_t {
     // The change gave a buffer of no lines its first line: undone after the rest of the change,
     // it takes that line away again, so an empty file stays one of no lines.
     ckFirstLine = 22,
+    // Blanks that trimming took from a line's end while the change wrote it: undone before the
+    // rest of the change, they are put back at the line's end; redone after it, taken away again.
+    ckTrimmedBlanks = 23,
 };
+
+// Items that record a side effect of the change they belong to, not a change of their own.
+[[nodiscard]] constexpr bool IsReplayMarker(TChangeKind kind) noexcept
+{
+    return kind == TChangeKind::ckFirstLine || kind == TChangeKind::ckTrimmedBlanks;
+}
 
 class TVorEditUndoItem {
 public:
@@ -65,7 +74,7 @@ public:
     [[nodiscard]] std::unique_ptr<TVorEditUndoItem> PopItem();
 
     void BeginBlock() noexcept;
-    void EndBlock() noexcept;
+    void EndBlock();
     void Lock() noexcept { ++lockCount_; }
     void Unlock() noexcept
     {
@@ -103,6 +112,8 @@ public:
     void SetNextChangeNumber(std::uint32_t value) noexcept { nextChangeNumber_ = value; }
 
     TNotifyEvent OnAddedUndo;
+    // Raised as every block (also a nested one) ends, while its items are still numbered alike.
+    TNotifyEvent OnBlockEnd;
 
 private:
     void AdvanceChangeNumber() noexcept;

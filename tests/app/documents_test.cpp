@@ -203,6 +203,9 @@ TEST_F(DocumentTest, OpenActionAsksWithTheComposedFilterAndReportsAFolder)
         window->Action("actFileOpen")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests[0].Filter, ModuleFilter() + "All files|*.*|");
+    // Nothing open: all files; then the active document's language.
+    EXPECT_EQ(dialogs.fileRequests[0].SelectedFilter, "All files");
+    EXPECT_EQ(dialogs.fileRequests[1].SelectedFilter, "Pascal Files (*.pas,*.dpr,*.dpk,*.inc)");
     EXPECT_EQ(TabText(0), "u.pas");
     EXPECT_EQ(Edit(0).Lines().Count(), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);

@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include <QTreeWidget>
 
@@ -25,6 +28,7 @@ public:
         std::filesystem::create_directories(dir.File(".git"));
         testing::WriteFile(dir.File("a.c"), "foo1 x\nbar\nfoo22\n");
         testing::WriteFile(dir.File("b.h"), "int foo3;\r\n");
+        testing::WriteFile(dir.File("mac.h"), "one\rtwo foo11\r");
         testing::WriteFile(dir.File("notes.txt"), "foo4\n");
         testing::WriteFile(dir.File("sub/c.c"), "  FOO5 and foo6\n");
         // Windows-1252: the typed é is byte E9 there.
@@ -45,9 +49,9 @@ std::vector<std::string> SearchTree(const FileTree& tree, TFileSearchQuery query
     std::atomic<bool> stop{false};
     ForEachFileIn(tree.dir.Path(), SplitNamePatterns(patterns), stop, [&](const std::string& path) {
         const std::string name = std::filesystem::relative(path, tree.dir.Path()).string();
-        searcher.SearchFile(path, [&](TFileSearchHit&& hit) {
+        searcher.SearchFile(path, [&](const TFileSearchHit& hit) {
             found.push_back(name + ":" + std::to_string(hit.Line) + ":" + std::to_string(hit.Column) + ":" +
-                            std::to_string(hit.Length) + " " + hit.Text);
+                            std::to_string(hit.Length) + " " + ShownLine(hit));
         });
     });
     return found;
@@ -58,7 +62,8 @@ TEST(FileSearch, SearchesTheVisibleTextFilesThatMatchTheNames)
     FileTree tree;
     EXPECT_EQ(SearchTree(tree, {.Text = "foo\\d+", .RegularExpression = true}, "*.c;*.h"),
               (std::vector<std::string>{"a.c:1:1:4 foo1 x", "a.c:3:1:5 foo22", "b.h:1:5:4 int foo3;",
-                                        "latin.c:1:6:4 caf\xC3\xA9 foo7", "sub/c.c:1:3:4   FOO5 and foo6"}));
+                                        "latin.c:1:6:4 caf\xC3\xA9 foo7", "mac.h:2:5:5 two foo11",
+                                        "sub/c.c:1:3:4   FOO5 and foo6"}));
     EXPECT_EQ(SearchTree(tree, {.Text = "foo6", .CaseSensitive = true, .WholeWords = true}, ""),
               (std::vector<std::string>{"sub/c.c:1:12:4   FOO5 and foo6"}));
     // The typed text in each file's encoding: two bytes in UTF-8, one in Windows-1252.
@@ -178,6 +183,50 @@ TEST_F(FindInFilesTest, StopEndsTheRunAndKeepsWhatWasFound)
     WaitUntilDone();
     EXPECT_EQ(Rows().size(), 400u);
     EXPECT_TRUE(panel->Progress().startsWith("Done: 400 lines in 400 files, 400 files searched"));
+    // Closing the window in the middle of a run stops it; nothing arrives afterwards.
+    panel->Start();
+    CloseWindow();
+    Flush();
+}
+
+TEST_F(FindInFilesTest, ItsChoicesAreRemembered)
+{
+    panel->SetNamePatterns("*.c;*.h");
+    panel->SetRegularExpression(true);
+    panel->SetWholeWords(true);
+    panel->SetScope(TFindInFilesPanel::fsOpenDocuments);
+    CloseWindow();
+    OpenWindow();
+    panel = window->FindInFiles();
+    const TFindInFilesSettings kept = panel->Settings();
+    EXPECT_EQ(kept.NamePatterns, "*.c;*.h");
+    EXPECT_TRUE(kept.RegularExpression);
+    EXPECT_FALSE(kept.CaseSensitive);
+    EXPECT_TRUE(kept.WholeWords);
+    EXPECT_TRUE(kept.OpenDocuments);
+}
+
+TEST_F(FindInFilesTest, HostileFilesAreSkippedAndOddNamesOpen)
+{
+    testing::TempDir odd;
+    const std::string name = odd.File("caf\xE9.c");  // no valid UTF-8
+    testing::WriteFile(name, "x\nfoo12\n");
+    ASSERT_EQ(::mkfifo(odd.File("pipe.c").c_str(), 0600), 0);
+    // Sparse: 2 GiB long, nothing on disk; over the size that is read.
+    {
+        std::ofstream sparse(odd.File("huge.c"), std::ios::binary);
+    }
+    std::filesystem::resize_file(odd.File("huge.c"), std::uintmax_t{2} << 30);
+    panel->SetFolder(QString::fromStdString(odd.Path()));
+    panel->SetSearchText("foo12");
+    panel->Start();
+    WaitUntilDone();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_TRUE(panel->Progress().startsWith("Done: 1 lines in 1 files, 2 files searched")) << panel->Progress().toStdString();
+    panel->OpenResult(panel->Results().topLevelItem(0)->child(0));
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Editor(0).GetFileName(), name);
+    EXPECT_EQ(Edit(0).SelFirst(), (TPoint{1, 2}));
 }
 
 }  // namespace

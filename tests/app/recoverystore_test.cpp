@@ -214,6 +214,10 @@ TEST_F(RecoveryStoreTest, OnlyTheUsersOwnPrivateEntriesAreOffered)
         fs::rename(e.InfoPath, dir.File("linked-info"));
         fs::create_symlink(dir.File("linked-info"), e.InfoPath);
     });
+    plant("text a named pipe", [](const TRecoveryEntry& e) {
+        fs::remove(e.TextPath);
+        ::mkfifo(e.TextPath.c_str(), 0600);
+    });
     plant("description of endless size", [](const TRecoveryEntry& e) {
         WritePrivateFile(e.InfoPath, FormatRecoveryInfo(e) + std::string(1 << 20, 'x'));
     });

@@ -77,7 +77,7 @@ TEST(Settings, ViewRoundTripsAndOutOfRangeValuesAreClamped)
     TempDir dir;
     const std::string file = dir.File("view.ini");
     TMainSettings s;
-    s.View = TViewSettings{"DejaVu Sans Mono", 11, -3, false, true, TColourScheme::csDark};
+    s.View = TViewSettings{"DejaVu Sans Mono", 11, -3, true, false, true, TColourScheme::csDark};
     std::string error;
     ASSERT_TRUE(WriteSettings(file, s, error)) << error;
     EXPECT_EQ(ReadSettings(file).View, s.View);

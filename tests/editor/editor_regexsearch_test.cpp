@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,70 @@ TEST_F(EditorRegexSearch, BadPatternsRaiseAndChangeNothing)
     EXPECT_EQ(edit.Lines().Get(0), "xy");
     EXPECT_EQ(edit.UndoList().ItemCount(), 0);
     EXPECT_EQ(edit.UpdateLock(), 0);
+}
+
+// Replace-all of a pattern taken literally, over random texts and replacements with and without
+// line breaks, forwards and backwards, one line at a time or over the breaks: the text becomes
+// what replacing every occurrence from the left, without overlaps, gives.
+TEST_F(EditorRegexSearch, ReplaceAllAgreesWithAPlainReplacementOverRandomTexts)
+{
+    std::mt19937 random(27);
+    const auto pick = [&](const char* alphabet, int length) {
+        std::string out;
+        for (int i = 0; i < length; ++i)
+            out += alphabet[random() % std::strlen(alphabet)];
+        return out;
+    };
+    const auto joined = [this] {
+        std::string out;
+        for (std::int32_t i = 0; i < edit.Lines().Count(); ++i)
+            out += (i > 0 ? "\n" : "") + edit.Lines().Get(i);
+        return out;
+    };
+    const auto escaped = [](const std::string& s) {
+        std::string out;
+        for (const char c : s)
+            out += c == '\n' ? std::string("\\n") : std::string(1, c);
+        return out;
+    };
+    for (int round = 0; round < 400; ++round) {
+        edit.Lines().SetText(pick("ab \n", 1 + static_cast<int>(random() % 30)));
+        // The text as the buffer holds it: its lines with a break between each two.
+        const std::string text = joined();
+        const std::string pattern = pick(round % 3 == 0 ? "ab\n" : "ab ", 1 + static_cast<int>(random() % 3));
+        const std::string replacement = pick("xy\n", static_cast<int>(random() % 4));
+        std::string expected;
+        for (std::size_t at = 0; at < text.size();) {
+            if (text.compare(at, pattern.size(), pattern) == 0) {
+                expected += replacement;
+                at += pattern.size();
+            } else {
+                expected += text[at++];
+            }
+        }
+        const bool backwards = round % 2 == 1;
+        edit.SetCaretXY(TPoint{1, 1});
+        const TVorSearchReplaceOptions options = kRe + kAll + kWhole + TVorSearchReplaceOptions{O::sroMatchCase} +
+                                                 (backwards ? kBack : TVorSearchReplaceOptions{});
+        edit.SearchReplaceText(escaped(pattern), escaped(replacement), options);
+        EXPECT_EQ(joined(), expected) << "text [" << text << "] pattern [" << pattern << "] by [" << replacement
+                                      << "]" << (backwards ? " backwards" : "");
+        edit.Undo();
+        EXPECT_EQ(joined(), text) << "one undo step gives the text back";
+
+    }
+}
+
+TEST_F(EditorRegexSearch, AColumnBlockLimitsMatchesToItsColumns)
+{
+    edit.SetSelectionMode(TVorSelectionMode::smColumn);
+    SetState(edit, "ab <a1\nxxxa2|>a3");
+    EXPECT_EQ(edit.SearchReplaceText("a\\d", "X", kRe + kSel + kAll), 2);
+    EXPECT_EQ(edit.Lines().Text(), "ab X\r\nxxxXa3\r\n");
+    // A match over the break is no match in a block.
+    SetState(edit, "<a\nb|>");
+    EXPECT_EQ(edit.SearchReplaceText("a\\nb", "X", kRe + kSel + kAll), 0);
+    edit.SetSelectionMode(TVorSelectionMode::smNormal);
 }
 
 }  // namespace

@@ -313,6 +313,33 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
              Run(ecUndo);
              Run(ecRedo);
          }},
+        {"typing in a line of a file that ends with blanks", TTextEncoding::Windows1252, Defaults(), "ab  \n",
+         [&] {
+             edit.SetCaretXY(TPoint{2, 1});
+             Type("x");
+         }},
+        {"replacing every blank of a line of bare indentation", TTextEncoding::Windows1252, Defaults(), "   Y\n",
+         [&] {
+             edit.SetCaretXY(TPoint{5, 1});
+             Run(ecLineBreak);
+             edit.SearchReplaceText(" ", "ab", {TVorSearchReplaceOption::sroReplace,
+                                                TVorSearchReplaceOption::sroReplaceAll,
+                                                TVorSearchReplaceOption::sroEntireScope});
+         }},
+        {"typing over a line selection above a line of bare indentation", TTextEncoding::Windows1252, Defaults(),
+         " a\n", [&] {
+             edit.SetCaretXY(TPoint{3, 1});
+             Run(ecLineBreak);
+             Run(ecLineSelect);
+             edit.SetCaretAndSelection(TPoint{1, 1}, TPoint{2, 1}, TPoint{1, 1});
+             Type("Y");
+         }},
+        {"deleting a line above one that ends with blanks, redone", TTextEncoding::Windows1252, Defaults(),
+         "ab\ncd \n", [&] {
+             Run(ecDeleteLine);
+             Run(ecUndo);
+             Run(ecRedo);
+         }},
     };
     for (const Case& c : cases) {
         edit.SetEncoding(c.encoding);

@@ -184,8 +184,8 @@ private:
         return std::string(1, typed[Below(sizeof typed - 1)]);
     }
 
-    // With trimming, a line's own trailing blanks go as soon as a change rewrites the line, and
-    // undo does not bring them back: the start text has none.
+    // With trimming, a file's own blanks at a line's end are not all given back yet when a
+    // change splits that line (Replace All by a text with a line break): the start text has none.
     std::string DrawStartText(bool trimmed)
     {
         static const char alphabet[] = "ab XY  \t(,\xe9";

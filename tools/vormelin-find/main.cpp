@@ -59,10 +59,12 @@ int main(int argc, char** argv)
     long long total = 0;
     const auto searchOne = [&](const std::string& path) {
         long long lines = 0;
-        const vor::TFileSearchOutcome outcome = searcher.SearchFile(path, [&](vor::TFileSearchHit&& hit) {
+        const vor::TFileSearchOutcome outcome = searcher.SearchFile(path, [&](const vor::TFileSearchHit& hit) {
             ++lines;
+            // The line's bytes as they are, as grep prints them.
             if (!count)
-                std::printf("%s:%lld:%s\n", path.c_str(), static_cast<long long>(hit.Line), hit.Text.c_str());
+                std::printf("%s:%lld:%.*s\n", path.c_str(), static_cast<long long>(hit.Line),
+                            static_cast<int>(hit.Bytes.size()), hit.Bytes.data());
         });
         if (outcome == vor::TFileSearchOutcome::fsTooComplex)
             std::fprintf(stderr, "vormelin-find: %s: the pattern is too complex for this text\n", path.c_str());
@@ -72,10 +74,33 @@ int main(int argc, char** argv)
     };
     const std::atomic<bool> stop{false};
     for (; i < argc; ++i) {
-        if (recursive)
-            vor::ForEachFileIn(argv[i], vor::SplitNamePatterns(globs), stop, searchOne);
-        else
+        if (!recursive) {
             searchOne(argv[i]);
+            continue;
+        }
+        // Each file's lines gathered on the thread that searches it, printed in the files' order.
+        const std::vector<std::string> files = vor::FilesIn(argv[i], vor::SplitNamePatterns(globs), stop);
+        std::vector<std::string> output(files.size());
+        std::atomic<long long> lines{0};
+        vor::SearchFilesInParallel(
+            files, query, stop,
+            [&](std::size_t file, const vor::TFileSearchHit& hit) {
+                ++lines;
+                output[file] += files[file];
+                output[file] += ':';
+                output[file] += std::to_string(hit.Line);
+                output[file] += ':';
+                output[file] += hit.Bytes;
+                output[file] += '\n';
+            },
+            [&](std::size_t file, vor::TFileSearchOutcome outcome) {
+                if (outcome == vor::TFileSearchOutcome::fsTooComplex)
+                    std::fprintf(stderr, "vormelin-find: %s: the pattern is too complex for this text\n",
+                                 files[file].c_str());
+            });
+        for (const std::string& text : output)
+            std::fwrite(text.data(), 1, text.size(), stdout);
+        total += lines;
     }
     return total > 0 ? 0 : 1;
 }

@@ -32,16 +32,16 @@ class TCMakeHighlighter : public TCatalogueScanner<TCMakeHighlighter, TCMakeToke
 public:
     using enum TCMakeTokenKind;
     static constexpr TAttributeRow<TCMakeTokenKind> kAttributes[] = {
-        {"Command", "CommandAttri", {tokCommand}, kNoRole, kBold},
-        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
-        {"Generator expression", "GeneratorAttri", {tokGenerator}},
+        {"Command", "CommandAttri", {tokCommand}, kNoRole, kBold, clNavy},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clGray},
+        {"Generator expression", "GeneratorAttri", {tokGenerator}, kNoRole, {}, clTeal},
         {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
         {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
-        {"Number", "NumberAttri", {tokNumber}},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
         {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
-        {"String", "StringAttri", {tokString}, arString},
+        {"String", "StringAttri", {tokString}, arString, {}, clGreen},
         {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
-        {"Variable", "VariableAttri", {tokVariable}},
+        {"Variable", "VariableAttri", {tokVariable}, kNoRole, {}, clPurple},
     };
 
     TCMakeHighlighter();

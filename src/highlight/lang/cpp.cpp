@@ -1,5 +1,6 @@
 #include "highlight/lang/cpp.h"
 
+#include <array>
 #include <string_view>
 
 #include "highlight/ideimport.h"
@@ -43,33 +44,19 @@ bool OpensAsm(std::string_view word) { return word == "asm" || word == "_asm" ||
 constexpr TCharTable kNumberChars = kHexDigits | CharsOf("+-.LlUuXx");
 constexpr TCharTable kSignOrDigit = kDigits | CharsOf("+-");
 
-// The second characters of the two-character operators, by first character.
-constexpr std::string_view OperatorFollowers(char first) noexcept
-{
-    switch (first) {
-    case '!':
-    case '%':
-    case '*':
-    case '/':
-    case '<':
-    case '=':
-    case '>':
-    case '^':
-        return "=";
-    case '&':
-        return "&=";
-    case '+':
-        return "+=";
-    case '-':
-        return "-=>";
-    case ':':
-        return ":";
-    case '|':
-        return "|=";
-    default:
-        return {};
-    }
-}
+// The second characters of the two-character operators, by first character: a table rather than
+// a switch, so that an operator token costs no jump through a table of cases.
+constexpr auto kOperatorFollowers = [] {
+    std::array<std::string_view, 256> followers{};
+    for (const char first : std::string_view("!%*/<=>^"))
+        followers[static_cast<unsigned char>(first)] = "=";
+    followers['&'] = "&=";
+    followers['+'] = "+=";
+    followers['-'] = "-=>";
+    followers[':'] = ":";
+    followers['|'] = "|=";
+    return followers;
+}();
 
 constexpr bool IsCommentRange(TCppRange range) noexcept
 {
@@ -195,7 +182,7 @@ void TCppHighlighter::OperatorProc()
             ++run_;
         return;
     }
-    if (IsAmong(line_[run_], OperatorFollowers(first)))
+    if (IsAmong(line_[run_], kOperatorFollowers[static_cast<unsigned char>(first)]))
         ++run_;
 }
 

@@ -37,17 +37,17 @@ class TGasHighlighter : public TCatalogueScanner<TGasHighlighter, TGasTokenKind,
 public:
     using enum TGasTokenKind;
     static constexpr TAttributeRow<TGasTokenKind> kAttributes[] = {
-        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
-        {"Directive", "DirectiveAttri", {tokDirective}, kNoRole, kBold},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clGray},
+        {"Directive", "DirectiveAttri", {tokDirective}, kNoRole, kBold, clNavy},
         {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
-        {"Immediate", "ImmediateAttri", {tokImmediate}},
-        {"Label", "LabelAttri", {tokLabel}, kNoRole, kBold},
+        {"Immediate", "ImmediateAttri", {tokImmediate}, kNoRole, {}, clBlue},
+        {"Label", "LabelAttri", {tokLabel}, kNoRole, kBold, clNavy},
         {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
-        {"Number", "NumberAttri", {tokNumber}},
-        {"Preprocessor", "PreprocessorAttri", {tokPreprocessor}},
-        {"Register", "RegisterAttri", {tokRegister}},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
+        {"Preprocessor", "PreprocessorAttri", {tokPreprocessor}, kNoRole, {}, clOlive},
+        {"Register", "RegisterAttri", {tokRegister}, kNoRole, {}, clMaroon},
         {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
-        {"String", "StringAttri", {tokString}, arString},
+        {"String", "StringAttri", {tokString}, arString, {}, clGreen},
         {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
     };
 

@@ -34,16 +34,16 @@ class TMakefileHighlighter : public TCatalogueScanner<TMakefileHighlighter, TMak
 public:
     using enum TMakefileTokenKind;
     static constexpr TAttributeRow<TMakefileTokenKind> kAttributes[] = {
-        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
-        {"Function", "FunctionAttri", {tokFunction}, kNoRole, kBold},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clGray},
+        {"Function", "FunctionAttri", {tokFunction}, kNoRole, kBold, clNavy},
         {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
         {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
-        {"Number", "NumberAttri", {tokNumber}},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
         {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
-        {"String", "StringAttri", {tokString}, arString},
+        {"String", "StringAttri", {tokString}, arString, {}, clGreen},
         {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
-        {"Target", "TargetAttri", {tokTarget}, kNoRole, kBold},
-        {"Variable", "VariableAttri", {tokVariable}},
+        {"Target", "TargetAttri", {tokTarget}, kNoRole, kBold, clNavy},
+        {"Variable", "VariableAttri", {tokVariable}, kNoRole, {}, clPurple},
     };
 
     TMakefileHighlighter();

@@ -1,5 +1,8 @@
 #include "highlight/lang/shell.h"
 
+#include <array>
+#include <bit>
+
 #include "highlight/wordclasses.h"
 
 namespace vor {
@@ -30,6 +33,16 @@ constexpr TWordTable<TShellTokenKind, HashLimit(kWordClasses)> kWords(kHashedWor
 // A word runs up to a blank or one of the characters the shell gives a meaning of their own.
 constexpr TCharTable kMetaChars = CharsOf(";&|<>()'\"`$\\");
 constexpr TCharTable kWordChars = CharRange(33, 255) - kMetaChars;
+// The kinds of the listed words of one character; tokNull for the others.
+constexpr auto kOneCharacterWords = [] {
+    std::array<TShellTokenKind, 256> kinds{};
+    kinds.fill(tokNull);
+    for (const TWordClass<TShellTokenKind>& c : kWordClasses)
+        for (const std::string_view word : c.words)
+            if (word.size() == 1 && kinds[static_cast<unsigned char>(word[0])] == tokNull)
+                kinds[static_cast<unsigned char>(word[0])] = c.kind;
+    return kinds;
+}();
 // The characters after which a '#' begins a comment.
 constexpr TCharTable kCommentAfter = CharRange(1, 32) | CharsOf(";&|()<>");
 // One-character parameters: $1, $#, $?, $$, $!, $*, $@, $-.
@@ -119,11 +132,16 @@ void TShellHighlighter::NextToken()
     }
     if (LineBreakProc())
         return;
+    const std::uint32_t packed = Packed();
+    if (packed == 0) {  // code at the top level, the common case
+        Dispatch();
+        return;
+    }
     if (InHereDoc()) {
         HereDocBodyProc();
         return;
     }
-    if ((Packed() & 3U) != 0)  // no range this highlighter makes
+    if ((packed & 3U) != 0)  // no range this highlighter makes
         SetPacked(0);
     if (const TQuote quote = OpenQuote(); quote != quoteNone) {
         QuoteBodyProc(quote);
@@ -143,12 +161,11 @@ void TShellHighlighter::NextToken()
 
 // --- The stack of contexts ------------------------------------------------------------------------
 
+// The contexts fill their fields from the bottom up, so the highest bit set tells their number.
 int TShellHighlighter::Depth() const noexcept
 {
-    int depth = 0;
-    while (depth < kMaxContexts && ((Packed() >> (4 + 3 * depth)) & 7U) != 0)
-        ++depth;
-    return depth;
+    const auto width = static_cast<int>(std::bit_width((Packed() >> 4) & 0x7FFFFFFU));
+    return (width + 2) / 3;
 }
 
 TShellHighlighter::TContext TShellHighlighter::Top() const noexcept
@@ -194,14 +211,26 @@ void TShellHighlighter::WordProc()
         run_ += Current() == '+' ? 2 : 1;
         return;
     }
-    std::int32_t length = 0;
-    const auto* word = kWords.FindRun(line_ + run_, kWordChars, TLetterCase::Exact, length);
-    if (length == 0) {
+    const unsigned char first = Current();
+    if (!kWordChars[first]) {  // a NUL inside the line
         CharTokenProc(tokIdentifier);
         return;
     }
+    std::int32_t length = 0;
+    while (kWordChars[Char(run_ + length)])
+        ++length;
+    // Words of one character are looked up in a table, longer ones only when they begin as a
+    // listed one does.
+    TShellTokenKind kind = tokNull;
+    if (length == 1) {
+        kind = kOneCharacterWords[first];
+    } else if (kAsciiLetters[first] || first == '[' || first == ']') {
+        std::int32_t found = 0;
+        if (const auto* word = kWords.FindRun(line_ + run_, kWordChars, TLetterCase::Exact, found))
+            kind = word->kind;
+    }
     // NAME=value and NAME+=value assign: the name is a variable.
-    if (kAsciiLetters[Current()] || Current() == '_') {
+    if (kAsciiLetters[first] || first == '_') {
         std::int32_t end = run_;
         while (kIdentChars[Char(end)])
             ++end;
@@ -214,8 +243,8 @@ void TShellHighlighter::WordProc()
     }
     const std::int32_t start = run_;
     run_ += length;
-    if (word) {
-        tokenKind_ = word->kind;
+    if (kind != tokNull) {
+        tokenKind_ = kind;
         return;
     }
     std::int32_t digits = start;
@@ -370,7 +399,7 @@ void TShellHighlighter::LessProc()
         run_ += 2;
         Push(ctxCommand);
     } else {
-        run_ = OperatorEnd(line_, lineLength_, run_, "&>");
+        run_ += next == '&' || next == '>' ? 2 : 1;  // <& <>
     }
 }
 

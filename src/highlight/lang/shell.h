@@ -35,16 +35,16 @@ class TShellHighlighter : public TCatalogueScanner<TShellHighlighter, TShellToke
 public:
     using enum TShellTokenKind;
     static constexpr TAttributeRow<TShellTokenKind> kAttributes[] = {
-        {"Builtin", "BuiltinAttri", {tokBuiltin}, kNoRole, kBold},
-        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
-        {"Here document", "HereDocAttri", {tokHereDoc}, kNoRole, kBold},
+        {"Builtin", "BuiltinAttri", {tokBuiltin}, kNoRole, kBold, clNavy},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clGray},
+        {"Here document", "HereDocAttri", {tokHereDoc}, kNoRole, kBold, clGreen},
         {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
         {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
-        {"Number", "NumberAttri", {tokNumber}},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
         {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
-        {"String", "StringAttri", {tokString}, arString},
+        {"String", "StringAttri", {tokString}, arString, {}, clGreen},
         {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
-        {"Variable", "VariableAttri", {tokVariable}},
+        {"Variable", "VariableAttri", {tokVariable}, kNoRole, {}, clPurple},
     };
 
     TShellHighlighter();

@@ -35,19 +35,19 @@ class TYAMLHighlighter : public TCatalogueScanner<TYAMLHighlighter, TYAMLTokenKi
 public:
     using enum TYAMLTokenKind;
     static constexpr TAttributeRow<TYAMLTokenKind> kAttributes[] = {
-        {"Anchor", "AnchorAttri", {tokAnchor}},
-        {"Block scalar", "BlockAttri", {tokBlock}},
-        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic},
-        {"Directive", "DirectiveAttri", {tokDirective}},
-        {"Document marker", "DocumentAttri", {tokDocument}, kNoRole, kBold},
+        {"Anchor", "AnchorAttri", {tokAnchor}, kNoRole, {}, clPurple},
+        {"Block scalar", "BlockAttri", {tokBlock}, kNoRole, {}, clGreen},
+        {"Comment", "CommentAttri", {tokComment}, arComment, kItalic, clGray},
+        {"Directive", "DirectiveAttri", {tokDirective}, kNoRole, {}, clOlive},
+        {"Document marker", "DocumentAttri", {tokDocument}, kNoRole, kBold, clMaroon},
         {"Identifier", "IdentifierAttri", {tokIdentifier}, arIdentifier},
-        {"Key", "MapKeyAttri", {tokMapKey}, kNoRole, kBold},
+        {"Key", "MapKeyAttri", {tokMapKey}, kNoRole, kBold, clNavy},
         {"Reserved word", "KeyAttri", {tokKey}, arKeyword, kBold},
-        {"Number", "NumberAttri", {tokNumber}},
+        {"Number", "NumberAttri", {tokNumber}, kNoRole, {}, clBlue},
         {"Space", "SpaceAttri", {tokSpace}, arWhitespace},
-        {"String", "StringAttri", {tokString}, arString},
+        {"String", "StringAttri", {tokString}, arString, {}, clGreen},
         {"Symbol", "SymbolAttri", {tokSymbol}, arSymbol},
-        {"Tag", "TagAttri", {tokTag}},
+        {"Tag", "TagAttri", {tokTag}, kNoRole, {}, clTeal},
     };
 
     TYAMLHighlighter();

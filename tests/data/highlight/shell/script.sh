@@ -35,3 +35,7 @@ cat << \END > /dev/null
 END
 deep="$(a "$(b "$(c "$(d "$(e "x")")")")")" after
 f() { local -r v=1; return 0; }
+cat <<END
+END 
+  END
+END
