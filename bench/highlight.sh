@@ -57,8 +57,13 @@ languages=(
   "shell|Shell|Bash|sh|10"
   "makefile|Makefile|Makefile|mk|10"
   "cmake|CMake|CMake|cmake|10"
+  "json|JSON|JSON|json|10"
   "yaml|YAML|YAML|yaml|10"
+  "toml|TOML|TOML|toml|10"
   "markdown|Markdown|Markdown|md|10"
+  "config|Config|systemd unit|conf|10"
+  "diff|Diff|Diff|diff|10"
+  "dockerfile|Dockerfile|Dockerfile|dockerfile|10"
   "gas|GNU assembler|GNU Assembler|S|10"
 )
 
@@ -159,6 +164,21 @@ corpus_gas() {
   cat tests/data/highlight/gas/*.S
   printf '*/\n'
 }
+corpus_json() { real_files /usr/share /usr/lib -name '*.json' -size -4M | xargs -r cat; cat tests/data/highlight/json/*.json; printf '*/\n'; }
+corpus_toml() { real_files /usr/share /usr/lib "$HOME" -name '*.toml' -size -4M | xargs -r cat; cat tests/data/highlight/toml/*.toml; printf "'''\n"; }
+# Key files of every kind: units, desktop entries, the configuration under /etc.
+corpus_config() {
+  real_files /usr/lib/systemd /etc/systemd /usr/share/applications /etc \( -name '*.service' -o -name '*.socket' \
+      -o -name '*.timer' -o -name '*.desktop' -o -name '*.conf' \) -size -1M | xargs -r cat 2>/dev/null || true
+  cat tests/data/highlight/config/*.service tests/data/highlight/config/*.desktop tests/data/highlight/config/*.conf
+}
+# This repository's history as git shows it, then a recursive diff of two reference folders.
+corpus_diff() {
+  git log -p --no-color --max-count=400 2>/dev/null || true
+  diff -ru tests/data/highlight/cpp tests/data/highlight/css || true
+  cat tests/data/highlight/diff/*.diff
+}
+corpus_dockerfile() { real_files /usr /opt "$HOME" -name 'Dockerfile*' -not -name '*.tokens' -not -path '*/tests/data/*' | xargs -r cat; cat tests/data/highlight/dockerfile/Dockerfile tests/data/highlight/dockerfile/*.dockerfile; }
 
 build=build/rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -DVOR_BUILD_BENCH=ON >/dev/null

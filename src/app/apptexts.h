@@ -27,6 +27,9 @@ inline constexpr const char* OneMatch = "1 match";
 // " %6d:%3d " of line and column.
 inline constexpr const char* CaretPanel = " %6d:%3d ";
 
+inline constexpr const char* SessionFilesGone = "%d files of the last session no longer exist";
+inline constexpr const char* OneSessionFileGone = "1 file of the last session no longer exists";
+
 inline constexpr const char* NoRecovery = "Crash recovery is off: %s.";
 inline constexpr const char* NoRecoveryWithoutHome =
     "Crash recovery is off: there is no home folder (HOME is not set and the user has none).";

@@ -2,8 +2,10 @@
 // factory's interface and the process-wide references to the active document.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/textencoding.h"
 #include "base/types.h"
@@ -12,6 +14,17 @@ class QTabWidget;
 class QWidget;
 
 namespace vor {
+
+// Where a document is looked at, in the editor's own 1-based coordinates: the caret, the two ends
+// of the selection (equal for none) and the first line shown.
+struct TDocumentView {
+    TPoint Caret{1, 1};
+    TPoint SelAnchor{1, 1};
+    TPoint SelHead{1, 1};
+    std::int32_t TopLine = 1;
+
+    friend bool operator==(const TDocumentView&, const TDocumentView&) = default;
+};
 
 class IEditorDocument {
 public:
@@ -37,6 +50,15 @@ public:
     [[nodiscard]] virtual bool GetModified() const = 0;
     // Raises EFileError when an existing file cannot be read; the document is then empty and untitled.
     virtual void LoadFile(const std::string& fileName) = 0;
+    // Bytes that belong to no file (standard input), read as a file's bytes are; the document stays
+    // untitled and counts as modified, for the text exists nowhere else.
+    virtual void LoadText(std::string_view bytes) = 0;
+    [[nodiscard]] virtual TDocumentView GetView() const = 0;
+    // Clamped to the text, which may have changed since the view was taken.
+    virtual void SetView(const TDocumentView& view) = 0;
+    // The caret on that line and column as the status bar counts them (0: the first), its line
+    // in the middle of the window.
+    virtual void ShowLineColumn(std::int32_t line, std::int32_t column) = 0;
 };
 
 class IEditCommandTarget {

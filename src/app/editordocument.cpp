@@ -40,7 +40,9 @@ void TEditor::CloseDocument()
     if (form_ && !form_->CloseQuery())
         return;
     if (CommandsModule) {
-        if (!fileName_.empty())
+        // A name never saved is no file to open again.
+        std::error_code ec;
+        if (!fileName_.empty() && std::filesystem::exists(fileName_, ec))
             CommandsModule->AddRecentFile(fileName_);
         if (untitledNumber_ != -1)
             CommandsModule->ReleaseUntitledNumber(untitledNumber_);

@@ -44,6 +44,10 @@ public:
     [[nodiscard]] std::string GetDisplayTitle() override;
     [[nodiscard]] bool GetModified() const override;
     void LoadFile(const std::string& fileName) override;
+    void LoadText(std::string_view bytes) override;
+    [[nodiscard]] TDocumentView GetView() const override;
+    void SetView(const TDocumentView& view) override;
+    void ShowLineColumn(std::int32_t line, std::int32_t column) override;
 
     // IEditCommandTarget
     [[nodiscard]] bool CopyEnabled() const override;

@@ -207,10 +207,7 @@ void TEditorForm::ShowGoToLineDialog()
     TGoToLineDialog dialog(this, std::max(editor.Lines().Count(), 1), editor.CaretY());
     if (dialogs_.ExecModal(dialog) != QDialog::Accepted)
         return;
-    const TPoint place = LineColumnPosition(editor, dialog.Place());
-    editor.SetCaretAndSelection(place, place, place);
-    editor.SetTopLine(place.Y - (editor.VisibleLines() - 1) / 2);
-    editor.EnsureCaretVisible();
+    ShowLineColumn(editor, dialog.Place());
 }
 
 void TEditorForm::ShowStatusMessage(const QString& text)

@@ -75,6 +75,14 @@ TPoint LineColumnPosition(const TVorEdit& editor, TLineColumn place)
     return TPoint{static_cast<std::int32_t>(offset) + 1, line};
 }
 
+void ShowLineColumn(TVorEdit& editor, TLineColumn place)
+{
+    const TPoint position = LineColumnPosition(editor, place);
+    editor.SetCaretAndSelection(position, position, position);
+    editor.SetTopLine(position.Y - (editor.VisibleLines() - 1) / 2);
+    editor.EnsureCaretVisible();
+}
+
 TGoToLineDialog::TGoToLineDialog(QWidget* parent, std::int32_t lineCount, std::int32_t currentLine) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Go to Line"));

@@ -30,6 +30,9 @@ struct TLineColumn {
 // the end of the line for a column beyond it; a column counts characters.
 [[nodiscard]] TPoint LineColumnPosition(const TVorEdit& editor, TLineColumn place);
 
+// The caret at that place, its line in the middle of the window.
+void ShowLineColumn(TVorEdit& editor, TLineColumn place);
+
 class TGoToLineDialog : public QDialog {
 public:
     TGoToLineDialog(QWidget* parent, std::int32_t lineCount, std::int32_t currentLine);

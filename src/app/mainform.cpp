@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -69,8 +70,8 @@ QRect FirstStartGeometry(const QRect& design)
 
 }  // namespace
 
-TMainFormEditor::TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile, std::vector<std::string> parameters)
-    : dialogs_(dialogs), settingsFile_(std::move(settingsFile)), parameters_(std::move(parameters)),
+TMainFormEditor::TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile, TStartup startup)
+    : dialogs_(dialogs), settingsFile_(std::move(settingsFile)), startup_(std::move(startup)),
       idleUpdate_(new TIdleUpdate(this)), commands_(new TCommandsDataModule(dialogs, *idleUpdate_, this))
 {
     setWindowTitle(QString::fromLatin1(apptext::MainCaption));
@@ -124,22 +125,22 @@ void TMainFormEditor::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
-void TMainFormEditor::OpenDocumentFile(const std::string& name)
+std::shared_ptr<IEditorDocument> TMainFormEditor::OpenDocumentFile(const std::string& name)
 {
     const std::string fileName = ExpandFileName(name);
     if (!fileName.empty() && DocumentFactory) {
         commands_->RemoveRecentFile(fileName);
         for (int i = DocumentFactory->DocumentCount() - 1; i >= 0; --i) {
-            const std::shared_ptr<IEditorDocument> document = DocumentFactory->DocumentAt(i);
+            std::shared_ptr<IEditorDocument> document = DocumentFactory->DocumentAt(i);
             if (SameTextAscii(document->GetFileName(), fileName)) {
                 document->BringToFront();
-                return;
+                return document;
             }
         }
     }
-    const std::shared_ptr<IEditorDocument> document = CreateDocument(fileName);
+    std::shared_ptr<IEditorDocument> document = CreateDocument(fileName);
     if (!document)
-        return;
+        return nullptr;
     try {
         document->LoadFile(fileName);
     } catch (...) {
@@ -147,19 +148,95 @@ void TMainFormEditor::OpenDocumentFile(const std::string& name)
         document->CloseDocument();
         throw;
     }
+    return document;
 }
 
 bool TMainFormEditor::OpenCommandLineFiles(bool all)
 {
-    if (parameters_.empty())
+    if (startup_.Files.empty())
         return false;
-    for (const std::string& parameter : parameters_) {
-        // One file that cannot be read must not keep the others from opening.
-        RunGuarded(dialogs_, [&] { OpenDocumentFile(parameter); });
-        if (!all)
-            break;
-    }
+    if (all)
+        OpenFileArguments(startup_.Files, startup_.StandardInput);
+    else
+        OpenFileArguments({startup_.Files.front()}, startup_.StandardInput);
     return true;
+}
+
+void TMainFormEditor::OpenFileArguments(const std::vector<TFileArgument>& files, const std::string& standardInput)
+{
+    for (const TFileArgument& file : files) {
+        // One file that cannot be read must not keep the others from opening.
+        RunGuarded(dialogs_, [&] {
+            if (file.FromStandardInput) {
+                if (const std::shared_ptr<IEditorDocument> document = CreateDocument({}))
+                    document->LoadText(standardInput);
+                return;
+            }
+            const std::shared_ptr<IEditorDocument> document = OpenDocumentFile(file.FileName);
+            if (document && file.Line > 0)
+                document->ShowLineColumn(file.Line, file.Column);
+        });
+    }
+}
+
+void TMainFormEditor::OpenStartFiles()
+{
+    if (OpenCommandLineFiles(true) || !startup_.RestoreSession)
+        return;
+    if (!(session_.Reopen && ReopenSession()))
+        RunGuarded(dialogs_, [&] { OpenDocumentFile({}); });
+}
+
+bool TMainFormEditor::ReopenSession()
+{
+    std::shared_ptr<IEditorDocument> active;
+    int opened = 0;
+    int gone = 0;
+    for (std::size_t i = 0; i < session_.Pages.size(); ++i) {
+        const TSessionPage& page = session_.Pages[i];
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(page.FileName, ec)) {
+            ++gone;
+            continue;
+        }
+        RunGuarded(dialogs_, [&] {
+            const std::shared_ptr<IEditorDocument> document = OpenDocumentFile(page.FileName);
+            if (!document)
+                return;
+            const std::optional<TTextEncoding> encoding = EncodingNamed(page.Encoding);
+            if (encoding && document->GetEncodingName() != page.Encoding)
+                if (auto file = std::dynamic_pointer_cast<IFileCommandTarget>(document))
+                    file->RunReopen(*encoding);
+            document->SetView(page.View);
+            ++opened;
+            if (static_cast<std::int32_t>(i) == session_.ActivePage)
+                active = document;
+        });
+    }
+    if (active)
+        active->BringToFront();
+    if (gone > 0)
+        statusBar()->showMessage(QString::fromStdString(gone == 1 ? std::string(apptext::OneSessionFileGone)
+                                                                  : Format(apptext::SessionFilesGone, gone)));
+    return opened > 0;
+}
+
+void TMainFormEditor::RememberSession()
+{
+    session_.Pages.clear();
+    session_.ActivePage = -1;
+    if (!DocumentFactory)
+        return;
+    for (int i = 0; i < DocumentFactory->DocumentCount(); ++i) {
+        const std::shared_ptr<IEditorDocument> document = DocumentFactory->DocumentAt(i);
+        std::error_code ec;
+        // An untitled page, or one whose file was never saved, has nothing to open again.
+        if (document->GetFileName().empty() || !std::filesystem::is_regular_file(document->GetFileName(), ec))
+            continue;
+        if (document == ActiveDocument)
+            session_.ActivePage = static_cast<std::int32_t>(session_.Pages.size());
+        session_.Pages.push_back(TSessionPage{document->GetFileName(), document->GetView(), document->GetEncodingName()});
+    }
 }
 
 QAction* TMainFormEditor::Action(std::string_view name) const
@@ -201,6 +278,7 @@ void TMainFormEditor::ReadSettings()
     SearchState().LastWrapAround = settings.Search.WrapAround;
     SearchState().LastRegularExpression = settings.Search.RegularExpression;
     findInFiles_->SetSettings(settings.FindInFiles);
+    session_ = settings.Session;
 }
 
 void TMainFormEditor::WriteSettings()
@@ -222,6 +300,7 @@ void TMainFormEditor::WriteSettings()
     settings.Search.RegularExpression = SearchState().LastRegularExpression;
     settings.FindInFiles = findInFiles_->Settings();
     settings.LanguageChoices = commands_->LanguageChoices().Items();
+    settings.Session = session_;
     std::string error;
     if (!vor::WriteSettings(settingsFile_, settings, error))
         std::fprintf(stderr, "vormelin: settings not saved: %s\n", error.c_str());

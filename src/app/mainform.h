@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include "app/commandline.h"
 #include "app/settings.h"
 
 class QAction;
@@ -30,14 +31,23 @@ class TRecoveryStore;
 class TMainFormEditor : public QMainWindow {
 public:
     // Reads the settings file; the command line is opened by OpenCommandLineFiles.
-    TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile, std::vector<std::string> parameters);
+    TMainFormEditor(IAppDialogs& dialogs, std::string settingsFile, TStartup startup);
     // Writes the settings file and frees the commands module.
     ~TMainFormEditor() override;
 
-    // An empty name starts a new document; an open file only comes to the front.
-    void OpenDocumentFile(const std::string& name);
+    // An empty name starts a new document; an open file only comes to the front. The document
+    // opened or brought to the front, if any.
+    std::shared_ptr<IEditorDocument> OpenDocumentFile(const std::string& name);
     // Opens the parameters in order (only the first unless all); false when there are none.
     bool OpenCommandLineFiles(bool all);
+    // Each file with its caret where the argument says; "-" takes standardInput.
+    void OpenFileArguments(const std::vector<TFileArgument>& files, const std::string& standardInput);
+    // The command line's files; without any, on the program's own start, the last session or
+    // one untitled document.
+    void OpenStartFiles();
+    // Takes the open pages as the session to write; called before the documents close.
+    void RememberSession();
+    [[nodiscard]] const TSession& Session() const noexcept { return session_; }
 
     [[nodiscard]] QAction* Action(std::string_view name) const;
     // The four panels, then the encoding's panel (4).
@@ -80,10 +90,13 @@ private:
     void SetPanelText(int index, const QString& text);
     // Watching open files and keeping modified documents for recovery, as the settings say.
     void StartFileSafety();
+    // Opens the remembered pages that still exist; false when none was opened.
+    bool ReopenSession();
 
     IAppDialogs& dialogs_;
     std::string settingsFile_;
-    std::vector<std::string> parameters_;
+    TStartup startup_;
+    TSession session_;
     TIdleUpdate* idleUpdate_;
     TCommandsDataModule* commands_;
     std::vector<QAction*> actions_;

@@ -64,6 +64,12 @@ void TMainFormEditor::CreateActions()
         {"actFileCloseAll", "File", "Close All Fi&les", "Shift+Ctrl+F4",
          [](TMainFormEditor& w) { w.actFileCloseAllExecute(); },
          [](QAction& a) { SetActionEnabled(a, DocumentFactory && DocumentFactory->DocumentCount() > 0); }},
+        {"actFileReopenSession", "File", "Reopen the last session", "",
+         [](TMainFormEditor& w) { w.session_.Reopen = !w.session_.Reopen; },
+         [this](QAction& a) {
+             if (a.isChecked() != session_.Reopen)
+                 a.setChecked(session_.Reopen);
+         }},
         {"actFileExit", "File", "E&xit", "Alt+F4", [](TMainFormEditor& w) { w.close(); }, nullptr},
         {"actViewStatusbar", "View", "&Status Bar", "",
          [](TMainFormEditor& w) { w.statusBar()->setVisible(!w.StatusbarShown()); },
@@ -132,6 +138,7 @@ void TMainFormEditor::CreateActions()
     }
     Action("actFileCloseAll")->setEnabled(false);
     Action("actViewStatusbar")->setCheckable(true);
+    Action("actFileReopenSession")->setCheckable(true);
     Action("actViewLineNumbers")->setCheckable(true);
     Action("actViewWordWrap")->setCheckable(true);
     auto* schemes = new QActionGroup(this);
@@ -158,7 +165,7 @@ void TMainFormEditor::CreateMenus()
     mReopen_ = mFile->addMenu(QStringLiteral("Reopen with &Encoding"));
     addItems(mReopen_, {"actFileReopenUtf8", "actFileReopenWindows1252"});
     addItems(mFile, {"", "actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "", "actFilePrint", "",
-                     "actFileExit"});
+                     "actFileReopenSession", "", "actFileExit"});
     connect(mFile, &QMenu::aboutToShow, this, &TMainFormEditor::mFileClick);
     connect(mRecentFiles_, &QMenu::aboutToShow, this, &TMainFormEditor::mRecentFilesClick);
     connect(mReopen_, &QMenu::aboutToShow, this, &TMainFormEditor::mReopenClick);

@@ -126,6 +126,7 @@ TMainSettings ReadSettings(const std::string& fileName)
         const std::int32_t scheme = ini.ReadInteger(kView, "ColourScheme", 0);
         view.ColourScheme = scheme >= 0 && scheme <= 2 ? static_cast<TColourScheme>(scheme) : TColourScheme::csFollowDesktop;
         settings.LanguageChoices = ReadLanguageChoices(ini);
+        settings.Session = ReadSession(ini);
     } catch (const Exception&) {
         return TMainSettings{};
     }
@@ -172,6 +173,7 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         ini.WriteInteger(kView, "HighlightBrackets", view.HighlightBrackets ? 1 : 0);
         ini.WriteInteger(kView, "ColourScheme", static_cast<int>(view.ColourScheme));
         WriteLanguageChoices(ini, settings.LanguageChoices);
+        WriteSession(ini, settings.Session);
         ini.UpdateFile();
     } catch (const Exception& e) {
         error = e.what();

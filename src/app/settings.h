@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/languagechoices.h"
+#include "app/session.h"
 
 namespace vor {
 
@@ -70,6 +71,7 @@ struct TMainSettings {
     TFindInFilesSettings FindInFiles;
     // [Highlighting]: the languages chosen for files, most recent first.
     std::vector<TLanguageChoice> LanguageChoices;
+    TSession Session;
 };
 
 // Beside the executable, named after it with ".ini", when that folder is writable; otherwise

@@ -21,14 +21,19 @@ TEditorForm* FormOfPage(QWidget* page)
 
 TWorkbookMainForm::TWorkbookMainForm(IAppDialogs& dialogs, std::string settingsFile,
                                      std::vector<std::string> parameters)
-    : TMainFormEditor(dialogs, std::move(settingsFile), std::move(parameters)), pctrlMain_(new QTabWidget(this))
+    : TWorkbookMainForm(dialogs, std::move(settingsFile), StartupWithFiles(parameters))
+{
+}
+
+TWorkbookMainForm::TWorkbookMainForm(IAppDialogs& dialogs, std::string settingsFile, TStartup startup)
+    : TMainFormEditor(dialogs, std::move(settingsFile), std::move(startup)), pctrlMain_(new QTabWidget(this))
 {
     pctrlMain_->setFocusPolicy(Qt::NoFocus);
     pctrlMain_->setDocumentMode(true);
     setCentralWidget(pctrlMain_);
     connect(pctrlMain_, &QTabWidget::currentChanged, this, &TWorkbookMainForm::PageChanged);
     // Once the message loop runs, so the window is up and an error over a file stands over it.
-    QMetaObject::invokeMethod(this, [this] { OpenCommandLineFiles(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { OpenStartFiles(); }, Qt::QueuedConnection);
 }
 
 TWorkbookMainForm::~TWorkbookMainForm()
@@ -36,6 +41,7 @@ TWorkbookMainForm::~TWorkbookMainForm()
     for (int i = 0; i < pctrlMain_->count(); ++i)
         if (TEditorForm* form = FormOfPage(pctrlMain_->widget(i)))
             form->MarkDestroying();
+    RememberSession();
     if (DocumentFactory)
         DocumentFactory->CloseAllDocuments();
     // The forms go before the commands module, whose highlighters their editors use.

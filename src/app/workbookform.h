@@ -14,7 +14,8 @@ class TWorkbookMainForm : public TMainFormEditor {
 public:
     // Opens every file named in the parameters.
     TWorkbookMainForm(IAppDialogs& dialogs, std::string settingsFile, std::vector<std::string> parameters);
-    // Closes every document without asking again.
+    TWorkbookMainForm(IAppDialogs& dialogs, std::string settingsFile, TStartup startup);
+    // Remembers the session, then closes every document without asking again.
     ~TWorkbookMainForm() override;
 
     [[nodiscard]] QTabWidget* PageControl() const noexcept { return pctrlMain_; }

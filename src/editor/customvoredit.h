@@ -550,6 +550,10 @@ private:
     class TSearchRun;
     // The walk of a regular-expression search (editor_regexsearch.cpp).
     class TRegexWalk;
+    // In column selection mode: whether columns first to last of the line lie between the
+    // columns of start and end.
+    [[nodiscard]] bool InSearchColumns(TPoint start, TPoint end, std::int32_t line, std::int32_t first,
+                                       std::int32_t last) const;
     // Start and end of the text a search covers, before any replacement.
     [[nodiscard]] TVorSearchRange SearchBounds(TVorSearchReplaceOptions options, const TVorSearchRange* keptRange) const;
     std::int32_t SearchRegex(const std::string& pattern, const std::string& replace, TVorSearchReplaceOptions options,

@@ -47,8 +47,12 @@ void TCustomVorEdit::LinesChanged(TObject*)
         GutterChanged(gutter_.get());
     if (!HasOption(TVorEditorOption::eoScrollPastEof))
         SetTopLine(topLine_);
-    if (wordWrap_)
+    if (wordWrap_) {
         SetTopRow(topLine_, topRow_);
+        // A line that wraps into more rows can push the caret below the window.
+        if (const std::int32_t row = ScreenRowOf(CaretXY()); row >= visibleLines_ && row <= visibleLines_ + 1)
+            EnsureCaretVisible();
+    }
     if (updateLock_ == 0)
         RefreshCaretLook();
 }

@@ -186,6 +186,13 @@ bool TCustomVorEdit::TRegexWalk::Acceptable(const TSegment& segment, const TVorR
 {
     if (match.End > segment.To)
         return false;
+    // In column mode a match lies on one line, between the block's columns.
+    if (edit_.selectionMode_ == TVorSelectionMode::smColumn) {
+        const TPoint first = PointOf(segment, match.Start);
+        const TPoint last = PointOf(segment, match.End);
+        if (first.Y != last.Y || !edit_.InSearchColumns(start_, end_, first.Y, first.X, last.X))
+            return false;
+    }
     return match.Start != match.End || PointOf(segment, match.Start) != emptyNotAt_;
 }
 

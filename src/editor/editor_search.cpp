@@ -105,16 +105,7 @@ bool TCustomVorEdit::TSearchWalk::InSearchRange(std::int32_t first, std::int32_t
         return keptRange_ != nullptr ? !((line_ == start_.Y && first < start_.X) || (line_ == end_.Y && last > end_.X))
                                      : true;
     case TVorSelectionMode::smColumn:
-        if (edit_.encoding_ == TTextEncoding::Utf8) {
-            // The block's display columns, found again on the occurrence's line.
-            const std::int32_t left = edit_.LogicalToDisplay(start_).X;
-            const std::int32_t right = edit_.LogicalToDisplay(end_).X;
-            return (edit_.LogicalToDisplay(TPoint{first, line_}).X >= left &&
-                    edit_.LogicalToDisplay(TPoint{last, line_}).X <= right) ||
-                   right <= left;
-        }
-        // An empty column range limits nothing.
-        return (first >= start_.X && last <= end_.X) || end_.X <= start_.X;
+        return edit_.InSearchColumns(start_, end_, line_, first, last);
     }
     return true;
 }
@@ -297,6 +288,20 @@ TVorSearchRange TCustomVorEdit::SearchBounds(TVorSearchReplaceOptions options, c
         }
     }
     return range;
+}
+
+bool TCustomVorEdit::InSearchColumns(TPoint start, TPoint end, std::int32_t line, std::int32_t first,
+                                     std::int32_t last) const
+{
+    if (encoding_ == TTextEncoding::Utf8) {
+        // The block's display columns, found again on the occurrence's line.
+        const std::int32_t left = LogicalToDisplay(start).X;
+        const std::int32_t right = LogicalToDisplay(end).X;
+        return (LogicalToDisplay(TPoint{first, line}).X >= left && LogicalToDisplay(TPoint{last, line}).X <= right) ||
+               right <= left;
+    }
+    // An empty column range limits nothing.
+    return (first >= start.X && last <= end.X) || end.X <= start.X;
 }
 
 TVorSearchRange TCustomVorEdit::SelectionSearchRange() const

@@ -82,4 +82,10 @@ std::int32_t OperatorEnd(const char* line, std::int32_t length, std::int32_t pos
     return pos + (pair ? 2 : 1);
 }
 
+std::string_view BeforeLineBreak(std::string_view line) noexcept
+{
+    const std::string_view beforeFeed = line.substr(0, line.find('\n'));
+    return beforeFeed.substr(0, beforeFeed.find('\r'));
+}
+
 }  // namespace vor

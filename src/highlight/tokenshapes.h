@@ -48,4 +48,8 @@ bool SkipDelimited(const char* line, std::int32_t length, std::int32_t& pos, std
 [[nodiscard]] std::int32_t OperatorEnd(const char* line, std::int32_t length, std::int32_t pos,
                                        std::string_view followers) noexcept;
 
+// The part of a line before its first line break; all of it when it has none. (Two searches for
+// one character each: find_first_of with a set calls memchr once per character.)
+[[nodiscard]] std::string_view BeforeLineBreak(std::string_view line) noexcept;
+
 }  // namespace vor

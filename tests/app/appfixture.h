@@ -61,6 +61,13 @@ protected:
         window = std::make_unique<TWorkbookMainForm>(dialogs, settingsFile, std::move(parameters));
         Flush();
     }
+    // As the program starts: the last session, or one untitled document, when no file is named.
+    void StartProgram(TStartup startup = {})
+    {
+        startup.RestoreSession = true;
+        window = std::make_unique<TWorkbookMainForm>(dialogs, settingsFile, std::move(startup));
+        Flush();
+    }
     // Destroys the window as the program's end does: documents closed, settings written.
     void CloseWindow()
     {

@@ -164,5 +164,17 @@ TEST_F(EditorRegexSearch, ReplaceAllAgreesWithAPlainReplacementOverRandomTexts)
     }
 }
 
+TEST_F(EditorRegexSearch, AColumnBlockLimitsMatchesToItsColumns)
+{
+    edit.SetSelectionMode(TVorSelectionMode::smColumn);
+    SetState(edit, "ab <a1\nxxxa2|>a3");
+    EXPECT_EQ(edit.SearchReplaceText("a\\d", "X", kRe + kSel + kAll), 2);
+    EXPECT_EQ(edit.Lines().Text(), "ab X\r\nxxxXa3\r\n");
+    // A match over the break is no match in a block.
+    SetState(edit, "<a\nb|>");
+    EXPECT_EQ(edit.SearchReplaceText("a\\nb", "X", kRe + kSel + kAll), 0);
+    edit.SetSelectionMode(TVorSelectionMode::smNormal);
+}
+
 }  // namespace
 }  // namespace vor::testing

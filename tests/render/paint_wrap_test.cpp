@@ -1,6 +1,7 @@
 // Painting wrapped lines: each row a part of its line, indented like it, numbered on its first row.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "highlight/lang/pascal.h"
@@ -51,6 +52,61 @@ TEST_F(PaintWrap, RowsShowTheirPartIndentedAndOnlyTheFirstIsNumbered)
     PaintAll();
     EXPECT_EQ(Paper(0, 20), std::string(16, 'w') + "yyyy");
     EXPECT_EQ(Paper(1, 8), "yyyywwww");
+}
+
+// Random editing, moving, clicking and resizing with wrap on: the caret stays on its line and in the
+// window, a pixel and a position lead to each other, and every paint covers the window.
+TEST_F(PaintWrap, RandomSessionsKeepTheCaretOnItsRowAndInTheWindow)
+{
+    std::mt19937 random(2028);
+    const TVorEditorCommand moves[] = {ecUp, ecDown, ecLeft, ecRight, ecLineStart, ecLineEnd, ecPageUp, ecPageDown,
+                                       ecSelDown, ecSelUp, ecSelLineEnd, ecWordRight, ecEditorTop, ecEditorBottom,
+                                       ecScrollDown, ecScrollUp};
+    const std::string typed[] = {"a", " ", "word ", "\t", "\xE4\xB8\xAD", "e\xCC\x81", "(", ")", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
+    edit.SetEncoding(TTextEncoding::Utf8);
+    edit.SetBracketMatchColor(clAqua);
+    edit.SetActiveLineColor(clSilver);
+    edit.Lines().SetText("  begin alpha beta gamma delta epsilon zeta eta theta iota kappa\n\n(x)\nend.\n");
+    std::string done;
+    for (int step = 0; step < 1500; ++step) {
+        const unsigned what = random() % 10;
+        done = std::to_string(what);
+        if (what < 4) {
+            const std::string& text = typed[random() % std::size(typed)];
+            edit.ProcessCommand(ecChar, text.front(), TCommandData{text});
+        } else if (what == 4) {
+            edit.ProcessCommand(random() % 2 == 0 ? ecDeleteLastChar : ecLineBreak, '\0');
+        } else if (what == 5) {
+            const auto x = static_cast<std::int32_t>(random() % static_cast<unsigned>(host.width));
+            const auto y = static_cast<std::int32_t>(random() % static_cast<unsigned>(host.height));
+            edit.MouseDown(TMouseButton::mbLeft, ssLeft, x, y);
+            edit.MouseUp(TMouseButton::mbLeft, ssNone, x, y);
+        } else if (what == 6 && step % 50 == 0) {
+            // A new width keeps the window's first row; the caret comes back into it with the next key.
+            host.width = edit.GutterWidth() + 2 + edit.CharWidth() * static_cast<std::int32_t>(3 + random() % 30);
+            edit.SizeChanged();
+            edit.EnsureCaretVisible();
+        } else {
+            const TVorEditorCommand command = moves[random() % std::size(moves)];
+            done += " command " + std::to_string(command);
+            edit.ProcessCommand(command, '\0');
+        }
+        const TPoint caret = edit.CaretXY();
+        ASSERT_GE(caret.Y, 1);
+        ASSERT_LE(caret.Y, std::max(edit.Lines().Count(), 1));
+        const std::int32_t row = edit.ScreenRowOf(caret);
+        ASSERT_GE(row, 0) << "step " << step << ": " << done;
+        ASSERT_LT(row, edit.VisibleLines()) << "step " << step << ": " << done;
+        if (caret.X <= static_cast<std::int32_t>(edit.Lines().Count() >= caret.Y ? edit.Lines().Get(caret.Y - 1).size() : 0)) {
+            const TPoint pixel = edit.PositionToPixel(caret);
+            ASSERT_EQ(edit.PixelToPosition(pixel.X + 1, pixel.Y + 1), caret) << "step " << step;
+        }
+        if (step % 10 == 0) {
+            canvas = RecordingCanvas{host.width, host.height};
+            PaintAll();
+            ASSERT_EQ(canvas.UnpaintedPixels(TRect{0, 0, host.width, host.height}), 0) << "step " << step;
+        }
+    }
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ void TConfigHighlighter::StartLine(std::string_view line, std::int32_t lineIndex
 {
     phase_ = TPhase::phLineStart;
     continued_ = range_ == rngContinued;
-    const auto end = line.find_first_of("\r\n");
-    const std::string_view text = line.substr(0, end);
+    const std::string_view text = BeforeLineBreak(line);
     endsWithBackslash_ = text.ends_with('\\');
     // An empty line ends a value that went on.
     if (text.find_first_not_of(" \t") == std::string_view::npos)

@@ -95,8 +95,9 @@ TDiffHighlighter::TDiffHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngOu
 void TDiffHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {
     // What the line is depends only on its first characters, and the counts it takes down.
-    const auto end = line.find_first_of("\r\n");
-    lineKind_ = LineKind(line.substr(0, end));
+    const std::string_view text = BeforeLineBreak(line);
+    lineKind_ = LineKind(text);
+    lineBreak_ = static_cast<std::int32_t>(text.size());
     TCatalogueScanner::StartLine(line, lineIndex);
 }
 
@@ -186,7 +187,11 @@ void TDiffHighlighter::NextToken()
 void TDiffHighlighter::LineProc()
 {
     tokenKind_ = lineKind_;
-    SkipToLineBreak();
+    // Past a break inside the line (a lone CR) the rest runs to the next one.
+    if (run_ < lineBreak_)
+        run_ = lineBreak_;
+    else
+        SkipToLineBreak();
 }
 
 }  // namespace vor

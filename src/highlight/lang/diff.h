@@ -64,6 +64,8 @@ private:
     void LineProc();
 
     TDiffTokenKind lineKind_ = tokText;
+    // Where the line's text ends: at its first break, or its end.
+    std::int32_t lineBreak_ = 0;
 };
 
 }  // namespace vor

@@ -36,6 +36,10 @@ constexpr THighlighterInfo kInfo{
 };
 
 constexpr TCharTable kNameChars = kIdentChars;
+// An argument word runs over paths, image names and versions: /usr/bin/x, alpine/git:v2.30.0.
+constexpr TCharTable kWordChars = kIdentChars | CharsOf("./-:@+~%");
+// Versions (3.19) are one number.
+constexpr TCharTable kNumberChars = kDigits | CharsOf(".");
 
 bool SameWord(std::string_view a, std::string_view b)
 {
@@ -54,6 +58,8 @@ constexpr TDockerfileHighlighter::TDispatchTable TDockerfileHighlighter::kDispat
     r['$'] = &TDockerfileHighlighter::VariableProc;
     r['-'] = &TDockerfileHighlighter::DashProc;
     r['#'] = &TDockerfileHighlighter::HashProc;
+    for (const char c : std::string_view("./~"))
+        r[static_cast<unsigned char>(c)] = &TDockerfileHighlighter::PathProc;
     for (int c = '0'; c <= '9'; ++c)
         r[c] = &TDockerfileHighlighter::NumberProc;
     return table;
@@ -64,7 +70,7 @@ TDockerfileHighlighter::TDockerfileHighlighter() : TCatalogueScanner(kInfo, kDis
 // Comment lines and empty lines leave a continued instruction going on, as the builder reads them.
 void TDockerfileHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {
-    const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
+    const std::string_view text = BeforeLineBreak(line);
     const bool cameOn = (Packed() & kGoesOn) != 0;
     const auto first = text.find_first_not_of(" \t");
     const bool empty = first == std::string_view::npos;
@@ -76,7 +82,7 @@ void TDockerfileHighlighter::StartLine(std::string_view line, std::int32_t lineI
     range_ = static_cast<TDockerfileRange>((Packed() & ~kGoesOn) | (goesOn_ ? kGoesOn : 0));
     atInstruction_ = !cameOn;
     if (!cameOn)
-        instruction_ = {};
+        instruction_ = TInstruction::inOther;
     TCatalogueScanner::StartLine(line, lineIndex);
 }
 
@@ -96,12 +102,24 @@ void TDockerfileHighlighter::WordProc()
                         [&](std::string_view instruction) { return SameWord(word, instruction); })) {
             tokenKind_ = tokKey;
             atInstruction_ = SameWord(word, "ONBUILD");
-            instruction_ = word;
+            instruction_ = SameWord(word, "FROM")          ? TInstruction::inFrom
+                           : SameWord(word, "HEALTHCHECK") ? TInstruction::inHealthcheck
+                                                           : TInstruction::inOther;
         }
-    } else if ((SameWord(instruction_, "FROM") && SameWord(word, "AS")) ||
-               (SameWord(instruction_, "HEALTHCHECK") && (SameWord(word, "CMD") || SameWord(word, "NONE")))) {
+    } else if ((instruction_ == TInstruction::inFrom && SameWord(word, "AS")) ||
+               (instruction_ == TInstruction::inHealthcheck && (SameWord(word, "CMD") || SameWord(word, "NONE")))) {
         tokenKind_ = tokKey;
     }
+    // A word that is none of these goes on over a path or an image name.
+    if (tokenKind_ == tokIdentifier)
+        SkipChars(kWordChars);
+}
+
+void TDockerfileHighlighter::PathProc()
+{
+    atInstruction_ = false;
+    tokenKind_ = tokIdentifier;
+    SkipChars(kWordChars);
 }
 
 void TDockerfileHighlighter::StringOpenProc()
@@ -170,19 +188,22 @@ void TDockerfileHighlighter::NumberProc()
 {
     atInstruction_ = false;
     tokenKind_ = tokNumber;
-    SkipChars(kDigits | CharsOf("."));
+    SkipChars(kNumberChars);
 }
 
-// --from, --chown=...: an option up to its '=' or a blank.
+// --from, --chown=..., -y: an option up to its '=' or a blank.
 void TDockerfileHighlighter::DashProc()
 {
     atInstruction_ = false;
-    if (Char(run_ + 1) != '-' || !kAsciiLetters[Char(run_ + 2)]) {
-        CharTokenProc(tokSymbol);
+    const std::int32_t dashes = Char(run_ + 1) == '-' ? 2 : 1;
+    // Only a word begins with an option: the "-alpine" of "${V}-alpine" is none.
+    const bool wordStart = run_ == 0 || IsBlank(Char(run_ - 1)) || Char(run_ - 1) == '[';
+    if (!wordStart || !kAsciiLetters[Char(run_ + dashes)]) {
+        PathProc();
         return;
     }
     tokenKind_ = tokOption;
-    run_ += 2;
+    run_ += dashes;
     while (kNameChars[Current()] || Current() == '-')
         ++run_;
 }
@@ -201,7 +222,12 @@ void TDockerfileHighlighter::HashProc()
 void TDockerfileHighlighter::SymbolProc()
 {
     atInstruction_ = false;
-    CharTokenProc(tokSymbol);
+    if (Current() < 0x80) {
+        tokenKind_ = tokSymbol;
+        ++run_;
+    } else {
+        CharTokenProc(tokSymbol);
+    }
 }
 
 }  // namespace vor

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "highlight/catalogue.h"
 
@@ -68,14 +67,17 @@ private:
     void VariableProc();
     void NumberProc();
     void DashProc();
+    void PathProc();
     void HashProc();
     void SymbolProc();
 
     // The next word is an instruction: the first of a line that does not go on from the one
     // before, and the one after ONBUILD.
     bool atInstruction_ = false;
-    // The instruction the arguments belong to (its own words: FROM's AS, HEALTHCHECK's CMD).
-    std::string instruction_;
+    // The instruction the arguments belong to, where it has words of its own (FROM's AS,
+    // HEALTHCHECK's CMD).
+    enum class TInstruction : std::uint8_t { inOther, inFrom, inHealthcheck };
+    TInstruction instruction_ = TInstruction::inOther;
     bool goesOn_ = false;
 };
 

@@ -24,6 +24,9 @@ constexpr THighlighterInfo kInfo{
 // The characters a number or a bare word runs over, so that "01x" or "Infinity" is one token.
 constexpr TCharTable kWordChars = kIdentChars | CharsOf("+-.");
 
+// Where a string's plain run stops.
+constexpr TCharTable kStringStops = CharsOf("\"\\\r\n");
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -81,8 +84,22 @@ void TJSONHighlighter::NextToken() { ContinueOrDispatch(range_ == rngComment, &T
 // invalid (JSON strings hold no line break).
 void TJSONHighlighter::StringProc()
 {
-    ++run_;
-    if (!SkipQuotedBody('"', TQuoteEscape::qeBackslash)) {
+    // Plain runs are skipped by a table: strings are most of a JSON file.
+    bool closed = false;
+    for (++run_; run_ < lineLength_;) {
+        while (run_ < lineLength_ && !kStringStops[Current()])
+            ++run_;
+        if (run_ >= lineLength_ || Current() == '\n' || Current() == '\r')
+            break;
+        if (Current() == '"') {
+            ++run_;
+            closed = true;
+            break;
+        }
+        // A backslash escapes the next character, unless the line ends or breaks there.
+        run_ += IsLineBreakOrEnd(run_ + 1) ? 1 : 2;
+    }
+    if (!closed) {
         tokenKind_ = tokInvalid;
         return;
     }
@@ -117,7 +134,12 @@ void TJSONHighlighter::SlashProc()
 
 void TJSONHighlighter::CommentProc() { BlockCommentProc(rngNormal); }
 
-void TJSONHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
+// The symbols are ASCII: one character each.
+void TJSONHighlighter::SymbolProc()
+{
+    tokenKind_ = tokSymbol;
+    ++run_;
+}
 
 void TJSONHighlighter::InvalidProc() { CharTokenProc(tokInvalid); }
 

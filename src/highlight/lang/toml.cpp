@@ -300,9 +300,15 @@ void TTOMLHighlighter::DotProc()
         NumberProc();
 }
 
-void TTOMLHighlighter::SymbolProc() { CharTokenProc(tokSymbol); }
-
-void TTOMLHighlighter::InvalidProc() { CharTokenProc(tokInvalid); }
+void TTOMLHighlighter::InvalidProc()
+{
+    if (Current() < 0x80) {
+        tokenKind_ = tokInvalid;
+        ++run_;
+    } else {
+        CharTokenProc(tokInvalid);
+    }
+}
 
 // [table] or [[array of tables]]: the brackets, dots and bare keys as the header, its quoted
 // keys as strings (scanned by QuoteProc, as the header goes on after them).

@@ -73,7 +73,6 @@ private:
     void HashProc();
     void EqualsProc();
     void DotProc();
-    void SymbolProc();
     void InvalidProc();
     void TableHeaderProc();
     // The rest of a table header up to its next quoted key or its end.

@@ -44,29 +44,23 @@ constexpr TXMLHighlighter::TDispatchTable TXMLHighlighter::kDispatch = [] {
 
 TXMLHighlighter::TXMLHighlighter() : TCatalogueScanner(kInfo, kDispatch, rngXmlText) {}
 
+// Tests in a row rather than a switch over the ranges: on lines whose tokens change the range at
+// every step, a jump through a table of cases cost more than the tokens themselves.
 void TXMLHighlighter::NextToken()
 {
     tokenPos_ = run_;
-    switch (range_) {
-    case rngXmlText:
+    if (range_ == rngXmlText)
         TextProc();
-        break;
-    case rngXmlComment:
+    else if (range_ == rngXmlComment)
         CommentProc();
-        break;
-    case rngXmlProcessingInstruction:
+    else if (range_ == rngXmlProcessingInstruction)
         ClosedSectionProc(tokProcessingInstruction, '?');
-        break;
-    case rngXmlCData:
+    else if (range_ == rngXmlCData)
         ClosedSectionProc(tokCData, ']');
-        break;
-    case rngXmlDocType:
-    case rngXmlDocTypeSubset:
+    else if (range_ == rngXmlDocType || range_ == rngXmlDocTypeSubset)
         DocTypeProc();
-        break;
-    default:
+    else
         Dispatch();
-    }
 }
 
 // --- Routines of the dispatch table -------------------------------------------------------------------
@@ -118,39 +112,26 @@ void TXMLHighlighter::CloseProc()
 
 void TXMLHighlighter::ByRangeProc()
 {
-    switch (range_) {
-    case rngXmlElement:
+    if (range_ == rngXmlElement)
         ElementNameProc();
-        break;
-    case rngXmlAttribute:
+    else if (range_ == rngXmlAttribute)
         AttributeNameProc();
-        break;
-    case rngXmlQuotValue:
-    case rngXmlNsQuotValue:
+    else if (range_ == rngXmlQuotValue || range_ == rngXmlNsQuotValue)
         ValueProc('"');
-        break;
-    case rngXmlAposValue:
-    case rngXmlNsAposValue:
+    else if (range_ == rngXmlAposValue || range_ == rngXmlNsAposValue)
         ValueProc('\'');
-        break;
-    case rngXmlQuotEntityRef:
+    else if (range_ == rngXmlQuotEntityRef)
         EntityRefProc(tokQuotEntityRef, rngXmlQuotValue);
-        break;
-    case rngXmlNsQuotEntityRef:
+    else if (range_ == rngXmlNsQuotEntityRef)
         EntityRefProc(tokNsQuotEntityRef, rngXmlNsQuotValue);
-        break;
-    case rngXmlAposEntityRef:
+    else if (range_ == rngXmlAposEntityRef)
         EntityRefProc(tokAposEntityRef, rngXmlAposValue);
-        break;
-    case rngXmlNsAposEntityRef:
+    else if (range_ == rngXmlNsAposEntityRef)
         EntityRefProc(tokNsAposEntityRef, rngXmlNsAposValue);
-        break;
-    case rngXmlEntityRef:
+    else if (range_ == rngXmlEntityRef)
         EntityRefProc(tokEntityRef, rngXmlText);
-        break;
-    default:  // the two equal ranges; the others never dispatch here
+    else  // the two equal ranges; the others never dispatch here
         EqualProc();
-    }
 }
 
 // --- Inside tags ------------------------------------------------------------------------------------------
