@@ -348,6 +348,13 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
              Run(ecSelEditorBottom);
              Type("~");
          }},
+        {"joining a line of bare indentation to the line above", TTextEncoding::Windows1252, Defaults(), " ab\n",
+         [&] {
+             edit.SetCaretXY(TPoint{4, 1});
+             Run(ecLineBreak);
+             Run(ecLineStart);
+             Run(ecDeleteLastChar);
+         }},
     };
     for (const Case& c : cases) {
         edit.SetEncoding(c.encoding);
