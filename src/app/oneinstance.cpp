@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -48,10 +49,17 @@ bool SessionBusAvailable()
     return runtime && std::filesystem::is_socket(std::string(runtime) + "/bus", ec);
 }
 
-void RegisterTypes()
+// The user's session bus with the call's types known; none without one.
+std::optional<QDBusConnection> SessionBus()
 {
+    if (!SessionBusAvailable())
+        return std::nullopt;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return std::nullopt;
     qDBusRegisterMetaType<QList<QByteArray>>();
     qDBusRegisterMetaType<QList<int>>();
+    return bus;
 }
 
 // Answers Open(aay files, ai lines, ai columns, ay standardInput); an empty name is standard input.
@@ -146,12 +154,9 @@ std::string InstanceServiceName(const std::string& display)
 
 bool HandToRunningInstance(const TStartup& startup)
 {
-    if (!SessionBusAvailable())
+    std::optional<QDBusConnection> bus = SessionBus();
+    if (!bus)
         return false;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    RegisterTypes();
     QList<QByteArray> files;
     QList<int> lines;
     QList<int> columns;
@@ -166,20 +171,17 @@ bool HandToRunningInstance(const TStartup& startup)
                                                        QLatin1String(kOpen));
     call << QVariant::fromValue(files) << QVariant::fromValue(lines) << QVariant::fromValue(columns)
          << QByteArray::fromStdString(startup.StandardInput);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage reply = bus->call(call, QDBus::Block, kCallTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 std::unique_ptr<TInstanceService> TInstanceService::Register(TMainFormEditor& window)
 {
-    if (!SessionBusAvailable())
+    std::optional<QDBusConnection> bus = SessionBus();
+    if (!bus)
         return nullptr;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return nullptr;
-    RegisterTypes();
     auto service = std::make_unique<TBusInstanceService>(
-        bus, QString::fromStdString(InstanceServiceName(CurrentDisplay())), window);
+        *bus, QString::fromStdString(InstanceServiceName(CurrentDisplay())), window);
     if (!service->Start())
         return nullptr;
     return service;

@@ -63,10 +63,12 @@ inline bool WaitFor(const std::function<bool()>& condition, int seconds = 30)
     return true;
 }
 
-// A virtual X server on a free display, for as long as the object lives.
-class VirtualDisplay {
+// A server that announces itself with one line on a pipe it is given (its number, its address),
+// running for as long as the object lives. The pipe stays open: some servers end when it closes.
+class AnnouncingServer {
 public:
-    explicit VirtualDisplay(const std::string& log)
+    // The arguments with "{fd}" replaced by the pipe's number.
+    AnnouncingServer(std::vector<std::string> arguments, const std::string& log)
     {
         int fds[2];
         if (::pipe(fds) != 0)
@@ -77,69 +79,64 @@ public:
             const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             ::dup2(out, 1);
             ::dup2(out, 2);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-                     static_cast<char*>(nullptr));
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) {
+                if (const auto at = argument.find("{fd}"); at != std::string::npos)
+                    argument.replace(at, 4, std::to_string(fds[1]));
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            ::execvp(argv[0], argv.data());
             ::_exit(127);
         }
         ::close(fds[1]);
-        // The server writes the number and a line break; the pipe stays open until it is gone.
         reader_ = fds[0];
-        std::string number;
         char c = 0;
         while (::read(reader_, &c, 1) == 1 && c != '\n')
-            number += c;
-        if (!number.empty())
-            name_ = ":" + number;
+            line_ += c;
     }
-    ~VirtualDisplay()
+    ~AnnouncingServer()
     {
         if (pid_ > 0)
             Kill(pid_);
         if (reader_ >= 0)
             ::close(reader_);
     }
-    [[nodiscard]] const std::string& Name() const { return name_; }
+    AnnouncingServer(const AnnouncingServer&) = delete;
+    AnnouncingServer& operator=(const AnnouncingServer&) = delete;
+    [[nodiscard]] const std::string& Line() const { return line_; }
 
 private:
     pid_t pid_ = -1;
     int reader_ = -1;
-    std::string name_;
+    std::string line_;
 };
 
-// A session bus of the test's own, for as long as the object lives.
+// A virtual X server on a free display.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::string& log)
+        : server_({"Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-screen", "0", "1024x768x24"}, log)
+    {
+    }
+    // Empty when the server did not start.
+    [[nodiscard]] std::string Name() const { return server_.Line().empty() ? std::string() : ":" + server_.Line(); }
+
+private:
+    AnnouncingServer server_;
+};
+
+// A session bus of the test's own.
 class PrivateBus {
 public:
     explicit PrivateBus(const std::string& log)
+        : server_({"dbus-daemon", "--session", "--nofork", "--print-address={fd}"}, log)
     {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            ::dup2(out, 2);
-            const std::string fd = "--print-address=" + std::to_string(fds[1]);
-            ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", fd.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char c = 0;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
-            address_ += c;
-        ::close(fds[0]);
     }
-    ~PrivateBus()
-    {
-        if (pid_ > 0)
-            Kill(pid_);
-    }
-    [[nodiscard]] const std::string& Address() const { return address_; }
+    [[nodiscard]] const std::string& Address() const { return server_.Line(); }
 
 private:
-    pid_t pid_ = -1;
-    std::string address_;
+    AnnouncingServer server_;
 };
 
 // Each test with its own display, home, configuration and state folders.
