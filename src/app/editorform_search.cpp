@@ -32,6 +32,15 @@ std::optional<std::string> InDocumentEncoding(const std::string& text, TTextEnco
     return EncodeText(DecodeText(text, TTextEncoding::Utf8), encoding);
 }
 
+// Just behind the last character of the text.
+TPoint EndOfText(const TVorEdit& editor)
+{
+    const std::int32_t last = editor.Lines().Count();
+    if (last == 0)
+        return TPoint{1, 1};
+    return TPoint{static_cast<std::int32_t>(editor.Lines().LineView(last - 1).size()) + 1, last};
+}
+
 // Long enough to read, short enough not to outlive the next few keystrokes.
 constexpr int kStatusMessageMilliseconds = 8000;
 
@@ -128,6 +137,7 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
     // A text the document's encoding cannot hold is in it nowhere.
     const std::optional<std::string> searchText = InDocumentEncoding(state.LastSearchText, encoding);
     std::int32_t found = 0;
+    std::int32_t replaced = 0;
     bool wrapped = false;
     if (searchText) {
         // The confirmation dialog lives for one run, however the run ends.
@@ -141,11 +151,26 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
                            : editor.SearchReplaceText(*searchText, with, runOptions);
         };
         try {
+            const TPoint started = editor.CaretXY();
             found = search(options);
+            replaced = editor.LastReplaceCount();
             // A find that ran out at the end starts over at the other end.
             if (found == 0 && !replace && state.LastWrapAround && searchFromCaret_) {
                 found = search(options + TVorSearchReplaceOptions{TVorSearchReplaceOption::sroEntireScope});
                 wrapped = found != 0;
+            }
+            // A replace from the caret that ran to the end goes on from the top to where it began;
+            // the text before that point did not change.
+            if (replace && state.LastWrapAround && searchFromCaret_ && !inRange && !editor.LastSearchCancelled() &&
+                started != TPoint{1, 1}) {
+                const bool backwardsRun = options.Contains(TVorSearchReplaceOption::sroBackwards);
+                TVorSearchRange rest = backwardsRun ? TVorSearchRange{started, EndOfText(editor)}
+                                                    : TVorSearchRange{TPoint{1, 1}, started};
+                const std::int32_t more = editor.SearchReplaceText(
+                    *searchText, with, options + TVorSearchReplaceOptions{TVorSearchReplaceOption::sroEntireScope}, rest);
+                wrapped = more != 0;
+                found += more;
+                replaced += editor.LastReplaceCount();
             }
         } catch (const EVorSearchError& e) {
             ShowStatusMessage(QString::fromUtf8(e.what()));
@@ -154,9 +179,8 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
         }
     }
     if (replace && found != 0)
-        ShowStatusMessage(editor.LastReplaceCount() == 1
-                              ? QString::fromLatin1(apptext::OneReplacement)
-                              : QString::fromUtf8(Format(apptext::Replacements, editor.LastReplaceCount())));
+        ShowStatusMessage(replaced == 1 ? QString::fromLatin1(apptext::OneReplacement)
+                                        : QString::fromUtf8(Format(apptext::Replacements, replaced)));
     else if (wrapped)
         ShowStatusMessage(QString::fromLatin1(backwards ? apptext::PassedStart : apptext::PassedEnd));
     else if (found != 0)

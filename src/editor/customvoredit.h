@@ -214,6 +214,8 @@ public:
     [[nodiscard]] std::int64_t CountMatches(const std::string& search, TVorSearchReplaceOptions options);
     // How many occurrences the last SearchReplaceText replaced.
     [[nodiscard]] std::int32_t LastReplaceCount() const noexcept { return lastReplaceCount_; }
+    // Whether the user cancelled the last SearchReplaceText at a prompt.
+    [[nodiscard]] bool LastSearchCancelled() const noexcept { return lastSearchCancelled_; }
     // The engine of the last search: ours, or one an override handler put in its place.
     [[nodiscard]] TVorEditSearch* SearchEngine() const noexcept { return searchEngine_; }
     TReplaceTextEvent OnReplaceText;
@@ -560,6 +562,7 @@ private:
                              TVorSearchRange* keptRange);
     std::unique_ptr<TVorRegexSearch> regexEngine_;
     std::int32_t lastReplaceCount_ = 0;
+    bool lastSearchCancelled_ = false;
     std::int32_t SearchIn(const std::string& search, const std::string& replace, TVorSearchReplaceOptions options,
                           TVorSearchRange* keptRange);
     TVorEditSearch* searchEngine_ = nullptr;

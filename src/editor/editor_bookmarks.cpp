@@ -63,9 +63,10 @@ void TCustomVorEdit::GotoBookmark(std::int32_t number)
         return;
     PlaceCaret(TPoint{mark->Char(), mark->Line()}, false);
     if (HasSelection()) {
-        // Quietly: only the caret's move is news.
-        selAnchor_ = CaretXY();
-        selHead_ = CaretXY();
+        // Quietly: only the caret's move is news. The ends keep to the line as every end does,
+        // or a selection drawn from here would start right of the text.
+        selAnchor_ = LimitSelectionEnd(CaretXY());
+        selHead_ = selAnchor_;
         Invalidate();
     }
     EnsureCaretVisible(true);

@@ -93,8 +93,8 @@ void TCustomVorEdit::DeleteLastChar()
             return;
         const std::string_view previous = lines_->LineView(y - 2);
         target = TPoint{static_cast<std::int32_t>(previous.size()) + 1, y - 1};
-        std::string joined = std::string(previous) +
-                             (HasOption(TVorEditorOption::eoTrimTrailingSpaces) ? TrimTrailingBlanks(line) : line);
+        // Trimmed as it is written, so that undo hears of what trimming took.
+        std::string joined = std::string(previous) + line;
         lines_->Delete(y - 1);
         MarksLinesDeleted(y - 1, 1);
         PutLine(y - 2, std::move(joined));

@@ -197,8 +197,10 @@ TVorReplaceAction TCustomVorEdit::TSearchRun::Decide(const std::string& search, 
     TVorReplaceAction action = TVorReplaceAction::raReplace;
     if (prompt_ && edit_.OnReplaceText) {
         action = edit_.AskReplaceAction(search, replace, at.Y, at.X);
-        if (action == TVorReplaceAction::raCancel)
+        if (action == TVorReplaceAction::raCancel) {
+            edit_.lastSearchCancelled_ = true;
             return action;
+        }
     }
     if (action == TVorReplaceAction::raReplaceAll) {
         if (!replaceAll_) {
@@ -252,6 +254,7 @@ std::int32_t TCustomVorEdit::SearchIn(const std::string& search, const std::stri
         searchEngine_ = ownSearchEngine_.get();
     }
     lastReplaceCount_ = 0;
+    lastSearchCancelled_ = false;
     if (search.empty())
         return 0;
     if (options.Contains(O::sroRegularExpression))

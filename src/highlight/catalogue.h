@@ -94,7 +94,10 @@ protected:
     }
 
     // The attribute of the row that publishes the property.
-    [[nodiscard]] THighlighterAttributes* Published(TRow row) const noexcept { return this->RowAttribute(row.index); }
+    [[nodiscard]] THighlighterAttributes* Published(TRow row) const noexcept
+    {
+        return this->AttributeNamed(Derived::kAttributes[row.index].name);
+    }
 
     using TScanningHighlighter<Derived, Kind, Range>::line_;
     using TScanningHighlighter<Derived, Kind, Range>::run_;

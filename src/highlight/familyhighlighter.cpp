@@ -11,12 +11,19 @@ void TFamilyHighlighter::AddRow(std::string_view name, std::uint32_t paints, int
                                 TColor foreground, TColor background)
 {
     THighlighterAttributes* attribute = AddAttribute(std::string(name), style, foreground, background);
-    rows_.push_back(attribute);
     for (std::size_t kind = 0; kind < kindAttributes_.size(); ++kind)
         if ((paints >> kind) & 1U)
             kindAttributes_[kind] = attribute;
     if (role != kNoRole)
         roles_.at(static_cast<std::size_t>(role)) = attribute;
+}
+
+THighlighterAttributes* TFamilyHighlighter::AttributeNamed(std::string_view name) const noexcept
+{
+    for (int i = 0; i < AttributeCount(); ++i)
+        if (THighlighterAttributes* attribute = AttributeAt(i); attribute->Name() == name)
+            return attribute;
+    return nullptr;
 }
 
 THighlighterAttributes* TFamilyHighlighter::DefaultAttribute(int role) const

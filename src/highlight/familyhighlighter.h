@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/enumset.h"
 
@@ -73,8 +72,8 @@ protected:
             AddRow(row.name, row.paints.Bits(), row.role, row.style, row.foreground, row.background);
         BindAttributeChanges();
     }
-    // The attribute of the table's row.
-    [[nodiscard]] THighlighterAttributes* RowAttribute(std::size_t row) const noexcept { return rows_[row]; }
+    // The registered attribute of that name (a row's name), or null.
+    [[nodiscard]] THighlighterAttributes* AttributeNamed(std::string_view name) const noexcept;
 
     // The attribute tokens of the kind are painted with; null for kinds no row paints (the end of line).
     [[nodiscard]] THighlighterAttributes* KindAttribute(int kind) const noexcept
@@ -87,7 +86,6 @@ private:
                 TColor background);
 
     const THighlighterInfo& info_;
-    std::vector<THighlighterAttributes*> rows_;
     // By role (arComment .. arSymbol); null where no row answers it.
     std::array<THighlighterAttributes*, arSymbol + 1> roles_{};
     std::array<THighlighterAttributes*, kMaxKinds> kindAttributes_{};

@@ -293,7 +293,8 @@ std::optional<THighlighterChoice> ByExtension(std::string_view name, const TChoi
     for (const TNamed& row : kExtensions)
         if (lowerName.size() > row.key.size() && lowerName.ends_with(row.key))
             if (auto language = Available(row.language, languages))
-                return THighlighterChoice{std::move(*language), TChoiceRule::crExtension, std::string(row.key)};
+                return THighlighterChoice{std::move(*language), TChoiceRule::crExtension,
+                                          std::string(name.substr(name.size() - row.key.size()))};
     const std::string_view extension = ExtensionOf(name);
     if (extension.empty() || !languages.ByFilter)
         return std::nullopt;

@@ -110,12 +110,13 @@ public:
     [[nodiscard]] const TClassedWord<Kind>* FindRun(const char* p, const TCharTable& chars, TLetterCase letterCase,
                                                     std::int32_t& length, Accept&& accept = {}) const
     {
+        // The letter case chosen once, so that each comparison is a plain call.
+        if (letterCase == TLetterCase::Any)
+            return FindRunBy(
+                p, chars, [](std::string_view word, const char* c) { return SameIgnoringCase(word, c); }, length,
+                accept);
         return FindRunBy(
-            p, chars,
-            [letterCase](std::string_view word, const char* candidate) {
-                return letterCase == TLetterCase::Any ? SameIgnoringCase(word, candidate) : SameChars(word, candidate);
-            },
-            length, accept);
+            p, chars, [](std::string_view word, const char* c) { return SameChars(word, c); }, length, accept);
     }
     // The same, a listed word compared with the run by the language's own rule `same`.
     template <class Same, class Accept = TAnyWord>

@@ -437,5 +437,27 @@ TEST_F(SearchTest, FindAllCountsAndMarksEveryMatch)
     EXPECT_EQ(window->statusBar()->currentMessage(), "1 match");
 }
 
+TEST_F(SearchTest, AReplaceFromTheCaretWrapsAroundToWhereItBegan)
+{
+    TVorEdit& edit = NewDocument("a a\na a");
+    edit.SetCaretXY(TPoint{3, 1});
+    dialogs.modalAnswers.push_back(PressOk({.search = "a", .replace = "bb", .fromCaret = true, .wrapAround = true}));
+    Confirm({TModalResult::mrYesToAll, TModalResult::mrYes});
+    Trigger("actSearchReplace");
+    EXPECT_EQ(edit.Lines().Text(), "bb bb\r\nbb bb\r\n");
+    EXPECT_EQ(questions.size(), 2u) << "one question in each part";
+    EXPECT_EQ(window->statusBar()->currentMessage(), "4 replacements");
+
+    // Cancel ends it where it is.
+    TVorEdit& second = NewDocument("a a a");
+    second.SetCaretXY(TPoint{3, 1});
+    questions.clear();
+    dialogs.modalAnswers.push_back(PressOk({.search = "a", .replace = "c", .fromCaret = true, .wrapAround = true}));
+    Confirm({TModalResult::mrYes, TModalResult::mrCancel});
+    Trigger("actSearchReplace");
+    EXPECT_EQ(second.Lines().Text(), "a c a\r\n");
+    EXPECT_EQ(questions.size(), 2u);
+}
+
 }  // namespace
 }  // namespace vor

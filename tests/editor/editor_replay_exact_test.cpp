@@ -340,6 +340,21 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
              Run(ecUndo);
              Run(ecRedo);
          }},
+        {"typing over a selection drawn from a bookmark right of the line's end", TTextEncoding::Windows1252,
+         Defaults(), "ab\ncd\n", [&] {
+             edit.ProcessCommand(ecSetMarker3, '\0', TCommandData{TPoint{9, 1}});
+             edit.SetCaretAndSelection(TPoint{1, 2}, TPoint{2, 2}, TPoint{1, 2});
+             Run(ecGotoMarker3);
+             Run(ecSelEditorBottom);
+             Type("~");
+         }},
+        {"joining a line of bare indentation to the line above", TTextEncoding::Windows1252, Defaults(), " ab\n",
+         [&] {
+             edit.SetCaretXY(TPoint{4, 1});
+             Run(ecLineBreak);
+             Run(ecLineStart);
+             Run(ecDeleteLastChar);
+         }},
     };
     for (const Case& c : cases) {
         edit.SetEncoding(c.encoding);
