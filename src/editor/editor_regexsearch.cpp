@@ -10,7 +10,6 @@
 #include "editor/searchrun.h"
 #include "search/matchinglines.h"
 #include "search/regexsearch.h"
-#include "text/miscprocs.h"
 
 namespace vor {
 
