@@ -125,6 +125,24 @@ TEST_F(EditorWrap, UpDownHomeAndEndWorkOnRows)
     Press(ecSelUp);
     EXPECT_EQ(State(edit), "alpha beta gamma delta epsilon zeta e<|ta\ns>hort");
 
+    // Through a short row and out again, the caret keeps its cell: past the line's end where the
+    // default options let it, at the end without them.
+    SetState(edit, "alpha beta gamma delta epsilon zeta eta\nab\nabcdefghij|klm");
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{11, 2}));
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{47, 1}));
+    edit.SetOptions(edit.Options().Exclude(TVorEditorOption::eoScrollPastEol));
+    SetState(edit, "alpha beta gamma delta epsilon zeta eta\nab\nabcdefghij|klm");
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{3, 2}));
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{40, 1}));
+    Press(ecDown);
+    Press(ecDown);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{11, 3}));
+    edit.SetOptions(Defaults());
+
     SetState(edit, "alpha beta gamma delta ep|silon zeta eta");
     Press(ecLineStart);
     EXPECT_EQ(edit.CaretXY(), (TPoint{18, 1})) << "the row's start first";

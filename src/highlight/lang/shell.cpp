@@ -184,6 +184,12 @@ void TShellHighlighter::Push(TContext context) noexcept
     openParens_[static_cast<std::size_t>(depth + 1)] = 0;
 }
 
+void TShellHighlighter::SetTop(TContext context) noexcept
+{
+    if (const int depth = Depth(); depth > 0)
+        SetPacked((Packed() & ~(7U << (4 + 3 * (depth - 1)))) | (static_cast<std::uint32_t>(context) << (4 + 3 * (depth - 1))));
+}
+
 void TShellHighlighter::Pop() noexcept
 {
     if (const int depth = Depth(); depth > 0)
@@ -245,6 +251,12 @@ void TShellHighlighter::WordProc()
     run_ += length;
     if (kind != tokNull) {
         tokenKind_ = kind;
+        // Within $(…) the patterns of a case statement end with ')'.
+        const std::string_view word(line_ + start, static_cast<std::size_t>(length));
+        if (word == "case" && Top() == ctxCommand)
+            SetTop(ctxCaseCommand);
+        else if (word == "esac" && Top() == ctxCaseCommand)
+            SetTop(ctxCommand);
         return;
     }
     std::int32_t digits = start;
@@ -440,7 +452,7 @@ void TShellHighlighter::CloseParenProc()
     } else if (Top() == ctxCommand) {
         Pop();
         tokenKind_ = tokVariable;
-    } else {
+    } else {  // also the end of a case pattern
         tokenKind_ = tokSymbol;
     }
 }

@@ -26,7 +26,7 @@ enum class TShellTokenKind : std::uint8_t {
 // The range packs what a line begins inside. Bits 0..1 say which form it has:
 //   0: a stack of nested contexts; bits 2..3 a quote open on top of it (1 '…', 2 $'…'), and from
 //      bit 4 on up to nine contexts of three bits each, outermost first (1 $(…), 2 "…", 3 `…`,
-//      4 ${…}); 0 is code at the top level;
+//      4 ${…}, 5 $(…) with a case statement open in it); 0 is code at the top level;
 //   1 or 2: the body of a here-document whose text is expanded (1) or taken literally (2); bit 2
 //      set when tabs before the end word are dropped (<<-), bits 8..31 the end word's hash.
 enum class TShellRange : std::int32_t { rngCode = 0 };
@@ -62,7 +62,15 @@ public:
 private:
     static const TDispatchTable kDispatch;
 
-    enum TContext : std::uint8_t { ctxNone = 0, ctxCommand = 1, ctxDoubleQuote = 2, ctxBacktick = 3, ctxParameter = 4 };
+    // ctxCaseCommand: a $(…) in which a case statement is open, so that ')' ends a pattern.
+    enum TContext : std::uint8_t {
+        ctxNone = 0,
+        ctxCommand = 1,
+        ctxDoubleQuote = 2,
+        ctxBacktick = 3,
+        ctxParameter = 4,
+        ctxCaseCommand = 5,
+    };
     enum TQuote : std::uint8_t { quoteNone = 0, quoteSingle = 1, quoteAnsi = 2 };
 
     [[nodiscard]] std::uint32_t Packed() const noexcept { return static_cast<std::uint32_t>(range_); }
@@ -74,6 +82,7 @@ private:
     void SetOpenQuote(TQuote quote) noexcept { SetPacked((Packed() & ~0xCU) | (static_cast<std::uint32_t>(quote) << 2)); }
     void Push(TContext context) noexcept;
     void Pop() noexcept;
+    void SetTop(TContext context) noexcept;
     // Parentheses opened and not yet closed in the innermost context, on this line.
     [[nodiscard]] int& OpenParens() noexcept { return openParens_[static_cast<std::size_t>(Depth())]; }
 

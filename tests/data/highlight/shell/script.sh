@@ -39,3 +39,7 @@ cat <<END
 END 
   END
 END
+kind=$(case "$1" in
+  a|b) echo ab ;;
+  (c) echo c ;;
+esac) after
