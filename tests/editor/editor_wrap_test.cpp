@@ -196,5 +196,24 @@ TEST_F(EditorWrap, TheWindowScrollsByRowsToTheCaret)
     EXPECT_GT(edit.ScreenRows(0, 200).size(), 70U);
 }
 
+TEST_F(EditorWrap, DragSelectingBelowTheWindowScrollsByRows)
+{
+    edit.SetWordWrap(true);
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "row" + std::to_string(100 + i) + " abcdefghijklm ";
+    edit.Lines().SetText(text);  // one line of 40 rows of 21 bytes
+    edit.MouseDown(TMouseButton::mbLeft, ssLeft, 32 + 1, 3);
+    const std::int32_t below = host.height + 20;
+    edit.MouseMove(ssLeft, 32 + 8 * 3 + 1, below);
+    ASSERT_TRUE(host.timer);
+    host.pointer = TPoint{32 + 8 * 3 + 1, below};
+    edit.DragScrollTimer();
+    EXPECT_EQ(edit.TopRow(), 2) << "two rows per tick this far out";
+    EXPECT_EQ(edit.CaretXY(), (TPoint{26 * 21 + 4, 1})) << "the pointer's column on the last row shown";
+    EXPECT_EQ(edit.SelAnchor(), (TPoint{1, 1}));
+    edit.MouseUp(TMouseButton::mbLeft, ssNone, 32 + 1, 3);
+}
+
 }  // namespace
 }  // namespace vor::testing
