@@ -10,7 +10,7 @@ packages=(
   libpcre2-dev libutf8proc-dev libeditorconfig-dev libxxhash-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool dbus at-spi2-core python3-pyatspi
-  appstream desktop-file-utils poppler-utils
+  appstream desktop-file-utils poppler-utils groff-base file
 )
 
 missing=()

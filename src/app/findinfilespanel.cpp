@@ -171,6 +171,22 @@ TFindInFilesPanel::TFindInFilesPanel(QWidget* parent, std::function<void(const s
 
 TFindInFilesPanel::~TFindInFilesPanel() { JoinWorker(); }
 
+void TFindInFilesPanel::keyPressEvent(QKeyEvent* event)
+{
+    // Escape, which none of the fields takes, gives the keyboard back to the document, as
+    // leaving a find bar does.
+    if (event->key() == Qt::Key_Escape) {
+        const std::shared_ptr<IEditorDocument> document = returnTo_.lock();
+        auto* editor = dynamic_cast<TEditor*>(document.get());
+        if (editor != nullptr && editor->Form() != nullptr) {
+            editor->Form()->VorEditorWidget().setFocus();
+            event->accept();
+            return;
+        }
+    }
+    QDockWidget::keyPressEvent(event);
+}
+
 void TFindInFilesPanel::SetSearchText(const QString& text) { cbFind_->setEditText(text); }
 
 void TFindInFilesPanel::SetFolder(const QString& folder)
@@ -219,6 +235,9 @@ QString TFindInFilesPanel::Progress() const { return lblProgress_->text(); }
 
 void TFindInFilesPanel::FocusSearchText()
 {
+    // The document to go back to: the one the panel was called from.
+    if (ActiveDocument)
+        returnTo_ = ActiveDocument;
     cbFind_->setFocus();
     cbFind_->lineEdit()->selectAll();
 }
@@ -433,6 +452,7 @@ void TFindInFilesPanel::OpenResult(QTreeWidgetItem* item)
     if (editor == nullptr || editor->Form() == nullptr)
         return;
     editor->BringToFront();
+    returnTo_ = document;
     TVorEdit& edit = editor->Form()->VorEditor();
     const auto line = static_cast<std::int32_t>(
         std::min<qlonglong>(item->data(0, rrLine).toLongLong(), std::max(edit.Lines().Count(), 1)));

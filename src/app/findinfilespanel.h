@@ -57,7 +57,11 @@ public:
     [[nodiscard]] QTreeWidget& Results() const noexcept { return *twResults_; }
     // Opens the document of a result row at its match, the match selected.
     void OpenResult(QTreeWidgetItem* item);
+    // Puts the keyboard in the search text; Escape later goes back to the active document.
     void FocusSearchText();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct TShownHit;
@@ -95,6 +99,8 @@ private:
     std::int64_t tooComplex_ = 0;
     // The open documents a run searched, for opening their results.
     std::vector<std::weak_ptr<IEditorDocument>> documents_;
+    // Where Escape sends the keyboard.
+    std::weak_ptr<IEditorDocument> returnTo_;
 };
 
 }  // namespace vor

@@ -11,8 +11,10 @@
 
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/desktoprecent.h"
 #include "app/documentintfs.h"
 #include "app/editorfactory.h"
+#include "app/oneinstance.h"
 #include "app/qtdialogservices.h"
 #include "app/qtstrings.h"
 #include "app/searchstate.h"
@@ -85,9 +87,16 @@ int main(int argc, char* argv[])
         // No display name: the platform would append it to every window's caption.
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vormelin")));
 
+        // A second start gives its files to the window already running and is done.
+        if (!commandLine.NewWindow && HandToRunningInstance(startup))
+            return 0;
+        RecentlyUsedFile = DefaultRecentlyUsedFile();
         const std::string settingsFile = SettingsFilePath(QStringToFileName(QApplication::applicationFilePath()));
         {
             TWorkbookMainForm mainForm(dialogs, settingsFile, std::move(startup));
+            // A window started on its own stays its own: later starts do not hand their files to it.
+            const std::unique_ptr<TInstanceService> service =
+                commandLine.NewWindow ? nullptr : TInstanceService::Register(mainForm);
             mainForm.show();
             result = QApplication::exec();
         }

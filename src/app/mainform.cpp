@@ -221,6 +221,14 @@ bool TMainFormEditor::ReopenSession()
     return opened > 0;
 }
 
+void TMainFormEditor::RaiseWindow()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 void TMainFormEditor::RememberSession()
 {
     session_.Pages.clear();

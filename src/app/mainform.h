@@ -45,6 +45,8 @@ public:
     // The command line's files; without any, on the program's own start, the last session or
     // one untitled document.
     void OpenStartFiles();
+    // Brings the window over the others, as a later start asks.
+    void RaiseWindow();
     // Takes the open pages as the session to write; called before the documents close.
     void RememberSession();
     [[nodiscard]] const TSession& Session() const noexcept { return session_; }

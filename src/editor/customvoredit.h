@@ -654,6 +654,9 @@ private:
     [[nodiscard]] TPoint WrappedPositionToPixel(TPoint position) const;
     bool wordWrap_ = false;
     std::int32_t topRow_ = 0;
+    // Where the last move by rows left the caret, and the cell it was after.
+    TPoint rowMoveEnd_;
+    std::int64_t rowMoveCell_ = 0;
     mutable TWrapRows wrapRows_;
 
     // ---- the caret's place (editor_caretlook.cpp) ----

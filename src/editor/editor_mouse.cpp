@@ -130,7 +130,12 @@ void TCustomVorEdit::DragScrollTimer()
         PlaceCaret(TPoint{column, p.Y}, true);
         SetSelHead(CaretXY());
     }
-    if (scrollDeltaY_ != 0) {
+    if (scrollDeltaY_ != 0 && wordWrap_) {
+        // By rows: the pointer's column on the window's first or last row.
+        ScrollRows(scrollDeltaY_ * (host_->ShiftKeyHeld() ? visibleLines_ : 1));
+        PlaceCaret(PixelToPosition(pointer.X, scrollDeltaY_ > 0 ? (visibleLines_ - 1) * lineHeight_ : 0), true);
+        SetSelHead(CaretXY());
+    } else if (scrollDeltaY_ != 0) {
         SetTopLine(topLine_ + scrollDeltaY_ * (host_->ShiftKeyHeld() ? visibleLines_ : 1));
         const std::int32_t line = topLine_ + (scrollDeltaY_ > 0 ? visibleLines_ - 1 : 0);
         PlaceCaret(TPoint{p.X, line}, true);

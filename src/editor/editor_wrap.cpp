@@ -212,8 +212,9 @@ void TCustomVorEdit::MoveCaretRows(std::int32_t dy, bool extend)
     const TPoint caret = CaretXY();
     std::int32_t row = TWrapRows::RowOf(WrappedRows(caretY_, caretX_), caretX_);
     const TScreenRow from = ScreenRowAt(caretY_, row);
-    // The caret keeps its cell within the row.
-    const std::int64_t cell = CellsInRow(TextOf(*lines_, caretY_), from, caretX_, tabWidth_, encoding_) + from.Indent;
+    // The caret keeps its cell within the row, also through shorter rows while it only goes up and down.
+    const std::int64_t cell = caret == rowMoveEnd_ ? rowMoveCell_
+                                                   : CellsInRow(TextOf(*lines_, caretY_), from, caretX_, tabWidth_, encoding_) + from.Indent;
     std::int32_t line = caretY_;
     for (; dy > 0 && NextRow(line, row); --dy) {
     }
@@ -226,6 +227,8 @@ void TCustomVorEdit::MoveCaretRows(std::int32_t dy, bool extend)
     const std::int32_t desired = desiredColumn_;
     MoveCaretAndSelection(caret, TPoint{std::max(x, to.Column), line}, extend);
     desiredColumn_ = desired;
+    rowMoveEnd_ = CaretXY();
+    rowMoveCell_ = cell;
 }
 
 bool TCustomVorEdit::MoveToRowEdge(bool end, bool extend)

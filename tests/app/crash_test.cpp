@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/realprogram.h"
 #include "support/tempdir.h"
 
 namespace vor {
@@ -25,122 +26,8 @@ using testing::TempDir;
 using testing::WriteFile;
 namespace fs = std::filesystem;
 
-bool Installed(const std::string& program)
-{
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Starts a program with these extra environment variables; its output goes to log.
-pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            const std::string& log)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        for (const std::string& setting : environment)
-            ::putenv(const_cast<char*>(setting.c_str()));
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-void Kill(pid_t pid)
-{
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-}
-
-bool WaitFor(const std::function<bool()>& condition, int seconds = 30)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
-
-// A virtual X server on a free display, for as long as the object lives.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const std::string& log)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            ::dup2(out, 1);
-            ::dup2(out, 2);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        // The server writes the number and a line break; the pipe stays open until it is gone.
-        reader_ = fds[0];
-        std::string number;
-        char c = 0;
-        while (::read(reader_, &c, 1) == 1 && c != '\n')
-            number += c;
-        if (!number.empty())
-            name_ = ":" + number;
-    }
-    ~VirtualDisplay()
-    {
-        if (pid_ > 0)
-            Kill(pid_);
-        if (reader_ >= 0)
-            ::close(reader_);
-    }
-    [[nodiscard]] const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    int reader_ = -1;
-    std::string name_;
-};
-
-class CrashTest : public ::testing::Test {
+class CrashTest : public RealWindowTest {
 protected:
-    void SetUp() override
-    {
-        if (!Installed("Xvfb") || !Installed("xdotool"))
-            GTEST_SKIP() << "needs Xvfb and xdotool";
-        display_ = std::make_unique<VirtualDisplay>(dir.File("xvfb.log"));
-        if (display_->Name().empty())
-            GTEST_SKIP() << "no virtual display";
-        environment = {"DISPLAY=" + display_->Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + dir.Path(),
-                       "XDG_STATE_HOME=" + dir.File("state"), "XDG_CONFIG_HOME=" + dir.File("config")};
-    }
-
-    // Runs the keyboard robot on the virtual display; false when it failed or timed out.
-    bool Robot(const std::string& arguments) const
-    {
-        const std::string command =
-            "DISPLAY=" + display_->Name() + " timeout 30 xdotool " + arguments + " >>" + dir.File("xdotool.log") + " 2>&1";
-        return std::system(command.c_str()) == 0;
-    }
-    // Gives the keyboard to the first window whose title matches.
-    bool FocusWindow(const std::string& title) const
-    {
-        return Robot("search --sync --onlyvisible --name '" + title + "' windowfocus --sync");
-    }
-
-    // Lets the program take in the focus it was given before keys arrive.
-    static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
-
     // The text a complete description in the recovery folder names: what the next start offers.
     // A text written but not yet described is not kept yet.
     std::string KeptText() const
@@ -159,10 +46,6 @@ protected:
         }
         return {};
     }
-
-    TempDir dir;
-    std::unique_ptr<VirtualDisplay> display_;
-    std::vector<std::string> environment;
 };
 
 TEST_F(CrashTest, AKilledProgramsUnsavedTextComesBackAtTheNextStart)

@@ -8,11 +8,13 @@
 
 #include <sys/stat.h>
 
+#include <QTest>
 #include <QTreeWidget>
 
 #include "app/filesearch.h"
 #include "app/findinfilespanel.h"
 #include "app/mainform.h"
+#include "qt/voreditwidget.h"
 
 namespace vor {
 namespace {
@@ -227,6 +229,25 @@ TEST_F(FindInFilesTest, HostileFilesAreSkippedAndOddNamesOpen)
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Editor(0).GetFileName(), name);
     EXPECT_EQ(Edit(0).SelFirst(), (TPoint{1, 2}));
+}
+
+TEST_F(FindInFilesTest, EscapeGivesTheKeyboardBackToTheDocument)
+{
+    window->OpenDocumentFile({});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    Editor(0).Form()->VorEditorWidget().setFocus();
+    Flush();
+    Idle();
+    window->Action("actSearchFindInFiles")->trigger();
+    Flush();
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(panel->isAncestorOf(field));
+    // Through the window, as a real key comes, so that shortcuts see it.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    Flush();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&Editor(0).Form()->VorEditorWidget()));
 }
 
 }  // namespace

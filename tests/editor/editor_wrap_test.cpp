@@ -125,6 +125,24 @@ TEST_F(EditorWrap, UpDownHomeAndEndWorkOnRows)
     Press(ecSelUp);
     EXPECT_EQ(State(edit), "alpha beta gamma delta epsilon zeta e<|ta\ns>hort");
 
+    // Through a short row and out again, the caret keeps its cell: past the line's end where the
+    // default options let it, at the end without them.
+    SetState(edit, "alpha beta gamma delta epsilon zeta eta\nab\nabcdefghij|klm");
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{11, 2}));
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{47, 1}));
+    edit.SetOptions(edit.Options().Exclude(TVorEditorOption::eoScrollPastEol));
+    SetState(edit, "alpha beta gamma delta epsilon zeta eta\nab\nabcdefghij|klm");
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{3, 2}));
+    Press(ecUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{40, 1}));
+    Press(ecDown);
+    Press(ecDown);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{11, 3}));
+    edit.SetOptions(Defaults());
+
     SetState(edit, "alpha beta gamma delta ep|silon zeta eta");
     Press(ecLineStart);
     EXPECT_EQ(edit.CaretXY(), (TPoint{18, 1})) << "the row's start first";
@@ -176,6 +194,25 @@ TEST_F(EditorWrap, TheWindowScrollsByRowsToTheCaret)
     host.width = 32 + 8 * 10;
     edit.SizeChanged();
     EXPECT_GT(edit.ScreenRows(0, 200).size(), 70U);
+}
+
+TEST_F(EditorWrap, DragSelectingBelowTheWindowScrollsByRows)
+{
+    edit.SetWordWrap(true);
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "row" + std::to_string(100 + i) + " abcdefghijklm ";
+    edit.Lines().SetText(text);  // one line of 40 rows of 21 bytes
+    edit.MouseDown(TMouseButton::mbLeft, ssLeft, 32 + 1, 3);
+    const std::int32_t below = host.height + 20;
+    edit.MouseMove(ssLeft, 32 + 8 * 3 + 1, below);
+    ASSERT_TRUE(host.timer);
+    host.pointer = TPoint{32 + 8 * 3 + 1, below};
+    edit.DragScrollTimer();
+    EXPECT_EQ(edit.TopRow(), 2) << "two rows per tick this far out";
+    EXPECT_EQ(edit.CaretXY(), (TPoint{26 * 21 + 4, 1})) << "the pointer's column on the last row shown";
+    EXPECT_EQ(edit.SelAnchor(), (TPoint{1, 1}));
+    edit.MouseUp(TMouseButton::mbLeft, ssNone, 32 + 1, 3);
 }
 
 }  // namespace
