@@ -7,6 +7,7 @@
 
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
+#include "app/desktoprecent.h"
 #include "app/editorform.h"
 #include "app/filenames.h"
 #include "app/indentstyle.h"
@@ -158,11 +159,14 @@ void TEditor::LoadFile(const std::string& fileName)
         throw;
     }
     editor.SetEncoding(encoding);
-    AdoptIndentStyle(form_->VorEditor());
+    AdoptIndentStyle(form_->VorEditor(), fileName);
     if (!fileName.empty()) {
         form_->RememberDiskFile(identity);
         form_->RememberDiskText();
         form_->MentionKeptCopies();
+        // A name of a missing file is no file the desktop could open again.
+        if (std::filesystem::exists(fileName, ec))
+            NoteRecentlyUsed(fileName);
     }
     refresh();
 }

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/desktoprecent.h"
 #include "app/appdialogs.h"
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
@@ -229,6 +230,7 @@ bool TEditorForm::WriteDocumentFile()
     RememberDiskFile(ReadFileIdentity(document_->FileName()));
     RememberDiskText();
     VorEditor().MarkSaved();
+    NoteRecentlyUsed(document_->FileName());
     return true;
 }
 

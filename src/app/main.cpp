@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/desktoprecent.h"
 #include "app/documentintfs.h"
 #include "app/editorfactory.h"
 #include "app/oneinstance.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[])
         // A second start gives its files to the window already running and is done.
         if (!commandLine.NewWindow && HandToRunningInstance(startup))
             return 0;
+        RecentlyUsedFile = DefaultRecentlyUsedFile();
         const std::string settingsFile = SettingsFilePath(QStringToFileName(QApplication::applicationFilePath()));
         {
             TWorkbookMainForm mainForm(dialogs, settingsFile, std::move(startup));
