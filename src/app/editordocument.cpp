@@ -159,7 +159,7 @@ void TEditor::LoadFile(const std::string& fileName)
         throw;
     }
     editor.SetEncoding(encoding);
-    AdoptIndentStyle(form_->VorEditor());
+    AdoptIndentStyle(form_->VorEditor(), fileName);
     if (!fileName.empty()) {
         form_->RememberDiskFile(identity);
         form_->RememberDiskText();

@@ -33,7 +33,7 @@ void TEditor::LoadText(std::string_view bytes)
     std::istringstream stream{std::string(bytes)};
     editor.Lines().LoadFromStream(stream);
     editor.SetEncoding(editor.Lines().LoadedEncoding());
-    AdoptIndentStyle(editor);
+    AdoptIndentStyle(editor, {});
     editor.SetModified(!bytes.empty());
 }
 

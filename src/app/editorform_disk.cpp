@@ -226,7 +226,7 @@ void TEditorForm::ReplaceTextFromDisk()
     if (disk.Count() == 0 && editor.Lines().Count() == 1)
         editor.Lines().Delete(0);
     editor.SetSelectionMode(mode);
-    AdoptIndentStyle(editor);
+    AdoptIndentStyle(editor, document_->FileName());
     const std::int32_t lastLine = std::max(editor.Lines().Count(), 1);
     editor.SetTopLine(std::min(topLine, lastLine));
     editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
@@ -256,7 +256,7 @@ void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& iden
     const std::int32_t topLine = editor.TopLine();
     editor.Lines().LoadFromFile(document_->FileName());
     editor.SetEncoding(encoding);
-    AdoptIndentStyle(editor);
+    AdoptIndentStyle(editor, document_->FileName());
     editor.SetModified(false);
     const std::int32_t lastLine = std::max(editor.Lines().Count(), 1);
     editor.SetTopLine(std::min(topLine, lastLine));

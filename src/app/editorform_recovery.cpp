@@ -40,7 +40,7 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
     }
     TVorEdit& editor = VorEditor();
     editor.Lines().LoadFromFile(kept.TextPath);
-    AdoptIndentStyle(editor);
+    AdoptIndentStyle(editor, kept.FileName);
     // Descriptions of earlier versions name no encoding: the bytes tell.
     editor.SetEncoding(EncodingNamed(kept.Encoding).value_or(editor.Lines().LoadedEncoding()));
     document_->fileName_ = kept.FileName;

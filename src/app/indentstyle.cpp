@@ -1,7 +1,10 @@
 #include "app/indentstyle.h"
 
 #include <cstdint>
+#include <map>
+#include <string_view>
 
+#include "app/editorconfigrules.h"
 #include "editor/customvoredit.h"
 #include "text/stringlist.h"
 
@@ -23,9 +26,37 @@ bool IndentedWithTabs(const TVorEditStringList& lines) noexcept
     return tabs > blanks;
 }
 
-void AdoptIndentStyle(TCustomVorEdit& editor)
+std::int32_t DetectedIndentWidth(const TVorEditStringList& lines) noexcept
 {
-    const bool tabs = IndentedWithTabs(editor.Lines());
+    std::map<std::size_t, std::int64_t> steps;
+    std::size_t previous = 0;
+    for (std::int32_t i = 0; i < lines.Count(); ++i) {
+        const std::string_view line = lines.LineView(i);
+        const std::size_t indent = line.find_first_not_of(' ');
+        // Blank lines say nothing, and lines indented with tabs have no width in blanks.
+        if (indent == std::string_view::npos || line[indent] == '\t')
+            continue;
+        if (indent > previous)
+            ++steps[indent - previous];
+        previous = indent;
+    }
+    std::size_t common = 0;
+    std::int64_t count = 0;
+    for (const auto& [step, times] : steps) {
+        if (times > count) {
+            common = step;
+            count = times;
+        }
+    }
+    return common == 2 || common == 3 || common == 4 || common == 8 ? static_cast<std::int32_t>(common) : 0;
+}
+
+void AdoptIndentStyle(TCustomVorEdit& editor, const std::string& fileName)
+{
+    const TEditorConfigRules rules = EditorConfigRulesFor(fileName);
+    if (rules.TabWidth)
+        editor.SetTabWidth(*rules.TabWidth);
+    const bool tabs = rules.IndentWithTabs.value_or(IndentedWithTabs(editor.Lines()));
     TVorEditorOptions options = editor.Options();
     // Smart tabs would align with blanks under the words of the line above, so they go as well.
     for (const TVorEditorOption option : {TVorEditorOption::eoTabsToSpaces, TVorEditorOption::eoSmartTabs}) {
@@ -35,6 +66,8 @@ void AdoptIndentStyle(TCustomVorEdit& editor)
             options.Include(option);
     }
     editor.SetOptions(options);
+    // A tab is one level where the text is indented with tabs.
+    editor.SetIndentWidth(tabs ? 0 : rules.IndentSize.value_or(DetectedIndentWidth(editor.Lines())));
 }
 
 }  // namespace vor

@@ -1,6 +1,7 @@
 // The editor control: one class whose operations are split over the editor_*.cpp files by concern.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -251,6 +252,10 @@ public:
     [[nodiscard]] TTextEncoding Encoding() const noexcept { return encoding_; }
     void SetEncoding(TTextEncoding value);
     void SetTabWidth(std::int32_t value);
+    // The blanks one indent level takes where indentation is made of blanks (Tab, block indent
+    // and unindent); 0 lets it follow TabWidth.
+    [[nodiscard]] std::int32_t IndentWidth() const noexcept { return indentWidth_; }
+    void SetIndentWidth(std::int32_t value) noexcept { indentWidth_ = std::clamp(value, 0, 256); }
     [[nodiscard]] std::int32_t MaxUndo() const noexcept { return undoList_->MaxUndo(); }
     void SetMaxUndo(std::int32_t value);
     [[nodiscard]] std::int32_t ExtraLineSpacing() const noexcept { return extraLineSpacing_; }
@@ -514,6 +519,7 @@ protected:
     void RedoChange(const TVorEditUndoItem& item);
 
 private:
+    [[nodiscard]] std::int32_t IndentStep() const noexcept { return indentWidth_ > 0 ? indentWidth_ : tabWidth_; }
     void AddOrRemoveHighlighterHook(bool add);
     // ---- mouse (editor_mouse.cpp) ----
     void ShowScrollHint(std::int32_t trackPosition);
@@ -581,6 +587,7 @@ private:
     std::int32_t maxLeftChar_ = 1024;
     std::int32_t maxLeftCharCeiling_ = 32767;
     std::int32_t tabWidth_ = 8;
+    std::int32_t indentWidth_ = 0;
     TTextEncoding encoding_ = TTextEncoding::Windows1252;
     bool insertMode_ = true;
     bool readOnly_ = false;

@@ -63,8 +63,8 @@ void TCustomVorEdit::BlockIndent()
     const TPoint caret = CaretXY();
     const bool spaces = HasOption(TVorEditorOption::eoTabsToSpaces);
     const std::int32_t lastLine = last.X == 1 ? last.Y - 1 : last.Y;
-    const std::int32_t caretX = last.X == 1 ? 1 : caret.X + (spaces ? tabWidth_ : 1);
-    const std::string unit = spaces ? std::string(static_cast<std::size_t>(tabWidth_), ' ') : std::string("\t");
+    const std::int32_t caretX = last.X == 1 ? 1 : caret.X + (spaces ? IndentStep() : 1);
+    const std::string unit = spaces ? std::string(static_cast<std::size_t>(IndentStep()), ' ') : std::string("\t");
     const auto width = static_cast<std::int32_t>(unit.size());
     std::string text = unit;
     for (std::int32_t y = first.Y + 1; y <= lastLine; ++y)
@@ -93,7 +93,7 @@ void TCustomVorEdit::BlockUnindent()
     std::string removed;
     for (std::int32_t y = first.Y; y <= lastLine; ++y) {
         const std::string_view line = lines_->LineView(y - 1);
-        const std::int32_t count = UnindentWidth(line, tabWidth_);
+        const std::int32_t count = UnindentWidth(line, IndentStep());
         if (y > first.Y)
             removed += "\r\n";
         removed += line.substr(0, static_cast<std::size_t>(count));
@@ -184,7 +184,7 @@ void TCustomVorEdit::TabKey()
         }
     }
     if (distance == 0)
-        distance = spaces ? tabWidth_ - (caretX_ - 1) % tabWidth_ : tabWidth_;
+        distance = spaces ? IndentStep() - (caretX_ - 1) % IndentStep() : tabWidth_;
 
     TUndoBlock block(*undoList_);
     if (HasSelection())
@@ -236,7 +236,7 @@ void TCustomVorEdit::BackTabKey()
     const auto at = [&line](std::int32_t column) { return line[static_cast<std::size_t>(column - 1)]; };
     if (target == x) {
         // Column 1 has no tab stop before it to walk back to.
-        const std::int32_t stop = std::max((x - 2) / tabWidth_ * tabWidth_ + 1, 1);
+        const std::int32_t stop = std::max((x - 2) / IndentStep() * IndentStep() + 1, 1);
         while (target > stop && (beyond(target - 1) || at(target - 1) == ' '))
             --target;
         // A tab left of the caret is one step back by itself.

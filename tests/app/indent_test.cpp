@@ -2,9 +2,13 @@
 // with tabs, blanks elsewhere.
 #include "app/diskfixture.h"
 
+#include <filesystem>
+
 #include <QTest>
 
+#include "app/indentstyle.h"
 #include "qt/voreditwidget.h"
+#include "text/stringlist.h"
 
 namespace vor {
 namespace {
@@ -60,7 +64,7 @@ TEST_F(IndentTest, TabAndAutoIndentInsertWhatTheFileIsIndentedWith)
         {"blanks: enter at a line's end", kBlanks, {14, 3}, "\nx", 4, "    x"},
         {"blanks: enter inside a line", kBlanks, {12, 3}, "\n", 4, "    0;"},
         {"blanks: tab after text", kBlanks, {14, 3}, "\tx", 3, "    return 0;   x"},
-        {"mostly blanks: tab", kMostlyBlanks, {1, 1}, "\tx", 1, "        x"},
+        {"mostly blanks: tab at its two-blank width", kMostlyBlanks, {1, 1}, "\tx", 1, "  x"},
         {"new document: tab", nullptr, {1, 1}, "\tx", 1, "        x"},
     };
     for (const TIndentRow& row : rows) {
@@ -75,6 +79,87 @@ TEST_F(IndentTest, TabAndAutoIndentInsertWhatTheFileIsIndentedWith)
         Edit(0).SetCaretXY(row.caret);
         Type(0, row.keys);
         EXPECT_EQ(Edit(0).Lines().Get(row.line - 1), row.expected);
+        Edit(0).SetModified(false);
+        Doc(0)->CloseDocument();
+        Flush();
+    }
+}
+
+TEST(IndentWidth, IsTheMostCommonStepBetweenIndentLevels)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        std::int32_t width;
+    } rows[] = {
+        {"two", "a\n  b\n    c\n  d\n", 2},
+        {"four, a dedent of two levels between", "def f():\n    if x:\n        y\nz\n    w\n", 4},
+        {"eight", "a\n        b\n                c\n", 8},
+        {"three", "a\n   b\n      c\n", 3},
+        {"mixed: the most common wins", "a\n    b\n      c\nd\n    e\n", 4},
+        {"a step of five is no width", "a\n     b\nc\n     d\n", 0},
+        {"tabs only", "a\n\tb\n\t\tc\n", 0},
+        {"no indentation", "a\nb\n", 0},
+        {"blank lines between levels are skipped", "a\n\n  b\n   \n    c\n", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TVorEditStringList lines;
+        lines.SetText(row.text);
+        EXPECT_EQ(DetectedIndentWidth(lines), row.width);
+    }
+}
+
+TEST_F(IndentTest, AFourBlankScriptIndentsAndUnindentsByFour)
+{
+    const std::string name = Path("tool.py");
+    WriteFile(name, "def f():\n    if x:\n        return 1\n");
+    window->OpenDocumentFile(name);
+    // Past the lines above, so smart tabs find no word to align with: to the next stop of four.
+    Edit(0).SetCaretXY(TPoint{10, 2});
+    Type(0, "\t#");
+    EXPECT_EQ(Edit(0).Lines().Get(1), "    if x:   #");
+    Edit(0).SetCaretAndSelection(TPoint{1, 2}, TPoint{1, 1}, TPoint{1, 3});
+    Edit(0).ProcessCommand(ecBlockIndent, '\0');
+    EXPECT_EQ(Edit(0).Lines().Get(0), "    def f():");
+    EXPECT_EQ(Edit(0).Lines().Get(1), "        if x:   #");
+    Edit(0).ProcessCommand(ecBlockUnindent, '\0');
+    Edit(0).ProcessCommand(ecBlockUnindent, '\0');
+    EXPECT_EQ(Edit(0).Lines().Get(0), "def f():");
+    EXPECT_EQ(Edit(0).Lines().Get(1), "if x:   #");
+}
+
+// Sections nearer the file win, a later section wins over an earlier one in the same file, and a
+// root file ends the search upward; what is set wins over what the text shows.
+TEST_F(IndentTest, EditorConfigWinsOverTheText)
+{
+    std::filesystem::create_directories(Path("top/project/src"));
+    WriteFile(Path("top/.editorconfig"), "[*]\nindent_style = tab\n");
+    WriteFile(Path("top/project/.editorconfig"),
+              "root = true\n[*]\nindent_style = space\nindent_size = 3\n"
+              "[*.{c,h}]\nindent_size = 2\ntab_width = 4\n[Makefile]\nindent_style = tab\n");
+    WriteFile(Path("top/project/src/.editorconfig"), "[lib/**.c]\nindent_size = 8\n");
+    const char* fourBlanks = "a\n    b\n        c\n";
+    const struct {
+        const char* file;
+        const char* text;
+        const char* typed;  // Tab at the start of the first line, where smart tabs find nothing
+    } rows[] = {
+        {"top/project/src/main.c", fourBlanks, "  "},
+        {"top/project/src/lib/util.c", fourBlanks, "        "},
+        {"top/project/notes.txt", fourBlanks, "   "},
+        {"top/project/Makefile", fourBlanks, "\t"},
+        // The root file keeps top/.editorconfig's tabs away; outside the project they hold.
+        {"top/other.txt", fourBlanks, "\t"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        std::filesystem::create_directories(std::filesystem::path(Path(row.file)).parent_path());
+        WriteFile(Path(row.file), row.text);
+        window->OpenDocumentFile(Path(row.file));
+        ASSERT_EQ(Count(), 1);
+        Type(0, "\t");
+        EXPECT_EQ(Edit(0).Lines().Get(0), std::string(row.typed) + "a");
         Edit(0).SetModified(false);
         Doc(0)->CloseDocument();
         Flush();
