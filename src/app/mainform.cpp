@@ -189,6 +189,8 @@ void TMainFormEditor::OpenStartFiles()
 
 bool TMainFormEditor::ReopenSession()
 {
+    // Long enough to be read; the caret's panel comes back after it.
+    constexpr int kSessionMessageMs = 10000;
     std::shared_ptr<IEditorDocument> active;
     int opened = 0;
     int gone = 0;
@@ -217,7 +219,8 @@ bool TMainFormEditor::ReopenSession()
         active->BringToFront();
     if (gone > 0)
         statusBar()->showMessage(QString::fromStdString(gone == 1 ? std::string(apptext::OneSessionFileGone)
-                                                                  : Format(apptext::SessionFilesGone, gone)));
+                                                                  : Format(apptext::SessionFilesGone, gone)),
+                                 kSessionMessageMs);
     return opened > 0;
 }
 

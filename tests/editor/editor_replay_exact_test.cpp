@@ -253,7 +253,7 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
          }},
         {"a case change right of the line's end, overwriting", TTextEncoding::Utf8,
          Defaults().Exclude(Opt::eoTrimTrailingSpaces),
-         "\xFF((\n\na \xF0\x9F\x98\x80b\xC3\xA9\t\xF0\x9F\x98\x80((\n",
+         "\xFF((\n\na \xF0\x9F\x98\x80" "b\xC3\xA9\t\xF0\x9F\x98\x80((\n",
          [&] {
              edit.SetInsertMode(false);
              Run(ecSelPageRight);
