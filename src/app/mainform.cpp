@@ -419,6 +419,7 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
         for (const int i : {0, 1, 2, 4})
             SetPanelText(i, {});
         languageButton_->setVisible(false);
+        lineBreakButton_->setVisible(false);
         return;
     }
     const TPoint caret = ActiveDocument->GetCaretPosition();
@@ -431,6 +432,12 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
     if (languageButton_->text() != language)
         languageButton_->setText(language);
     languageButton_->setVisible(true);
+    if (const std::optional<TLineBreakStyle> style = ActiveDocument->GetLineBreakStyle()) {
+        const QString caption = QString::fromLatin1(LineBreakName(*style));
+        if (lineBreakButton_->text() != caption)
+            lineBreakButton_->setText(caption);
+    }
+    lineBreakButton_->setVisible(ActiveDocument->GetLineBreakStyle().has_value());
 }
 
 void TMainFormEditor::SetPanelText(int index, const QString& text)

@@ -120,6 +120,9 @@ def main(program):
             seen = found.queryText().getText(0, -1) if found else "no editor found"
             print(f"AT-SPI read {seen!r}, expected {expected!r}")
             return 1
+        if editor().name != "notes.txt":
+            print(f"the editor is named {editor().name!r}, not after its document")
+            return 1
         if result[1] != len(expected):
             print(f"caret offset {result[1]}, expected {len(expected)}")
             return 1
