@@ -114,7 +114,8 @@ TFindInFilesPanel::TFindInFilesPanel(QWidget* parent, std::function<void(const s
     cbRegex_ = new QCheckBox(QStringLiteral("Re&gular expression"), body);
     cbCase_ = new QCheckBox(QStringLiteral("C&ase sensitive"), body);
     cbWholeWords_ = new QCheckBox(QStringLiteral("&Whole words"), body);
-    btnFind_ = new QPushButton(QStringLiteral("&Find"), body);
+    // Alt+F stays the File menu's while the panel is open.
+    btnFind_ = new QPushButton(QStringLiteral("Fin&d"), body);
     btnStop_ = new QPushButton(QStringLiteral("&Stop"), body);
     btnStop_->setEnabled(false);
     lblProgress_ = new QLabel(body);

@@ -100,8 +100,9 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : QDialog(parent)
     rbForward = GroupRow<QRadioButton>("&Forward", 0, rgSearchDirection);
     rbBackward = GroupRow<QRadioButton>("&Backward", 1, rgSearchDirection);
     rbForward->setChecked(true);
+    // The letters of these and of Find All are ones the dialogs' other captions leave free.
     cbRegularExpression = new QCheckBox(QStringLiteral("Re&gular expression"), this);
-    cbWrapAround = new QCheckBox(QStringLiteral("W&rap around"), this);
+    cbWrapAround = new QCheckBox(QStringLiteral("Wra&p around"), this);
     lblPatternError = new QLabel(this);
     lblPatternError->setWordWrap(true);
     lblPatternError->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -111,7 +112,7 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : QDialog(parent)
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    btnFindAll = new QPushButton(QStringLiteral("Find &All"), this);
+    btnFindAll = new QPushButton(QStringLiteral("Find A&ll"), this);
     connect(btnFindAll, &QPushButton::clicked, this, [this] { done(kFindAll); });
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 
+#include "app/altkeys.h"
 #include "app/appfixture.h"
 #include "app/confirmreplacedialog.h"
 #include "app/filedialogfilter.h"
@@ -63,6 +64,17 @@ TEST(SearchDialogs, PropertiesAndHistoriesKeptOnlyOnOk)
     EXPECT_EQ(dialog.SearchFor(), "Y");
     EXPECT_EQ(dialog.SearchForHistory(), "Y\r\nx");
     EXPECT_EQ(dialog.ReplaceWithHistory(), "s\xE9\r\nr");
+}
+
+TEST(SearchDialogs, EachAddedControlHasAnAltKeyOfItsOwn)
+{
+    testing::EnsureApplication();
+    // The one pair the dialogs' fixed captions share; Alt+S cycles between them.
+    const std::vector<std::string> fixedPair{"&Selected text only / &Search for:"};
+    TTextSearchDialog search(nullptr);
+    EXPECT_EQ(testing::SharedAltKeys(testing::AltKeyCaptions(search)), fixedPair);
+    TTextReplaceDialog replace(nullptr);
+    EXPECT_EQ(testing::SharedAltKeys(testing::AltKeyCaptions(replace)), fixedPair);
 }
 
 TEST(ConfirmReplace, PlacementBesideTheMatch)

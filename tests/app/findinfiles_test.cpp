@@ -8,9 +8,11 @@
 
 #include <sys/stat.h>
 
+#include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/altkeys.h"
 #include "app/filesearch.h"
 #include "app/findinfilespanel.h"
 #include "app/mainform.h"
@@ -248,6 +250,14 @@ TEST_F(FindInFilesTest, EscapeGivesTheKeyboardBackToTheDocument)
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     Flush();
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&Editor(0).Form()->VorEditorWidget()));
+}
+
+TEST_F(FindInFilesTest, ThePanelsAltKeysLeaveTheMenusTheirs)
+{
+    testing::TAltKeyCaptions keys = testing::MenuBarAltKeys(*window->menuBar());
+    for (const auto& [key, captions] : testing::AltKeyCaptions(*panel))
+        keys[key].append(captions);
+    EXPECT_EQ(testing::SharedAltKeys(keys), std::vector<std::string>());
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ void TShellHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
     pendingHereDoc_ = 0;
     afterAssignedName_ = false;
     hereDocEndsHere_ = false;
+    depth_ = DepthOf(Packed());
     if (InHereDoc()) {
         std::size_t from = 0;
         if ((Packed() & kStripTabs) != 0)
@@ -161,10 +162,11 @@ void TShellHighlighter::NextToken()
 
 // --- The stack of contexts ------------------------------------------------------------------------
 
-// The contexts fill their fields from the bottom up, so the highest bit set tells their number.
-int TShellHighlighter::Depth() const noexcept
+int TShellHighlighter::DepthOf(std::uint32_t packed) noexcept
 {
-    const auto width = static_cast<int>(std::bit_width((Packed() >> 4) & 0x7FFFFFFU));
+    if ((packed & 3U) != 0)  // a here-document's range holds no contexts
+        return 0;
+    const auto width = static_cast<int>(std::bit_width((packed >> 4) & 0x7FFFFFFU));
     return (width + 2) / 3;
 }
 

@@ -74,9 +74,15 @@ private:
     enum TQuote : std::uint8_t { quoteNone = 0, quoteSingle = 1, quoteAnsi = 2 };
 
     [[nodiscard]] std::uint32_t Packed() const noexcept { return static_cast<std::uint32_t>(range_); }
-    void SetPacked(std::uint32_t value) noexcept { range_ = static_cast<TShellRange>(value); }
+    void SetPacked(std::uint32_t value) noexcept
+    {
+        range_ = static_cast<TShellRange>(value);
+        depth_ = DepthOf(value);
+    }
+    // The contexts fill their fields from the bottom up, so the highest bit set tells their number.
+    [[nodiscard]] static int DepthOf(std::uint32_t packed) noexcept;
     [[nodiscard]] bool InHereDoc() const noexcept { return (Packed() & 3U) == 1U || (Packed() & 3U) == 2U; }
-    [[nodiscard]] int Depth() const noexcept;
+    [[nodiscard]] int Depth() const noexcept { return depth_; }
     [[nodiscard]] TContext Top() const noexcept;
     [[nodiscard]] TQuote OpenQuote() const noexcept { return static_cast<TQuote>((Packed() >> 2) & 3U); }
     void SetOpenQuote(TQuote quote) noexcept { SetPacked((Packed() & ~0xCU) | (static_cast<std::uint32_t>(quote) << 2)); }
@@ -118,6 +124,8 @@ private:
     // An expansion within a here-document's line: it ends on the line, at the latest with it.
     void InlineExpansionProc();
 
+    // The number of contexts the range holds, kept with it (set again at each line's start).
+    int depth_ = 0;
     // Line-local scan state (the range holds all that crosses lines).
     std::array<int, kMaxContexts + 1> openParens_{};
     int arithmetic_ = 0;
