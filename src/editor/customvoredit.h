@@ -617,6 +617,7 @@ private:
     // The line count the last buffer event left, to tell how many lines the next one moved.
     std::int32_t knownLineCount_ = 0;
     void MoveTrimmedBlanks(std::int32_t index);
+    void FollowSplitLineEnd(std::int32_t line, std::size_t earlier, std::int32_t to);
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;

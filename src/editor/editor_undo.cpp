@@ -286,10 +286,17 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
             // Trimming may have taken blanks the moved text followed.
             if (!item.Text.empty() && static_cast<std::int32_t>(text.size()) < start.X - 1)
                 text.resize(static_cast<std::size_t>(start.X - 1), ' ');
-            if (start.Y < lines_->Count())
+            // The moved text ends the next line, but for blanks trimmed off its end, given back there.
+            std::string moved = item.Text;
+            if (start.Y < lines_->Count()) {
+                const std::string_view next = lines_->LineView(start.Y);
+                const std::string trimmed = TrimTrailingBlanks(next);
+                if (!moved.empty() && !next.ends_with(moved) && trimmed.ends_with(moved))
+                    moved += next.substr(trimmed.size());
                 lines_->Delete(start.Y);
+            }
             PlaceCaret(start, true);
-            PutLine(start.Y - 1, text + item.Text);
+            PutLine(start.Y - 1, text + moved);
             MarksLinesDeleted(start.Y, 1);
         }
     } else if (kind == TChangeKind::ckLineBreakStyle) {

@@ -54,7 +54,7 @@ def find_editor(node):
 
 
 def main(program):
-    for tool in ("Xvfb", "dbus-daemon", "xdotool"):
+    for tool in ("Xvfb", "dbus-daemon", "dbus-send", "xdotool"):
         if not shutil.which(tool):
             print(f"skipped: needs {tool}")
             return SKIP
@@ -86,7 +86,12 @@ def main(program):
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", ASAN_OPTIONS="detect_leaks=0")
         os.environ.update(env)
         processes.append(subprocess.Popen([launcher, "--launch-immediately"], env=env, stdout=log, stderr=log))
-        time.sleep(1)
+        # The program looks for the accessibility bus once, as it starts: the bus must be there first.
+        owner_query = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                       "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
+        if not wait_for(lambda: b"boolean true" in subprocess.run(owner_query, env=env, capture_output=True).stdout):
+            print("no accessibility bus:", open(os.path.join(work, "servers.log")).read())
+            return 1
         document = os.path.join(work, "notes.txt")
         with open(document, "w") as f:
             f.write("first line\nsecond\n")
