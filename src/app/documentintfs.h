@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/textencoding.h"
 #include "base/types.h"
+#include "text/stringlist.h"
 
 class QTabWidget;
 class QWidget;
@@ -42,6 +44,10 @@ public:
     // "UTF-8" or "Windows-1252"; empty without a form.
     [[nodiscard]] virtual std::string GetEncodingName() const = 0;
     [[nodiscard]] virtual std::string GetFileName() const = 0;
+    // The line break saving writes; none without a form.
+    [[nodiscard]] virtual std::optional<TLineBreakStyle> GetLineBreakStyle() const = 0;
+    // One undoable step that leaves the document modified.
+    virtual void SetLineBreakStyle(TLineBreakStyle style) = 0;
     // The language the text is highlighted in; empty for plain text or without a form.
     [[nodiscard]] virtual std::string GetLanguageName() const = 0;
     // The user's choice: a language name, or no highlighting (kNoHighlighting).

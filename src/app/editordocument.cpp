@@ -102,6 +102,19 @@ std::string TEditor::GetEncodingName() const
     return form_ ? EncodingName(form_->VorEditor().Encoding()) : std::string();
 }
 
+std::optional<TLineBreakStyle> TEditor::GetLineBreakStyle() const
+{
+    if (!form_)
+        return std::nullopt;
+    return form_->VorEditor().Lines().LineBreakStyle();
+}
+
+void TEditor::SetLineBreakStyle(TLineBreakStyle style)
+{
+    if (form_)
+        form_->VorEditor().SetLineBreakStyleRecorded(style);
+}
+
 std::string TEditor::GetLanguageName() const
 {
     return form_ ? form_->LanguageChoice().LanguageName : std::string();

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] std::string GetLanguageName() const override;
     void ChooseLanguage(const std::string& language) override;
     [[nodiscard]] std::string GetFileName() const override { return fileName_; }
+    [[nodiscard]] std::optional<TLineBreakStyle> GetLineBreakStyle() const override;
+    void SetLineBreakStyle(TLineBreakStyle style) override;
     [[nodiscard]] std::string GetDisplayTitle() override;
     [[nodiscard]] bool GetModified() const override;
     void LoadFile(const std::string& fileName) override;

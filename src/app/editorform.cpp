@@ -301,6 +301,8 @@ void TEditorForm::RefreshCaption()
     case THostKind::hkEmbedded:
         break;
     }
+    // A screen reader names the editor after its document.
+    VorEditorWidget_->setAccessibleName(FileNameToQString(document_->GetDisplayTitle()));
 }
 
 void TEditorForm::VorEditorChange()

@@ -189,6 +189,8 @@ void TMainFormEditor::OpenStartFiles()
 
 bool TMainFormEditor::ReopenSession()
 {
+    // Long enough to be read; the caret's panel comes back after it.
+    constexpr int kSessionMessageMs = 10000;
     std::shared_ptr<IEditorDocument> active;
     int opened = 0;
     int gone = 0;
@@ -217,7 +219,8 @@ bool TMainFormEditor::ReopenSession()
         active->BringToFront();
     if (gone > 0)
         statusBar()->showMessage(QString::fromStdString(gone == 1 ? std::string(apptext::OneSessionFileGone)
-                                                                  : Format(apptext::SessionFilesGone, gone)));
+                                                                  : Format(apptext::SessionFilesGone, gone)),
+                                 kSessionMessageMs);
     return opened > 0;
 }
 
@@ -416,6 +419,7 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
         for (const int i : {0, 1, 2, 4})
             SetPanelText(i, {});
         languageButton_->setVisible(false);
+        lineBreakButton_->setVisible(false);
         return;
     }
     const TPoint caret = ActiveDocument->GetCaretPosition();
@@ -428,6 +432,12 @@ void TMainFormEditor::actUpdateStatusBarPanelsUpdate(QAction& action)
     if (languageButton_->text() != language)
         languageButton_->setText(language);
     languageButton_->setVisible(true);
+    if (const std::optional<TLineBreakStyle> style = ActiveDocument->GetLineBreakStyle()) {
+        const QString caption = QString::fromLatin1(LineBreakName(*style));
+        if (lineBreakButton_->text() != caption)
+            lineBreakButton_->setText(caption);
+    }
+    lineBreakButton_->setVisible(ActiveDocument->GetLineBreakStyle().has_value());
 }
 
 void TMainFormEditor::SetPanelText(int index, const QString& text)

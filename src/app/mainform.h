@@ -104,11 +104,13 @@ private:
     std::vector<QAction*> actions_;
     QMenu* mRecentFiles_ = nullptr;
     QMenu* mReopen_ = nullptr;
+    QMenu* mLineEndings_ = nullptr;
     std::array<QAction*, 5> miFileMRU_{};
     std::array<QLabel*, 4> panels_{};
     QLabel* encodingPanel_ = nullptr;
     THighlightingMenu* highlightingMenu_ = nullptr;
     QToolButton* languageButton_ = nullptr;
+    QToolButton* lineBreakButton_ = nullptr;
     TFindInFilesPanel* findInFiles_ = nullptr;
     TFileSafety fileSafety_;
     std::unique_ptr<TRecoveryStore> recoveryStore_;

@@ -52,6 +52,23 @@ TIdleUpdate::TUpdateHandler SchemeUpdate(TColourScheme scheme)
     };
 }
 
+TIdleUpdate::TUpdateHandler LineBreakUpdate(TLineBreakStyle style)
+{
+    return [style](QAction& action) {
+        const std::optional<TLineBreakStyle> current =
+            ActiveDocument ? ActiveDocument->GetLineBreakStyle() : std::nullopt;
+        SetActionEnabled(action, current.has_value());
+        if (const bool chosen = current == style; action.isChecked() != chosen)
+            action.setChecked(chosen);
+    };
+}
+
+void SetLineBreak(TLineBreakStyle style)
+{
+    if (ActiveDocument)
+        ActiveDocument->SetLineBreakStyle(style);
+}
+
 }  // namespace
 
 void TMainFormEditor::CreateActions()
@@ -70,6 +87,12 @@ void TMainFormEditor::CreateActions()
              if (a.isChecked() != session_.Reopen)
                  a.setChecked(session_.Reopen);
          }},
+        {"actFileLineEndingsLf", "File", "&LF", "", [](TMainFormEditor&) { SetLineBreak(TLineBreakStyle::lbsLf); },
+         LineBreakUpdate(TLineBreakStyle::lbsLf)},
+        {"actFileLineEndingsCrLf", "File", "CR L&F", "", [](TMainFormEditor&) { SetLineBreak(TLineBreakStyle::lbsCrLf); },
+         LineBreakUpdate(TLineBreakStyle::lbsCrLf)},
+        {"actFileLineEndingsCr", "File", "&CR", "", [](TMainFormEditor&) { SetLineBreak(TLineBreakStyle::lbsCr); },
+         LineBreakUpdate(TLineBreakStyle::lbsCr)},
         {"actFileExit", "File", "E&xit", "Alt+F4", [](TMainFormEditor& w) { w.close(); }, nullptr},
         {"actViewStatusbar", "View", "&Status Bar", "",
          [](TMainFormEditor& w) { w.statusBar()->setVisible(!w.StatusbarShown()); },
@@ -141,6 +164,11 @@ void TMainFormEditor::CreateActions()
     Action("actFileReopenSession")->setCheckable(true);
     Action("actViewLineNumbers")->setCheckable(true);
     Action("actViewWordWrap")->setCheckable(true);
+    auto* lineBreaks = new QActionGroup(this);
+    for (const char* name : {"actFileLineEndingsLf", "actFileLineEndingsCrLf", "actFileLineEndingsCr"}) {
+        Action(name)->setCheckable(true);
+        lineBreaks->addAction(Action(name));
+    }
     auto* schemes = new QActionGroup(this);
     for (const char* name : {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"}) {
         Action(name)->setCheckable(true);
@@ -164,6 +192,8 @@ void TMainFormEditor::CreateMenus()
     }
     mReopen_ = mFile->addMenu(QStringLiteral("Reopen with &Encoding"));
     addItems(mReopen_, {"actFileReopenUtf8", "actFileReopenWindows1252"});
+    mLineEndings_ = mFile->addMenu(QStringLiteral("Line E&ndings"));
+    addItems(mLineEndings_, {"actFileLineEndingsLf", "actFileLineEndingsCrLf", "actFileLineEndingsCr"});
     addItems(mFile, {"", "actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "", "actFilePrint", "",
                      "actFileReopenSession", "", "actFileExit"});
     connect(mFile, &QMenu::aboutToShow, this, &TMainFormEditor::mFileClick);
@@ -200,6 +230,17 @@ void TMainFormEditor::CreateStatusBar()
     }
     languageButton_ = CreateLanguageButton(*highlightingMenu_, this);
     statusBar()->addPermanentWidget(languageButton_);
+    // The line break saving writes; a click offers the others.
+    lineBreakButton_ = new QToolButton(this);
+    lineBreakButton_->setObjectName(QStringLiteral("lineBreakButton"));
+    lineBreakButton_->setAutoRaise(true);
+    // Tab stays with the editor; the keyboard reaches the choice by File → Line Endings.
+    lineBreakButton_->setFocusPolicy(Qt::NoFocus);
+    lineBreakButton_->setPopupMode(QToolButton::InstantPopup);
+    lineBreakButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    lineBreakButton_->setToolTip(QStringLiteral("Line Endings"));
+    lineBreakButton_->setMenu(mLineEndings_);
+    statusBar()->addPermanentWidget(lineBreakButton_);
     // The document's encoding, at the right end as desktop editors show it.
     encodingPanel_ = new QLabel(this);
     encodingPanel_->setAlignment(Qt::AlignCenter);

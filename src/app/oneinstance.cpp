@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -145,9 +146,14 @@ private:
 
 std::string InstanceServiceName(const std::string& display)
 {
+    // ":1" and ":1.0" are one X display: the screen after the dot is not part of it.
+    std::string_view name = display;
+    if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
+        if (const auto dot = name.find('.', colon); dot != std::string_view::npos)
+            name = name.substr(0, dot);
     // A bus name's elements hold letters, digits and '_' only, and do not start with a digit.
     std::string element = "display_";
-    for (const char c : display)
+    for (const char c : name)
         element += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
     return std::string(kInterface) + "." + element;
 }

@@ -241,6 +241,8 @@ public:
     // The text has been saved: from now on Modified tells whether undo, redo or changes have
     // left the saved text, rather than whether anything is left to undo.
     void MarkSaved();
+    // The line break saving writes, changed as a step of its own that undo takes back.
+    void SetLineBreakStyleRecorded(TLineBreakStyle style);
     [[nodiscard]] std::int32_t MaxLeftChar() const noexcept { return maxLeftChar_; }
     void SetMaxLeftChar(std::int32_t value);
     // The greatest MaxLeftChar may become (32767 unless raised): an application that lets the
@@ -517,6 +519,7 @@ protected:
     void RestoreTrimmedBlanks(TPoint start, TPoint end);
     void UndoChange(const TVorEditUndoItem& item);
     void RedoChange(const TVorEditUndoItem& item);
+    void SwapLineBreakStyle(const TVorEditUndoItem& item, TVorEditUndoList& other);
 
 private:
     [[nodiscard]] std::int32_t IndentStep() const noexcept { return indentWidth_ > 0 ? indentWidth_ : tabWidth_; }
@@ -614,6 +617,7 @@ private:
     // The line count the last buffer event left, to tell how many lines the next one moved.
     std::int32_t knownLineCount_ = 0;
     void MoveTrimmedBlanks(std::int32_t index);
+    void FollowSplitLineEnd(std::int32_t line, std::size_t earlier, std::int32_t to);
     std::int32_t paintTransientLock_ = 0;
     TPoint caretCellOffset_;
     bool destroying_ = false;

@@ -1,5 +1,6 @@
 // Keeping the editor in step with its line buffer: repaints, selection, highlighter range states.
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -87,6 +88,16 @@ void TCustomVorEdit::MoveTrimmedBlanks(std::int32_t index)
     for (auto& trim : trimmedBlanks_)
         if (trim.first > index)
             trim.first += moved;
+}
+
+// A line split inside the change takes its end to line `to`, and with it the blanks trimmed off
+// that end before (the first `earlier` notes). Blanks trimmed left of a split past the end come
+// back there too: the split's recorded padding stands in for them until it is undone.
+void TCustomVorEdit::FollowSplitLineEnd(std::int32_t line, std::size_t earlier, std::int32_t to)
+{
+    for (std::size_t i = 0; i < earlier; ++i)
+        if (trimmedBlanks_[i].first == line)
+            trimmedBlanks_[i].first = to;
 }
 
 void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bool singleLine)

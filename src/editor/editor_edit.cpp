@@ -218,8 +218,10 @@ void TCustomVorEdit::LineBreak(bool moveCaret)
         std::string left = line.substr(0, static_cast<std::size_t>(x - 1));
         const std::string indent = IndentString(LeadingWhiteWidth(left, true));
         moved = line.substr(static_cast<std::size_t>(x - 1));
+        const std::size_t earlierTrims = trimmedBlanks_.size();
         PutLine(y - 1, std::move(left));
         lines_->Insert(y, indent + moved);
+        FollowSplitLineEnd(y, earlierTrims, y + 1);
         if (moveCaret)
             target = TPoint{static_cast<std::int32_t>(indent.size()) + 1, y + 1};
     }

@@ -178,8 +178,13 @@ TPoint TCustomVorEdit::InsertNormal(std::string_view text, std::int32_t& linesAd
         last = left + std::string(text) + right;
         PutLine(y - 1, last);
     } else {
-        PutLine(y - 1, left + std::string(pieces.front()));
+        const std::size_t earlierTrims = trimmedBlanks_.size();
+        // Split right at its end, the line keeps its text as it is, as a line break leaves it (a
+        // line of bare indentation stays; redo of a column piece added below the end relies on it).
+        if (!pieces.front().empty() || left.size() != line.size() || y > lines_->Count())
+            PutLine(y - 1, left + std::string(pieces.front()));
         lines_->InsertEmptyLines(y, linesAdded);
+        FollowSplitLineEnd(at.Y, earlierTrims, y + linesAdded);
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             ++y;
             last = std::string(pieces[i]);

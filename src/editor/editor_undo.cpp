@@ -97,6 +97,39 @@ void TCustomVorEdit::MarkSaved()
     SetModified(false);
 }
 
+namespace {
+
+std::string StyleText(TLineBreakStyle style) { return std::string(1, static_cast<char>('0' + static_cast<int>(style))); }
+
+TLineBreakStyle StyleFrom(const std::string& text)
+{
+    const int number = text.size() == 1 ? text.front() - '0' : 0;
+    return number == 1 || number == 2 ? static_cast<TLineBreakStyle>(number) : TLineBreakStyle::lbsCrLf;
+}
+
+}  // namespace
+
+void TCustomVorEdit::SetLineBreakStyleRecorded(TLineBreakStyle style)
+{
+    if (readOnly_ || lines_->LineBreakStyle() == style)
+        return;
+    undoList_->AddGroupBreak();
+    undoList_->AddChange(TChangeKind::ckLineBreakStyle, CaretXY(), CaretXY(), StyleText(lines_->LineBreakStyle()),
+                         TVorSelectionMode::smNormal);
+    lines_->SetLineBreakStyle(style);
+    undoList_->AddGroupBreak();
+    UpdateModified();
+}
+
+// Undo and redo alike put the item's style in place and leave the one they replace to the other list.
+void TCustomVorEdit::SwapLineBreakStyle(const TVorEditUndoItem& item, TVorEditUndoList& other)
+{
+    other.AddChange(item.Kind, item.StartPos, item.EndPos, StyleText(lines_->LineBreakStyle()), item.SelMode);
+    lines_->SetLineBreakStyle(StyleFrom(item.Text));
+    PlaceCaret(item.StartPos, true);
+    UpdateModified();
+}
+
 void TCustomVorEdit::ClearUndo()
 {
     undoList_->Clear();
@@ -253,12 +286,21 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
             // Trimming may have taken blanks the moved text followed.
             if (!item.Text.empty() && static_cast<std::int32_t>(text.size()) < start.X - 1)
                 text.resize(static_cast<std::size_t>(start.X - 1), ' ');
-            if (start.Y < lines_->Count())
+            // The moved text ends the next line, but for blanks trimmed off its end, given back there.
+            std::string moved = item.Text;
+            if (start.Y < lines_->Count()) {
+                const std::string_view next = lines_->LineView(start.Y);
+                const std::string trimmed = TrimTrailingBlanks(next);
+                if (!moved.empty() && !next.ends_with(moved) && trimmed.ends_with(moved))
+                    moved += next.substr(trimmed.size());
                 lines_->Delete(start.Y);
+            }
             PlaceCaret(start, true);
-            PutLine(start.Y - 1, text + item.Text);
+            PutLine(start.Y - 1, text + moved);
             MarksLinesDeleted(start.Y, 1);
         }
+    } else if (kind == TChangeKind::ckLineBreakStyle) {
+        SwapLineBreakStyle(item, *redoList_);
     } else if (kind == TChangeKind::ckTrimmedBlanks) {
         redoList_->AddChange(kind, start, end, item.Text, mode);
         if (start.Y <= lines_->Count())
@@ -318,6 +360,8 @@ void TCustomVorEdit::RedoChange(const TVorEditUndoItem& item)
     } else if (kind == TChangeKind::ckLineBreak) {
         SetCaretAndSelection(start, start, start);
         ProcessCommand(end == start ? ecInsertLine : ecLineBreak, '\r');
+    } else if (kind == TChangeKind::ckLineBreakStyle) {
+        SwapLineBreakStyle(item, *undoList_);
     } else if (kind == TChangeKind::ckTrimmedBlanks) {
         undoList_->AddChange(kind, start, end, item.Text, mode);
         if (start.Y <= lines_->Count() && lines_->LineView(start.Y - 1).ends_with(item.Text)) {

@@ -1,5 +1,6 @@
 #include "qt/voreditwidget.h"
 
+#include <QAccessible>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "qt/qtdragdata.h"
 #include "qt/qtfonts.h"
 #include "qt/qtkeys.h"
+#include "qt/voreditaccessible.h"
 
 namespace vor {
 
@@ -122,9 +124,21 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
     if (primarySelection_.Supported())
         edit_.SetPrimarySelection(&primarySelection_);
     edit_.SetHost(this);
+    InstallEditorAccessibility();
 }
 
 TVorEditWidget::~TVorEditWidget() { edit_.SetHost(nullptr); }
+
+void TVorEditWidget::ScheduleAccessibleAnnouncement()
+{
+    if (announcementPending_ || !QAccessible::isActive())
+        return;
+    announcementPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announcementPending_ = false;
+        AnnounceEditorChanges(*this);
+    });
+}
 
 // ---- painting and size ----
 

@@ -49,6 +49,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Once the engine's changes of this turn of the event loop are done, while a tool listens.
+    void ScheduleAccessibleAnnouncement();
+
     // ---- IEditorHost (voreditwidget_host.cpp) ----
     bool HandleAllocated() const override { return true; }
     std::int32_t ClientWidth() const override;
@@ -112,6 +115,7 @@ private:
     std::optional<TOfferedSelection> offered_;
 
     bool captured_ = false;
+    bool announcementPending_ = false;
     int zoomAngle_ = 0;
     TVorEdit* draggedEditor_ = nullptr;
     bool painting_ = false;

@@ -33,6 +33,8 @@ void TVorEditWidget::InvalidateRect(const TRect& rect)
 {
     pending_ += ToQRect(rect);
     viewport()->update(ToQRect(rect));
+    // Text and selection changes all repaint.
+    ScheduleAccessibleAnnouncement();
 }
 
 void TVorEditWidget::ScrollContents(std::int32_t dy, const TRect& area)
@@ -100,6 +102,7 @@ void TVorEditWidget::SetCaretPos(std::int32_t x, std::int32_t y)
     if (caretPos_ == QPoint(x, y))
         return;
     RepaintCaret();
+    ScheduleAccessibleAnnouncement();
     caretPos_ = QPoint(x, y);
     blinkOn_ = true;
     RepaintCaret();

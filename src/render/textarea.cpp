@@ -146,7 +146,7 @@ void TTextAreaPainter::PaintRows(TRect area, const std::vector<TCustomVorEdit::T
                     for (std::size_t j = i + 1; j < rows.size() && rows[j].Line == row.Line; ++j)
                         last = rows[j].LastRow ? static_cast<std::int32_t>(rows[j].Cells) + edit_.VisibleColumns() + 2
                                                : static_cast<std::int32_t>(rows[j].EndCells) + 1;
-                    CollectTokens(text, row.Line, last);
+                    CollectTokens(text, row.Line, firstCell, last);
                 }
             }
             textOffset_ = textLeft + (row.Indent - firstCell + 1) * charWidth_;
@@ -410,18 +410,21 @@ void TTextAreaPainter::PaintPlainLine(std::string& text)
 
 void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_t line)
 {
-    CollectTokens(text, line, lastColumn_);
+    CollectTokens(text, line, firstColumn_, lastColumn_);
     PaintTokens(text);
 }
 
-// The line's tokens from its start on, as far as they begin at or before column `last` (all of
-// them when the end-of-line mark shows), in the units of the runs: cells of a cell line, else bytes.
-void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line, std::int32_t last)
+// The line's tokens that reach column `first` and begin at or before column `last` (through the
+// line's end when the end-of-line mark shows), in the units of the runs: cells of a cell line, else
+// bytes. The walk starts at the line's start, but only the window's tokens are kept: on a long line
+// keeping the rest would cost more than the walk.
+void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line, std::int32_t first, std::int32_t last)
 {
     TCustomHighlighter& highlighter = *edit_.Highlighter();
     highlighter.SetRangeState(edit_.Lines().LineRange(line - 1));
     highlighter.StartLine(text, line - 1);
     tokens_.clear();
+    tokensEnd_ = 0;
     while (!highlighter.AtLineEnd()) {
         std::int32_t start = highlighter.TokenStart();
         auto length = static_cast<std::int32_t>(highlighter.TokenText().size());
@@ -434,7 +437,9 @@ void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line,
         // Right of the window only the end-of-line mark still needs the last token.
         if (start > last && !showSpecialChars_)
             break;
-        tokens_.push_back(TToken{start, length, highlighter.TokenAttribute()});
+        tokensEnd_ = start + length;
+        if (tokensEnd_ >= first)
+            tokens_.push_back(TToken{start, length, highlighter.TokenAttribute()});
         highlighter.NextToken();
     }
 }
@@ -466,8 +471,7 @@ void TTextAreaPainter::PaintTokens(const std::string& text)
         const THighlighterAttributes* comment = highlighter.DefaultAttribute(arComment);
         const THighlighterAttributes* look =
             lastAttribute != nullptr && lastAttribute == comment ? comment : highlighter.DefaultAttribute(arWhitespace);
-        const std::int32_t lineEnd = tokens_.empty() ? 0 : tokens_.back().Start + tokens_.back().Length;
-        AddToRun(std::string_view(&kPilcrow, 1), lineEnd, look != nullptr ? look->Foreground() : clNone,
+        AddToRun(std::string_view(&kPilcrow, 1), tokensEnd_, look != nullptr ? look->Foreground() : clNone,
                  look != nullptr ? look->Background() : clNone, TFontStyles{});
     }
     FlushRun(true);

@@ -45,7 +45,7 @@ private:
     void PrepareCells(const std::string& text);
     void PaintPlainLine(std::string& text);
     void PaintHighlightedLine(const std::string& text, std::int32_t line);
-    void CollectTokens(const std::string& text, std::int32_t line, std::int32_t last);
+    void CollectTokens(const std::string& text, std::int32_t line, std::int32_t first, std::int32_t last);
     void PaintTokens(const std::string& text);
     void AddToRun(std::string_view token, std::int32_t charsBefore, TColor foreground, TColor background,
                   TFontStyles style);
@@ -112,6 +112,7 @@ private:
         const THighlighterAttributes* Attribute;
     };
     std::vector<TToken> tokens_;
+    std::int32_t tokensEnd_ = 0;  // where the last walked token ends
 
     // The pending run: adjacent tokens drawn with one output.
     std::string run_;

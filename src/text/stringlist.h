@@ -20,6 +20,8 @@ enum class TLineBreakStyle : std::uint8_t { lbsCrLf = 0, lbsLf = 1, lbsCr = 2 };
 
 // The characters that end a line in this style.
 [[nodiscard]] const char* LineBreakText(TLineBreakStyle style) noexcept;
+// "LF", "CR LF" or "CR", as a status bar names the style.
+[[nodiscard]] const char* LineBreakName(TLineBreakStyle style) noexcept;
 
 // The highlighter's opaque state in which a line begins.
 using TLineRange = std::int32_t;

@@ -78,6 +78,19 @@ const char* LineBreakText(TLineBreakStyle style) noexcept
     return "\r\n";
 }
 
+const char* LineBreakName(TLineBreakStyle style) noexcept
+{
+    switch (style) {
+    case TLineBreakStyle::lbsLf:
+        return "LF";
+    case TLineBreakStyle::lbsCr:
+        return "CR";
+    case TLineBreakStyle::lbsCrLf:
+        break;
+    }
+    return "CR LF";
+}
+
 // Cuts arriving bytes into lines at CR LF, LF or CR. Line texts collect in the list's loaded
 // block without their breaks; short lines live in their records instead and leave no trace there.
 class TVorEditStringList::LineLoader {

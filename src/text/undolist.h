@@ -41,6 +41,9 @@ enum class TChangeKind : std::uint8_t {
     // Blanks that trimming took from a line's end while the change wrote it: undone before the
     // rest of the change, they are put back at the line's end; redone after it, taken away again.
     ckTrimmedBlanks = 23,
+    // The line break saving writes was changed; the text holds the style (its number) that
+    // replaying the item puts in place.
+    ckLineBreakStyle = 24,
 };
 
 // Items that record a side effect of the change they belong to, not a change of their own.

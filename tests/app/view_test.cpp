@@ -182,6 +182,8 @@ TEST_F(ViewTest, TheCaretPanelGrowsWithItsText)
     // A caret far along a long line: more digits than the panel's stored width holds.
     Edit(0).Lines().SetText(std::string(20000000, 'x'));
     Edit(0).SetCaretXY(TPoint{12345678, 1});
+    // Room for every panel: the offscreen screen is small.
+    window->resize(1200, 400);
     window->show();
     Idle();
     Flush();

@@ -253,7 +253,7 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
          }},
         {"a case change right of the line's end, overwriting", TTextEncoding::Utf8,
          Defaults().Exclude(Opt::eoTrimTrailingSpaces),
-         "\xFF((\n\na \xF0\x9F\x98\x80b\xC3\xA9\t\xF0\x9F\x98\x80((\n",
+         "\xFF((\n\na \xF0\x9F\x98\x80" "b\xC3\xA9\t\xF0\x9F\x98\x80((\n",
          [&] {
              edit.SetInsertMode(false);
              Run(ecSelPageRight);
@@ -354,6 +354,30 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
              Run(ecLineBreak);
              Run(ecLineStart);
              Run(ecDeleteLastChar);
+         }},
+        {"replacing by a line break in a line that ends with blanks", TTextEncoding::Windows1252, Defaults(),
+         "ab  \n", [&] {
+             edit.SearchReplaceText("a", "x\ny", {TVorSearchReplaceOption::sroReplace,
+                                                 TVorSearchReplaceOption::sroReplaceAll,
+                                                 TVorSearchReplaceOption::sroEntireScope});
+         }},
+        {"a line break over a selection in a line that ends with blanks", TTextEncoding::Windows1252, Defaults(),
+         "a bc  \n", [&] {
+             edit.SetCaretAndSelection(TPoint{4, 1}, TPoint{3, 1}, TPoint{4, 1});
+             Run(ecLineBreak);
+         }},
+        {"line breaks typed over a selection that joins a line of a blank", TTextEncoding::Windows1252, Defaults(),
+         "Y   b,\n \n", [&] {
+             edit.SetCaretAndSelection(TPoint{1, 2}, TPoint{3, 1}, TPoint{1, 2});
+             edit.ProcessCommand(ecImeStr, '\0', TCommandData{std::string(" \n\r")});
+         }},
+        {"a column block pasted below the end after a line of bare indentation", TTextEncoding::Windows1252,
+         Defaults(), "  ab\n", [&] {
+             edit.SetCaretXY(TPoint{5, 1});
+             Run(ecLineBreak);
+             clipboard.formats[TClipboardFormat::cfText] = std::string("\nab") + '\0';
+             clipboard.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\x02\nab") + '\0';
+             Run(ecPaste);
          }},
     };
     for (const Case& c : cases) {

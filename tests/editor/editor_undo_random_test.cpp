@@ -149,7 +149,7 @@ public:
             start.tabWidth = Below(8) + 1;
         }
         start.insertMode = !Chance(5);
-        start.text = DrawStartText(start.applicationOptions || start.options.Contains(Opt::eoTrimTrailingSpaces));
+        start.text = DrawStartText();
         return start;
     }
 
@@ -184,9 +184,8 @@ private:
         return std::string(1, typed[Below(sizeof typed - 1)]);
     }
 
-    // With trimming, a file's own blanks at a line's end are not all given back yet when a
-    // change splits that line (Replace All by a text with a line break): the start text has none.
-    std::string DrawStartText(bool trimmed)
+    // Lines may end in blanks of the file's own, which trimming takes and undo must give back.
+    std::string DrawStartText()
     {
         static const char alphabet[] = "ab XY  \t(,\xe9";
         std::string text = setting_.utf8 && Chance(6) ? "\xEF\xBB\xBF" : "";
@@ -196,8 +195,6 @@ private:
             for (int j = 0; j < length; ++j)
                 text += setting_.utf8 ? kUtf8Alphabet[Below(std::size(kUtf8Alphabet))]
                                       : std::string(1, alphabet[Below(sizeof alphabet - 1)]);
-            if (trimmed)
-                text = TCustomVorEdit::TrimTrailingBlanks(text);
             text += Chance(4) ? "\r\n" : "\n";
         }
         if (Chance(3))

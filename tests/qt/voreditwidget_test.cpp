@@ -1,4 +1,5 @@
 // The editor widget driven by Qt events under the offscreen platform.
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -381,6 +382,54 @@ private slots:
             }
         QVERIFY(red);
         edit.SetHighlighter(nullptr);
+    }
+
+    // What a screen reader reads and edits: offsets count characters of the lines joined by "\n".
+    void accessibleTextCaretSelectionAndEdits()
+    {
+        auto widget = MakeWidget();
+        TVorEdit& edit = widget->Editor();
+        edit.SetEncoding(TTextEncoding::Utf8);
+        edit.Lines().SetText("a\xC3\xB1" "b\nxy\n");
+        edit.SetCaretXY(TPoint{4, 1});
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget.get());
+        QVERIFY(accessible);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        QVERIFY(text && editable);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8("a\xC3\xB1" "b\nxy"));
+        QCOMPARE(text->cursorPosition(), 2);
+
+        text->setCursorPosition(5);
+        QCOMPARE(edit.CaretXY(), (TPoint{2, 2}));
+        text->setSelection(0, 1, 5);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 5);
+        QCOMPARE(QString::fromStdString(edit.SelectedText()), QString::fromUtf8("\xC3\xB1" "b\r\nx"));
+
+        editable->replaceText(1, 5, QString::fromUtf8("\xC3\xA9"));
+        QCOMPARE(edit.Lines().Get(0), std::string("a\xC3\xA9y"));
+        editable->insertText(99, QStringLiteral("!"));
+        QCOMPARE(edit.Lines().Get(0), std::string("a\xC3\xA9y!"));
+        editable->deleteText(0, 1);
+        QCOMPARE(edit.Lines().Get(0), std::string("\xC3\xA9y!"));
+
+        // A code-page document: one character per byte, and text that the code page lacks is refused.
+        edit.SetEncoding(TTextEncoding::Windows1252);
+        edit.Lines().SetText("\xE9t\xE9");
+        QCOMPARE(text->text(0, 3), QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+        editable->insertText(1, QString::fromUtf8("\xE2\x82\xAC"));
+        QCOMPARE(edit.Lines().Get(0), std::string("\xE9\x80t\xE9"));
+        editable->insertText(0, QString::fromUtf8("\xE2\x98\x83"));
+        QCOMPARE(edit.Lines().Get(0), std::string("\xE9\x80t\xE9"));
+        edit.SetReadOnly(true);
+        editable->insertText(0, QStringLiteral("x"));
+        QCOMPARE(edit.Lines().Get(0), std::string("\xE9\x80t\xE9"));
     }
 };
 

@@ -160,6 +160,24 @@ TEST_F(PaintText, SpecialCharactersForSpacesAndLineEnds)
     edit.SetHighlighter(nullptr);
 }
 
+// Scrolled right, a line's drawing starts inside a token, and a line that ends just left of the
+// window still shows its end-of-line mark in the first cell.
+TEST_F(PaintText, HighlightedLinesScrolledRightKeepTheirTokensAndLineEnds)
+{
+    TPasHighlighter pascal;
+    pascal.KeyAttri()->SetForeground(clNavy);
+    pascal.StringAttri()->SetForeground(clRed);
+    edit.SetHighlighter(&pascal);
+    edit.SetOptions(Defaults().Include(Opt::eoShowSpecialChars));
+    edit.Lines().SetText("begin x := 'abcdef'; end\na := 'bcdef';\n");
+    edit.SetLeftChar(14);
+    PaintAll();
+    EXPECT_EQ(Text(0, 13), "bcdef';" + kDot + "end" + kPilcrow + "~");
+    EXPECT_EQ(Ink(0, 12), "rrrrrrkknnnk");
+    EXPECT_EQ(Text(1, 2), kPilcrow + "~");
+    edit.SetHighlighter(nullptr);
+}
+
 TEST_F(PaintText, ATabShowsOneMarkCentredOverItsCells)
 {
     edit.SetOptions(Defaults().Include(Opt::eoShowSpecialChars));
