@@ -193,6 +193,34 @@ TEST_F(IndentTest, EditorConfigCharsetAndLineBreak)
     }
 }
 
+TEST_F(IndentTest, EditorConfigTrimsTrailingBlanksOnSaveAsOneUndoStep)
+{
+    WriteFile(Path(".editorconfig"), "root = true\n[*.txt]\ntrim_trailing_whitespace = true\n");
+    WriteFile(Path("a.txt"), "a  \nb\t\nc\n");
+    WriteFile(Path("a.md"), "a  \nb\n");
+    window->OpenDocumentFile(Path("a.txt"));
+    Edit(0).SetCaretXY(TPoint{2, 3});
+    Edit(0).ProcessCommand(ecChar, 'x');
+    Idle();
+    window->Action("actFileSave")->trigger();
+    EXPECT_EQ(testing::ReadFile(Path("a.txt")), "a\nb\ncx\n");
+    Idle();
+    window->Action("actEditUndo")->trigger();
+    EXPECT_EQ(Edit(0).Lines().Get(0), "a  ");
+    EXPECT_EQ(Edit(0).Lines().Get(1), "b\t");
+    EXPECT_EQ(Edit(0).Lines().Get(2), "cx");
+    Edit(0).SetModified(false);
+    Doc(0)->CloseDocument();
+    Flush();
+    // Other files keep their blanks.
+    window->OpenDocumentFile(Path("a.md"));
+    Edit(0).SetCaretXY(TPoint{1, 2});
+    Edit(0).ProcessCommand(ecChar, 'x');
+    Idle();
+    window->Action("actFileSave")->trigger();
+    EXPECT_EQ(testing::ReadFile(Path("a.md")), "a  \nxb\n");
+}
+
 // The choice is made whenever the text is read, so it follows the file when another program
 // changes it.
 TEST_F(DiskTest, ReloadingAChangedFileDecidesAgain)
