@@ -12,6 +12,7 @@
 #include "app/filenames.h"
 #include "app/indentstyle.h"
 #include "app/searchstate.h"
+#include "app/togglecomment.h"
 #include "base/encodedtext.h"
 #include "base/utf8.h"
 #include "editor/customvoredit.h"
@@ -113,6 +114,20 @@ void TEditor::SetLineBreakStyle(TLineBreakStyle style)
 {
     if (form_)
         form_->VorEditor().SetLineBreakStyleRecorded(style);
+}
+
+bool TEditor::ToggleCommentEnabled() const
+{
+    if (!form_ || form_->VorEditor().ReadOnly())
+        return false;
+    const TCommentForms forms = CommentFormsOf(form_->VorEditor());
+    return !forms.Line.empty() || !forms.BlockStart.empty();
+}
+
+void TEditor::ToggleComment()
+{
+    if (form_)
+        vor::ToggleComment(form_->VorEditor(), CommentFormsOf(form_->VorEditor()));
 }
 
 std::string TEditor::GetLanguageName() const
