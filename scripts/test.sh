@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UBSan, runs the whole test suite, then
-# builds and briefly runs the fuzz targets.
+# Installs what is missing, builds with AddressSanitizer and UBSan, builds and briefly runs the fuzz
+# targets, then runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +13,6 @@ cmake --build build/test -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # The fuzz targets keep building, and a quick run of each (15 s, side by side) fails on a finding.
 bash scripts/fuzz.sh 15
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -48,6 +48,9 @@ public:
     [[nodiscard]] virtual std::optional<TLineBreakStyle> GetLineBreakStyle() const = 0;
     // One undoable step that leaves the document modified.
     virtual void SetLineBreakStyle(TLineBreakStyle style) = 0;
+    // True when the text is editable and its language has a comment form.
+    [[nodiscard]] virtual bool ToggleCommentEnabled() const = 0;
+    virtual void ToggleComment() = 0;
     // The language the text is highlighted in; empty for plain text or without a form.
     [[nodiscard]] virtual std::string GetLanguageName() const = 0;
     // The user's choice: a language name, or no highlighting (kNoHighlighting).

@@ -42,8 +42,12 @@ void Take(TEditorConfigRules& rules, std::string_view name, std::string_view val
     } else if (name == "tab_width") {
         rules.TabWidth = WidthFrom(value);
     } else if (name == "end_of_line") {
-        if (value == "lf" || value == "crlf" || value == "cr")
-            rules.EndOfLine = std::string(value);
+        if (value == "lf")
+            rules.EndOfLine = TLineBreakStyle::lbsLf;
+        else if (value == "crlf")
+            rules.EndOfLine = TLineBreakStyle::lbsCrLf;
+        else if (value == "cr")
+            rules.EndOfLine = TLineBreakStyle::lbsCr;
     } else if (name == "trim_trailing_whitespace") {
         rules.TrimTrailingWhitespace = SwitchFrom(value);
     } else if (name == "insert_final_newline") {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/textencoding.h"
+#include "text/stringlist.h"
 
 namespace vor {
 
@@ -15,8 +16,8 @@ struct TEditorConfigRules {
     // Blanks per indent level.
     std::optional<std::int32_t> IndentSize;
     std::optional<std::int32_t> TabWidth;
-    // "lf", "crlf" or "cr".
-    std::optional<std::string> EndOfLine;
+    // The break a new file is saved with.
+    std::optional<TLineBreakStyle> EndOfLine;
     std::optional<bool> TrimTrailingWhitespace;
     std::optional<bool> InsertFinalNewline;
     // Only UTF-8 and Latin-1; other character sets are left to the text.

@@ -7,11 +7,13 @@
 
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
+#include "app/editorconfigrules.h"
 #include "app/desktoprecent.h"
 #include "app/editorform.h"
 #include "app/filenames.h"
 #include "app/indentstyle.h"
 #include "app/searchstate.h"
+#include "app/togglecomment.h"
 #include "base/encodedtext.h"
 #include "base/utf8.h"
 #include "editor/customvoredit.h"
@@ -115,6 +117,20 @@ void TEditor::SetLineBreakStyle(TLineBreakStyle style)
         form_->VorEditor().SetLineBreakStyleRecorded(style);
 }
 
+bool TEditor::ToggleCommentEnabled() const
+{
+    if (!form_ || form_->VorEditor().ReadOnly())
+        return false;
+    const TCommentForms forms = CommentFormsOf(form_->VorEditor());
+    return !forms.Line.empty() || !forms.BlockStart.empty();
+}
+
+void TEditor::ToggleComment()
+{
+    if (form_)
+        vor::ToggleComment(form_->VorEditor(), CommentFormsOf(form_->VorEditor()));
+}
+
 std::string TEditor::GetLanguageName() const
 {
     return form_ ? form_->LanguageChoice().LanguageName : std::string();
@@ -155,12 +171,17 @@ void TEditor::LoadFile(const std::string& fileName)
     diskChecksum_.reset();
     // A new document is UTF-8, the locale's encoding; a file is what its bytes read as.
     TTextEncoding encoding = TTextEncoding::Utf8;
+    // A character set named there wins over what the bytes suggest; a line break, for a new file.
+    const TEditorConfigRules rules = EditorConfigRulesFor(fileName);
     try {
         if (!fileName.empty() && std::filesystem::exists(fileName, ec)) {
             lines.LoadFromFile(fileName);
-            encoding = lines.LoadedEncoding();
+            encoding = rules.Charset.value_or(lines.LoadedEncoding());
         } else {
             lines.Clear();
+            encoding = rules.Charset.value_or(encoding);
+            if (rules.EndOfLine)
+                lines.SetLineBreakStyle(*rules.EndOfLine);
         }
     } catch (...) {
         // Half a file must not look like the file, and a page that could not read the file must

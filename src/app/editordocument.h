@@ -43,6 +43,8 @@ public:
     [[nodiscard]] std::string GetFileName() const override { return fileName_; }
     [[nodiscard]] std::optional<TLineBreakStyle> GetLineBreakStyle() const override;
     void SetLineBreakStyle(TLineBreakStyle style) override;
+    [[nodiscard]] bool ToggleCommentEnabled() const override;
+    void ToggleComment() override;
     [[nodiscard]] std::string GetDisplayTitle() override;
     [[nodiscard]] bool GetModified() const override;
     void LoadFile(const std::string& fileName) override;

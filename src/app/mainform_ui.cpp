@@ -126,6 +126,13 @@ void TMainFormEditor::CreateActions()
          SchemeUpdate(TColourScheme::csLight)},
         {"actViewSchemeDark", "View", "D&ark", "", [](TMainFormEditor&) { SetColourScheme(TColourScheme::csDark); },
          SchemeUpdate(TColourScheme::csDark)},
+        // Ctrl+/: the editor's keystroke map leaves it free.
+        {"actEditToggleComment", "Edit", "Toggle Co&mment", "Ctrl+/",
+         [](TMainFormEditor&) {
+             if (ActiveDocument)
+                 ActiveDocument->ToggleComment();
+         },
+         [](QAction& a) { SetActionEnabled(a, ActiveDocument && ActiveDocument->ToggleCommentEnabled()); }},
         // Ctrl+Shift+F and Ctrl+G: the editor's keystroke map leaves them free.
         {"actSearchFindInFiles", "Search", "Find in F&iles...", "Ctrl+Shift+F",
          [](TMainFormEditor& w) { w.actSearchFindInFilesExecute(); }, nullptr},
@@ -202,7 +209,7 @@ void TMainFormEditor::CreateMenus()
 
     QMenu* mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     addItems(mEdit, {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
-                     "actEditSelectAll", "", "actSearchFind", "actSearchFindNext", "actSearchFindPrev",
+                     "actEditSelectAll", "", "actEditToggleComment", "", "actSearchFind", "actSearchFindNext", "actSearchFindPrev",
                      "actSearchReplace", "actSearchFindInFiles", "", "actSearchGoToLine"});
 
     findInFiles_ = new TFindInFilesPanel(this, [this](const std::string& file) { OpenDocumentFile(file); });

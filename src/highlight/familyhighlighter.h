@@ -15,6 +15,14 @@
 
 namespace vor {
 
+// How a language writes a comment: a prefix that runs to the line's end, and the marks around a
+// comment of any length; empty where the language has none.
+struct TCommentForms {
+    std::string_view Line;
+    std::string_view BlockStart;
+    std::string_view BlockEnd;
+};
+
 // A language's fixed answers, given once to the constructor.
 struct THighlighterInfo {
     std::string_view LanguageName;
@@ -24,6 +32,7 @@ struct THighlighterInfo {
     THighlighterCapabilities Capabilities{THighlighterCapability::capRegistry};
     // Whether the filter is stored only when it differs from the default above.
     bool FilterStoredWhenChanged = false;
+    TCommentForms Comments{};
 };
 
 // A row of a language's attribute table: the attribute's name, the property that publishes it
@@ -56,6 +65,7 @@ public:
     [[nodiscard]] std::string SampleSource() const override;
     [[nodiscard]] THighlighterCapabilities Capabilities() const override;
     [[nodiscard]] std::string LanguageName() const override;
+    [[nodiscard]] const TCommentForms& CommentForms() const noexcept { return info_.Comments; }
 
 protected:
     // Sets the default filter; the info must outlive the highlighter (a constant of the language).

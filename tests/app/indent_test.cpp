@@ -166,6 +166,33 @@ TEST_F(IndentTest, EditorConfigWinsOverTheText)
     }
 }
 
+// The character set wins over the bytes; the line break is only for a file not yet on disk.
+TEST_F(IndentTest, EditorConfigCharsetAndLineBreak)
+{
+    WriteFile(Path(".editorconfig"), "root = true\n[*]\nend_of_line = crlf\ncharset = latin1\n[*.md]\ncharset = utf-16le\n");
+    WriteFile(Path("old.txt"), "caf\xc3\xa9\n");
+    WriteFile(Path("notes.md"), "caf\xc3\xa9\n");
+    const struct {
+        const char* file;
+        TLineBreakStyle lineBreak;
+        const char* encoding;
+    } rows[] = {
+        {"old.txt", TLineBreakStyle::lbsLf, "Windows-1252"},
+        {"new.txt", TLineBreakStyle::lbsCrLf, "Windows-1252"},
+        // A character set the editor does not offer is left to the bytes.
+        {"notes.md", TLineBreakStyle::lbsLf, "UTF-8"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        window->OpenDocumentFile(Path(row.file));
+        ASSERT_EQ(Count(), 1);
+        EXPECT_EQ(Doc(0)->GetLineBreakStyle(), row.lineBreak);
+        EXPECT_EQ(Doc(0)->GetEncodingName(), row.encoding);
+        Doc(0)->CloseDocument();
+        Flush();
+    }
+}
+
 // The choice is made whenever the text is read, so it follows the file when another program
 // changes it.
 TEST_F(DiskTest, ReloadingAChangedFileDecidesAgain)

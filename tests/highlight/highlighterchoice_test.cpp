@@ -22,7 +22,7 @@ std::string Lower(std::string s)
     return s;
 }
 
-// A set of languages; the filters know only .pas and .s, as a stand-in for the Parts' rule.
+// A set of languages; the filters know only .pas and .s, as a stand-in for the filter-based extension rule.
 TChoiceLanguages Languages(const std::set<std::string>& names)
 {
     return {[names](std::string_view name) {

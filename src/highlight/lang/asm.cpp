@@ -26,6 +26,7 @@ constexpr THighlighterInfo kInfo{
                     "        int 21h\n"
                     "        end start\n",
     .FilterStoredWhenChanged = true,
+    .Comments = {";", "", ""},
 };
 
 constexpr const TLetterValues& kValues = kAnyCaseLetterValues;

@@ -24,6 +24,7 @@ constexpr THighlighterInfo kInfo{
                     "}\n"
                     "END { print \"Total:\", total / 1024, \"KB in\", NR, \"lines\" }\n",
     .IdentifierChars = kAsciiLetters | kDigits | kAccentedLetters,
+    .Comments = {"#", "", ""},
 };
 
 // Words run over letters, digits and '_' (the editor's word characters leave '_' out).

@@ -57,6 +57,7 @@ constexpr THighlighterInfo kInfo{
                     "\tendselect\n"
                     "}\n",
     .IdentifierChars = kFamilyIdentifierChars | CharsOf("$."),
+    .Comments = {"|", "", ""},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr THighlighterInfo kInfo{
                     "goto :eof\n"
                     ":failed\n"
                     "echo Nothing copied\n",
+    .Comments = {"REM", "", ""},
 };
 
 // "Key" (21), in stored order.

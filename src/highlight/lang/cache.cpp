@@ -138,9 +138,7 @@ void TCacheHighlighter::ResetRangeState() { SetRangeState(0); }
 
 void TCacheHighlighter::StartLine(std::string_view line, std::int32_t lineIndex)
 {
-    headEnd_ = 0;
-    while (headEnd_ < static_cast<std::int32_t>(line.size()) && (line[headEnd_] == ' ' || line[headEnd_] == '#'))
-        ++headEnd_;
+    headEnd_ = -1;
     TScanningHighlighter::StartLine(line, lineIndex);
 }
 
@@ -256,6 +254,16 @@ void TCacheHighlighter::DollarProc()
     while (kNameChars[Current()] || Current() == '$')
         ++run_;
     range_ = rngCacheNormal;
+}
+
+bool TCacheHighlighter::OnlyBlanksOrHashesBefore(std::int32_t pos) noexcept
+{
+    if (headEnd_ < 0) {
+        headEnd_ = 0;
+        while (headEnd_ < lineLength_ && (line_[headEnd_] == ' ' || line_[headEnd_] == '#'))
+            ++headEnd_;
+    }
+    return pos <= headEnd_;
 }
 
 void TCacheHighlighter::HashProc()

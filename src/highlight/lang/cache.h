@@ -113,13 +113,14 @@ private:
     [[nodiscard]] TCacheTokenKind KeywordKind(std::int32_t& length, TCacheRange& embeds) const;
     [[nodiscard]] bool InEmbeddedSection() const noexcept;
     // Whether only blanks and '#' stand before the position in the line.
-    [[nodiscard]] bool OnlyBlanksOrHashesBefore(std::int32_t pos) const noexcept { return pos <= headEnd_; }
+    [[nodiscard]] bool OnlyBlanksOrHashesBefore(std::int32_t pos) noexcept;
 
-    // Where the line's leading run of blanks and '#' ends.
-    std::int32_t headEnd_ = 0;
     bool commandExpected_ = false;
     std::int32_t bracketDepth_ = 0;
     bool firstBracketPending_ = false;
+    // Where the line's leading run of blanks and '#' ends, measured at the line's first '#' only
+    // (negative until then): most lines have none, and the head is read once however many follow.
+    std::int32_t headEnd_ = -1;
 };
 
 }  // namespace vor

@@ -48,6 +48,7 @@ constexpr THighlighterInfo kInfo{
                     "RETURN nCount\n",
     // The words of the editor's word operations reach over every printable character.
     .IdentifierChars = CharRange('!', 255),
+    .Comments = {"//", "/*", "*/"},
 };
 
 }  // namespace

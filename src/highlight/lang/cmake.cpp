@@ -41,6 +41,7 @@ constexpr THighlighterInfo kInfo{
                     "#[[ A comment\n"
                     "    over lines ]]\n"
                     "file(WRITE version.txt [=[1.0 \"final\"]=])\n",
+    .Comments = {"#", "", ""},
 };
 
 }  // namespace

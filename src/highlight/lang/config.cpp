@@ -22,6 +22,7 @@ constexpr THighlighterInfo kInfo{
                     "          --quiet\n"
                     "; restart it when it fails\n"
                     "Restart = on-failure\n",
+    .Comments = {"#", "", ""},
 };
 
 }  // namespace

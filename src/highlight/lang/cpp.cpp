@@ -92,6 +92,7 @@ constexpr THighlighterInfo kInfo{
                     "#endif\r\n"
                     "}\r\n",
     .Capabilities = {THighlighterCapability::capUserSettings, THighlighterCapability::capRegistry},
+    .Comments = {"//", "/*", "*/"},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr THighlighterInfo kInfo{
                     "  font-family: \"Times New Roman\";\n"
                     "  font-size: 12pt;\n"
                     "}\n",
+    .Comments = {"", "/*", "*/"},
 };
 
 // Words run over letters, digits, '_' and the minus.

@@ -33,6 +33,7 @@ constexpr THighlighterInfo kInfo{
                     "ENV PORT=8080 NAME=\"relay ${VERSION}\"\n"
                     "EXPOSE 8080/tcp\n"
                     "ENTRYPOINT [\"/usr/bin/relay\", \"--port\", \"$PORT\"]\n",
+    .Comments = {"#", "", ""},
 };
 
 constexpr TCharTable kNameChars = kIdentChars;

@@ -36,6 +36,7 @@ constexpr THighlighterInfo kInfo{
                     "         PRINT *, 'Total is ', TOTAL\n"
                     "      ENDIF\n"
                     "      END\n",
+    .Comments = {"!", "", ""},
 };
 
 }  // namespace

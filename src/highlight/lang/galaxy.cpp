@@ -23,6 +23,7 @@ constexpr THighlighterInfo kInfo{
                     "@\n"
                     "#END\n",
     .IdentifierChars = CharRange('!', 255),
+    .Comments = {"//", "", ""},
 };
 
 // Words begin with a letter, '_' or '#' and run over letters, digits, '_' and '#'.

@@ -40,6 +40,7 @@ constexpr THighlighterInfo kInfo{
                     "1:      movl $60, %eax; xorl %edi, %edi  // exit(0)\n"
                     "        syscall\n"
                     "        jmp 1b\n",
+    .Comments = {"#", "", ""},
 };
 
 }  // namespace

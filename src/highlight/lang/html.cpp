@@ -134,6 +134,7 @@ constexpr THighlighterInfo kInfo{
     .LanguageName = "HTML document",
     .DefaultFilter = "HTML Document (*.htm,*.html)|*.htm;*.html",
     .SampleSource = kSample,
+    .Comments = {"", "<!--", "-->"},
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ constexpr THighlighterInfo kInfo{
                     "};\n",
     .IdentifierChars = kFamilyIdentifierChars - kDigits,
     .FilterStoredWhenChanged = true,
+    .Comments = {"//", "/*", "*/"},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr THighlighterInfo kInfo{
                     "\n"
                     "[Recent files]\n"
                     "File1=notes.txt\n",
+    .Comments = {";", "", ""},
 };
 
 constexpr bool IsQuote(unsigned char c) noexcept { return c == '"' || c == '\''; }

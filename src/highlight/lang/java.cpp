@@ -47,6 +47,7 @@ constexpr THighlighterInfo kInfo{
                     "    }\n"
                     "}\n",
     .IdentifierChars = kFamilyIdentifierChars | CharsOf("$"),
+    .Comments = {"//", "/*", "*/"},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr THighlighterInfo kInfo{
                     "  @ // an illegal character\n"
                     "}\n"
                     "body.onLoad = greet;\n",
+    .Comments = {"//", "/*", "*/"},
 };
 
 // Letters count by their place in the alphabet in either case, '_' 31, everything else 0; the

@@ -23,6 +23,7 @@ constexpr THighlighterInfo kInfo{
                     "IF $Count = 0 GOTO End\n"
                     "SLEEP 2\n",
     .FilterStoredWhenChanged = true,
+    .Comments = {";", "", ""},
 };
 
 // "Key" (169), in stored order.

@@ -61,7 +61,8 @@ int DigitValue(unsigned char c) noexcept
 constexpr THighlighterInfo kInfo{.LanguageName = "Modula 3",
                                  .DefaultFilter = "Modula-3 Files (*.m3)|*.m3",
                                  .SampleSource = "",
-                                 .FilterStoredWhenChanged = true};
+                                 .FilterStoredWhenChanged = true,
+                                 .Comments = {"", "(*", "*)"}};
 
 }  // namespace
 

@@ -78,6 +78,7 @@ constexpr THighlighterInfo kInfo{
                     "clean:\n"
                     "\tfor f in $(OBJECTS); do rm -f \"$$f\"; done\n"
                     "endif\n",
+    .Comments = {"#", "", ""},
 };
 
 [[nodiscard]] bool IsDirective(std::string_view word) noexcept

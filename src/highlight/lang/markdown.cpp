@@ -45,6 +45,7 @@ constexpr THighlighterInfo kInfo{
                     "* * *\n"
                     "<!-- a note for the writers -->\n"
                     "![logo](logo.png) and <https://example.org>\n",
+    .Comments = {"", "<!--", "-->"},
 };
 
 [[nodiscard]] bool IsBlankText(std::string_view text) noexcept

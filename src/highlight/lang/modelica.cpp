@@ -36,6 +36,7 @@ constexpr THighlighterInfo kInfo{
                     "    terminate(\"too far\");\n"
                     "  end when;\n"
                     "end Oscillator;\n",
+    .Comments = {"//", "/*", "*/"},
 };
 
 }  // namespace

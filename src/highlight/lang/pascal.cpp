@@ -135,6 +135,7 @@ constexpr THighlighterInfo kInfo{
                      "end;\n",
     .Capabilities = {THighlighterCapability::capUserSettings, THighlighterCapability::capRegistry},
     .FilterStoredWhenChanged = true,
+    .Comments = {"//", "{", "}"},
 };
 
 }  // namespace

@@ -117,6 +117,7 @@ constexpr THighlighterInfo kInfo{
                     "}\n",
     .IdentifierChars = kFamilyIdentifierChars | kSpecialIdentifierChars,
     .FilterStoredWhenChanged = true,
+    .Comments = {"#", "", ""},
 };
 
 }  // namespace

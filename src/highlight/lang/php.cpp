@@ -25,6 +25,7 @@ constexpr THighlighterInfo kInfo{
                     "  @unlink($name); // no complaint when it is missing\n"
                     "}\n",
     .FilterStoredWhenChanged = true,
+    .Comments = {"//", "/*", "*/"},
 };
 
 // Letters of either case alike, '_' 31, digits 0.

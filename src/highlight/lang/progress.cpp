@@ -237,7 +237,8 @@ constexpr THighlighterInfo kInfo{.LanguageName = "Progress",
                                  .DefaultFilter = "Progress Files (*.w,*.p,*.i)|*.w;*.p;*.i",
                                  .SampleSource = kSample,
                                  .IdentifierChars = kWordChars,
-                                 .FilterStoredWhenChanged = true};
+                                 .FilterStoredWhenChanged = true,
+                                 .Comments = {"", "/*", "*/"}};
 
 }  // namespace
 

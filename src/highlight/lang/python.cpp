@@ -20,6 +20,7 @@ constexpr THighlighterInfo kInfo{
                     "    print 'Whom shall I greet?'\n"
                     "    sys.exit(1)\n",
     .FilterStoredWhenChanged = true,
+    .Comments = {"#", "", ""},
 };
 
 // Letters of either case alike, '_' 31, digits 0.

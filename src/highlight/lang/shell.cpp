@@ -77,6 +77,7 @@ constexpr THighlighterInfo kInfo{
                     "Total: $total lines in $# files\n"
                     "EOF\n"
                     "[[ $total -gt 0 ]] && echo 'Some text' || echo $'\\tnone'\n",
+    .Comments = {"#", "", ""},
 };
 
 }  // namespace

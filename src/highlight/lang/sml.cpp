@@ -33,6 +33,7 @@ constexpr THighlighterInfo kInfo{
                     "val sample = Node (Leaf, #\"x\", Leaf)\n"
                     "val message = \"size: \" ^ Int.toString (size sample)\n"
                     "val average = real (size sample) / 2.0\n",
+    .Comments = {"", "(*", "*)"},
 };
 
 }  // namespace

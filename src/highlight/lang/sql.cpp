@@ -495,6 +495,7 @@ constexpr THighlighterInfo kInfo{
     .LanguageName = "SQL",
     .DefaultFilter = "SQL Files (*.sql)|*.sql",
     .SampleSource = {},
+    .Comments = {"--", "/*", "*/"},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr THighlighterInfo kInfo{
                     "label .label -text \"Not clicked yet\"\n"
                     "pack .button .label -padx 10 -pady 5\n",
     .IdentifierChars = CharRange('!', 255),
+    .Comments = {"#", "", ""},
 };
 
 // The default words of the first class, in stored order.

@@ -34,6 +34,7 @@ constexpr THighlighterInfo kInfo{
                     "  \"a\", # the first\n"
                     "  \"b\",\n"
                     "]\n",
+    .Comments = {"#", "", ""},
 };
 
 // What a bare key, number or date is scanned over, so that an invalid form is one token.

@@ -60,6 +60,7 @@ constexpr THighlighterInfo kInfo{
     .IdentifierChars = kIdentChars,
     .Capabilities = {THighlighterCapability::capUserSettings, THighlighterCapability::capRegistry},
     .FilterStoredWhenChanged = true,
+    .Comments = {"//", "/*", "*/"},
 };
 
 }  // namespace

@@ -54,6 +54,7 @@ constexpr THighlighterInfo kInfo{
                     "    Rem the result\n"
                     "    Total = Sum\n"
                     "End Function\n",
+    .Comments = {"'", "", ""},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ constexpr THighlighterInfo kInfo{
                     "    If file.Size > 1024 Then count = count + 1\n"
                     "Next\n"
                     "WScript.Echo \"Large files: \" & count & \" since \" & #1/1/2000#\n",
+    .Comments = {"'", "", ""},
 };
 
 // "Reserved word" (84), in stored order.

@@ -25,6 +25,7 @@ constexpr THighlighterInfo kInfo{
                     "  <![CDATA[ **CDATA section** ]]>\r\n"
                     "</root>\r\n",
     .IdentifierChars = kFamilyIdentifierChars | CharsOf("-."),
+    .Comments = {"", "<!--", "-->"},
 };
 
 }  // namespace

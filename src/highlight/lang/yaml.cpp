@@ -43,6 +43,7 @@ constexpr THighlighterInfo kInfo{
                     "      make check   # not a comment\n"
                     "    when: !!str on_success\n"
                     "...\n",
+    .Comments = {"#", "", ""},
 };
 
 [[nodiscard]] bool LooksNumeric(std::string_view text) noexcept
