@@ -660,6 +660,10 @@ private:
     [[nodiscard]] bool VisibleRows(std::int32_t first, std::int32_t last, std::int32_t& top, std::int32_t& bottom) const;
     // Up and Down by rows; Home and End to the row's ends first (false: the caret is there already).
     void MoveCaretRows(std::int32_t dy, bool extend);
+    // Page Top / Page Bottom: the window's first (last) row, the caret keeping its cell.
+    void MoveCaretToWindowRow(bool last, bool extend);
+    [[nodiscard]] std::int64_t CaretRowCell() const;
+    void MoveCaretToRow(std::int32_t line, std::int32_t row, std::int64_t cell, bool extend);
     [[nodiscard]] bool MoveToRowEdge(bool end, bool extend);
     [[nodiscard]] TPoint WrappedPixelToPosition(std::int32_t x, std::int32_t y) const;
     [[nodiscard]] TPoint WrappedPositionToPixel(TPoint position) const;

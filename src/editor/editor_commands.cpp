@@ -70,11 +70,17 @@ bool TCustomVorEdit::RunMoveCommand(TVorEditorCommand command, bool extend, cons
         MoveCaretHorz(command == ecPageLeft ? -visibleColumns_ : visibleColumns_, extend);
         return true;
     case ecPageTop:
-        MoveCaretAndSelection(caret, TPoint{caretX_, topLine_}, extend);
+        if (wordWrap_)
+            MoveCaretToWindowRow(false, extend);
+        else
+            MoveCaretAndSelection(caret, TPoint{caretX_, topLine_}, extend);
         Invalidate();
         return true;
     case ecPageBottom:
-        MoveCaretAndSelection(caret, TPoint{caretX_, topLine_ + visibleLines_ - 1}, extend);
+        if (wordWrap_)
+            MoveCaretToWindowRow(true, extend);
+        else
+            MoveCaretAndSelection(caret, TPoint{caretX_, topLine_ + visibleLines_ - 1}, extend);
         Invalidate();
         return true;
     case ecEditorTop:

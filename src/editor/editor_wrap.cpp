@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "editor/customvoredit.h"
 #include "platform/editorhost.h"
@@ -184,9 +186,21 @@ void TCustomVorEdit::ScrollRows(std::int32_t delta)
 {
     std::int32_t line = topLine_;
     std::int32_t row = topRow_;
+    const bool down = delta > 0;
     for (; delta > 0 && NextRow(line, row); --delta) {
     }
     for (; delta < 0 && PrevRow(line, row); ++delta) {
+    }
+    if (down && !HasOption(TVorEditorOption::eoScrollPastEof)) {
+        // As without wrap: the text's last row goes no higher than the window's foot.
+        std::int32_t lastLine = std::max(lines_->Count(), 1);
+        std::int32_t lastRow = RowCount(lastLine) - 1;
+        for (std::int32_t above = 1; above < visibleLines_ && PrevRow(lastLine, lastRow); ++above) {
+        }
+        const auto at = [](std::int32_t l, std::int32_t r) { return std::pair{l, r}; };
+        const auto limit = std::max(at(lastLine, lastRow), at(topLine_, topRow_));
+        if (at(line, row) > limit)
+            std::tie(line, row) = limit;
     }
     SetTopRow(line, row);
 }
@@ -207,28 +221,47 @@ void TCustomVorEdit::EnsureCaretRowVisible(bool center)
     SetTopRow(line, row);
 }
 
-void TCustomVorEdit::MoveCaretRows(std::int32_t dy, bool extend)
+std::int64_t TCustomVorEdit::CaretRowCell() const
 {
-    const TPoint caret = CaretXY();
-    std::int32_t row = TWrapRows::RowOf(WrappedRows(caretY_, caretX_), caretX_);
-    const TScreenRow from = ScreenRowAt(caretY_, row);
     // The caret keeps its cell within the row, also through shorter rows while it only goes up and down.
-    const std::int64_t cell = caret == rowMoveEnd_ ? rowMoveCell_
-                                                   : CellsInRow(TextOf(*lines_, caretY_), from, caretX_, tabWidth_, encoding_) + from.Indent;
-    std::int32_t line = caretY_;
-    for (; dy > 0 && NextRow(line, row); --dy) {
-    }
-    for (; dy < 0 && PrevRow(line, row); ++dy) {
-    }
+    if (CaretXY() == rowMoveEnd_)
+        return rowMoveCell_;
+    const TScreenRow from = ScreenRowAt(caretY_, TWrapRows::RowOf(WrappedRows(caretY_, caretX_), caretX_));
+    return CellsInRow(TextOf(*lines_, caretY_), from, caretX_, tabWidth_, encoding_) + from.Indent;
+}
+
+void TCustomVorEdit::MoveCaretToRow(std::int32_t line, std::int32_t row, std::int64_t cell, bool extend)
+{
     const TScreenRow to = ScreenRowAt(line, row);
     std::int32_t x = ColumnInRow(TextOf(*lines_, line), to, std::max<std::int64_t>(cell - to.Indent, 0), tabWidth_, encoding_);
     if (!HasOption(TVorEditorOption::eoScrollPastEol))
         x = std::min(x, LineLength(line) + 1);
     const std::int32_t desired = desiredColumn_;
-    MoveCaretAndSelection(caret, TPoint{std::max(x, to.Column), line}, extend);
+    MoveCaretAndSelection(CaretXY(), TPoint{std::max(x, to.Column), line}, extend);
     desiredColumn_ = desired;
     rowMoveEnd_ = CaretXY();
     rowMoveCell_ = cell;
+}
+
+void TCustomVorEdit::MoveCaretRows(std::int32_t dy, bool extend)
+{
+    const std::int64_t cell = CaretRowCell();
+    std::int32_t line = caretY_;
+    std::int32_t row = TWrapRows::RowOf(WrappedRows(caretY_, caretX_), caretX_);
+    for (; dy > 0 && NextRow(line, row); --dy) {
+    }
+    for (; dy < 0 && PrevRow(line, row); ++dy) {
+    }
+    MoveCaretToRow(line, row, cell, extend);
+}
+
+void TCustomVorEdit::MoveCaretToWindowRow(bool last, bool extend)
+{
+    const std::vector<TScreenRow> rows = ScreenRows(0, std::max(visibleLines_, 1));
+    if (rows.empty())
+        return;
+    const TScreenRow& target = last ? rows.back() : rows.front();
+    MoveCaretToRow(target.Line, target.Row, CaretRowCell(), extend);
 }
 
 bool TCustomVorEdit::MoveToRowEdge(bool end, bool extend)

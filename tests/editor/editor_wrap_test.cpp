@@ -215,5 +215,58 @@ TEST_F(EditorWrap, DragSelectingBelowTheWindowScrollsByRows)
     edit.MouseUp(TMouseButton::mbLeft, ssNone, 32 + 1, 3);
 }
 
+// Twelve lines of three rows each: "alpha beta gamma " | "delta epsilon zeta " | "eta"; the window
+// shows 25 rows, so its last row is the first row of line 9.
+std::string ThreeRowLines()
+{
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        text += "alpha beta gamma delta epsilon zeta eta\n";
+    return text;
+}
+
+TEST_F(EditorWrap, PageTopAndBottomGoToTheWindowsFirstAndLastRows)
+{
+    edit.SetWordWrap(true);
+    edit.Lines().SetText(ThreeRowLines());
+    edit.SetCaretXY(TPoint{21, 1});  // "del|ta": three cells into line 1's second row
+    Press(ecPageBottom);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{4, 9}));
+    Press(ecSelPageTop);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{4, 1}));
+    EXPECT_EQ(edit.SelAnchor(), (TPoint{4, 9}));
+
+    // The window starting inside a line: its first row is that line's second row.
+    edit.ScrollRows(4);
+    ASSERT_EQ((TPoint{edit.TopRow(), edit.TopLine()}), (TPoint{1, 2}));
+    Press(ecPageTop);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{21, 2}));
+    EXPECT_EQ(edit.TopLine(), 2) << "the window stays";
+
+    // Fewer rows than the window: the text's last row.
+    SetState(edit, "al|pha beta gamma delta epsilon zeta eta\nshort");
+    Press(ecPageBottom);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{3, 2}));
+    Press(ecPageTop);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{3, 1}));
+}
+
+TEST_F(EditorWrap, PageDownAndUpMoveAWindowOfRowsKeepingTheCell)
+{
+    edit.SetWordWrap(true);
+    edit.Lines().SetText(ThreeRowLines());
+    edit.SetCaretXY(TPoint{23, 1});  // "delta|": five cells into row 1
+    Press(ecPageDown);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{42, 9})) << "25 rows down, five cells into the short row \"eta\"";
+    EXPECT_EQ((TPoint{edit.TopRow(), edit.TopLine()}), (TPoint{2, 4})) << "the text's last row at the window's foot";
+    Press(ecPageUp);
+    EXPECT_EQ(edit.CaretXY(), (TPoint{23, 1}));
+    EXPECT_EQ((TPoint{edit.TopRow(), edit.TopLine()}), (TPoint{0, 1}));
+
+    edit.SetOptions(edit.Options().Include(TVorEditorOption::eoScrollPastEof));
+    Press(ecPageDown);
+    EXPECT_EQ((TPoint{edit.TopRow(), edit.TopLine()}), (TPoint{1, 9})) << "a whole window down when the text may end above the foot";
+}
+
 }  // namespace
 }  // namespace vor::testing
