@@ -127,8 +127,10 @@ void TCustomVorEdit::DeleteSelectionText()
         joined += RestFrom(lines_->LineView(last.Y - 1), last.X);
         lines_->DeleteLineRange(first.Y, last.Y - first.Y);
         // Trimmed whatever eoScrollPastEol says: replay sets that option for the time being, and
-        // must write the line as the change did.
-        PutLine(first.Y - 1, std::move(joined));
+        // must write the line as the change did. Lines deleted below a line's end leave it as it
+        // was, as Delete Line does.
+        if (joined != lines_->LineView(first.Y - 1))
+            PutLine(first.Y - 1, std::move(joined));
         MarksLinesDeleted(first.Y, last.Y - first.Y);
     } else if (mode == TVorSelectionMode::smLine) {
         if (last.Y >= lines_->Count()) {
@@ -235,7 +237,10 @@ TPoint TCustomVorEdit::InsertColumn(std::string_view text, std::int32_t* width, 
         if (length > 0 && y > lines_->Count()) {
             const std::int32_t count = lines_->Count();
             const TPoint joint = count > 0 ? TPoint{LineLength(count) + 1, count} : TPoint{1, 1};
+            const std::size_t earlierTrims = trimmedBlanks_.size();
             PutLine(count, std::string(static_cast<std::size_t>(x - 1), ' ') + std::string(piece));
+            // Undo deletes from the joint on: the blanks trimmed off the line above come back after it.
+            FollowSplitLineEnd(count, earlierTrims, count + 1);
             if (record)
                 undoList_->AddChange(TChangeKind::ckInsert, joint, end, std::string(), TVorSelectionMode::smNormal);
         } else if (length > 0) {

@@ -379,6 +379,17 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
              clipboard.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\x02\nab") + '\0';
              Run(ecPaste);
          }},
+        {"a column block pasted below the end of a line that ends with blanks", TTextEncoding::Windows1252,
+         Defaults(), "ab \n", [&] {
+             clipboard.formats[TClipboardFormat::cfText] = std::string("(\nxy") + '\0';
+             clipboard.formats[TClipboardFormat::cfVorEditBlockType] = std::string("\x02(\nxy") + '\0';
+             Run(ecPaste);
+         }},
+        {"deleting the last line below a line that ends with blanks", TTextEncoding::Windows1252, Defaults(),
+         "ab \ntail", [&] {
+             edit.SetCaretXY(TPoint{2, 2});
+             Run(ecDeleteLine);
+         }},
     };
     for (const Case& c : cases) {
         edit.SetEncoding(c.encoding);
