@@ -248,9 +248,6 @@ bool TCustomVorEdit::TRegexWalk::HandleMatch(const TSegment& segment, const TVor
     if (action != TVorReplaceAction::raSkip) {
         {
             TSelectionModeScope normal(edit_, TVorSelectionMode::smNormal);
-            // A replacement changes the match and nothing else: the blanks before a line break it
-            // puts in stay, so later matches keep their places and undo gives the text back.
-            TTemporaryOption exact(edit_, TVorEditorOption::eoTrimTrailingSpaces, false);
             edit_.ReplaceSelectionRecorded(replacement);
         }
         ++edit_.lastReplaceCount_;

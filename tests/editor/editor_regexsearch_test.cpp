@@ -114,9 +114,11 @@ TEST_F(EditorRegexSearch, BadPatternsRaiseAndChangeNothing)
 
 // Replace-all of a pattern taken literally, over random texts and replacements with and without
 // line breaks, forwards and backwards, one line at a time or over the breaks: the text becomes
-// what replacing every occurrence from the left, without overlaps, gives.
+// what replacing every occurrence from the left, without overlaps, gives. Trailing blanks are kept
+// here, so that the text is the replacement's alone.
 TEST_F(EditorRegexSearch, ReplaceAllAgreesWithAPlainReplacementOverRandomTexts)
 {
+    edit.SetOptions(edit.Options().Exclude(TVorEditorOption::eoTrimTrailingSpaces));
     std::mt19937 random(27);
     const auto pick = [&](const char* alphabet, int length) {
         std::string out;

@@ -361,6 +361,27 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
                                                  TVorSearchReplaceOption::sroReplaceAll,
                                                  TVorSearchReplaceOption::sroEntireScope});
          }},
+        {"a regular expression replaced by a line break after blanks", TTextEncoding::Windows1252, Defaults(),
+         "ab  c\nq\n", [&] {
+             edit.SearchReplaceText("c", "\\n", {TVorSearchReplaceOption::sroReplace,
+                                                 TVorSearchReplaceOption::sroReplaceAll,
+                                                 TVorSearchReplaceOption::sroEntireScope,
+                                                 TVorSearchReplaceOption::sroRegularExpression});
+         }},
+        {"a regular expression joining lines that end with blanks", TTextEncoding::Utf8, Defaults(),
+         "ab  \ncd  \nef\n", [&] {
+             edit.SearchReplaceText("\\n", " X  ", {TVorSearchReplaceOption::sroReplace,
+                                                 TVorSearchReplaceOption::sroReplaceAll,
+                                                 TVorSearchReplaceOption::sroEntireScope,
+                                                 TVorSearchReplaceOption::sroRegularExpression});
+         }},
+        {"a regular expression whose groups go round a line break after blanks", TTextEncoding::Utf8, Defaults(),
+         "foo1 bar  baz\n", [&] {
+             edit.SearchReplaceText("(\\w+)\\s+(bar)", "$2  \\n$1", {TVorSearchReplaceOption::sroReplace,
+                                                 TVorSearchReplaceOption::sroReplaceAll,
+                                                 TVorSearchReplaceOption::sroEntireScope,
+                                                 TVorSearchReplaceOption::sroRegularExpression});
+         }},
         {"a line break over a selection in a line that ends with blanks", TTextEncoding::Windows1252, Defaults(),
          "a bc  \n", [&] {
              edit.SetCaretAndSelection(TPoint{4, 1}, TPoint{3, 1}, TPoint{4, 1});
