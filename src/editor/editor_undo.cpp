@@ -291,7 +291,11 @@ void TCustomVorEdit::UndoChange(const TVorEditUndoItem& item)
             if (start.Y < lines_->Count()) {
                 const std::string_view next = lines_->LineView(start.Y);
                 const std::string trimmed = TrimTrailingBlanks(next);
-                if (!moved.empty() && !next.ends_with(moved) && trimmed.ends_with(moved))
+                if (moved.empty() && text.empty())
+                    // A break on an empty line put the new line above it: the next line is the line
+                    // itself, with any blanks trimmed off it given back.
+                    moved = next;
+                else if (!moved.empty() && !next.ends_with(moved) && trimmed.ends_with(moved))
                     moved += next.substr(trimmed.size());
                 lines_->Delete(start.Y);
             }

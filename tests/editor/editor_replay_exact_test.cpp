@@ -382,6 +382,12 @@ TEST_F(EditorReplayExact, UndoAllAndRedoAllGiveTheStartAndTheEndBackByteForByte)
                                                  TVorSearchReplaceOption::sroEntireScope,
                                                  TVorSearchReplaceOption::sroRegularExpression});
          }},
+        {"a line inserted where a selection left only trimmed blanks", TTextEncoding::Windows1252, Defaults(),
+         "a\nbc\ndX \n", [&] {
+             edit.ProcessCommand(ecGotoXY, '\0', TCommandData{TPoint{3, 3}});
+             edit.ProcessCommand(ecSelGotoXY, '\0', TCommandData{TPoint{1, 2}});
+             Run(ecInsertLine);
+         }},
         {"a line break over a selection in a line that ends with blanks", TTextEncoding::Windows1252, Defaults(),
          "a bc  \n", [&] {
              edit.SetCaretAndSelection(TPoint{4, 1}, TPoint{3, 1}, TPoint{4, 1});
