@@ -44,7 +44,7 @@ best_s() {
     rm -f "$data/best.out"
     awk -v ms="$best" 'BEGIN { printf "%.3f", ms / 1000 }'
 }
-gbps() { awk -v b="$(stat -c %s "$1")" -v s="$2" 'BEGIN { printf "%.2f", s > 0 ? b / 1e9 / s : 0 }'; }
+gbps() { awk -v b="$(stat -c %s "$1")" -v s="$2" 'BEGIN { printf "%.2f", (s > 0 ? b / 1e9 / s : 0) }'; }
 
 echo "machine: $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg); commit $(git rev-parse --short HEAD)"
 echo
