@@ -64,7 +64,7 @@ std::vector<TActionRow> ActionRows()
         // Ctrl+P: the editor's keystroke map leaves it free.
         {"actFilePrint", "File", "&Print...", "Ctrl+P", Bind(file, &F::PrintEnabled, &F::RunPrint)},
         {"actFilePrintPreview", "File", "Print Pre&view...", "", Bind(file, &F::PrintEnabled, &F::RunPrintPreview)},
-        {"actFileExportPdf", "File", "Export as P&DF...", "", Bind(file, &F::PrintEnabled, &F::RunExportPdf)},
+        {"actFileExportPdf", "File", "Export as PD&F...", "", Bind(file, &F::PrintEnabled, &F::RunExportPdf)},
         {"actFileExportHtml", "File", "Export as &HTML...", "", Bind(file, &F::PrintEnabled, &F::RunExportHtml)},
         {"actFileReopenUtf8", "File", "UTF-&8", "", BindReopen(file, TTextEncoding::Utf8)},
         {"actFileReopenWindows1252", "File", "&Windows-1252", "", BindReopen(file, TTextEncoding::Windows1252)},
