@@ -198,7 +198,7 @@ for size in $sizes; do
         kind=c
         if [ "$size" = 10GB ]; then
             free_gb=$(df -BG --output=avail "$data" | tail -1 | tr -dc 0-9)
-            if [ "$free_gb" -lt 22 ]; then
+            if [ "$free_gb" -lt 18 ]; then
                 echo "10GB: skipped, $free_gb GB free"
                 continue
             fi

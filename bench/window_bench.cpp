@@ -14,7 +14,7 @@
 //   options: --rss-of NAME     count the memory of the processes named NAME only (default: all)
 //            --timeout S       give up on the text after S seconds (default 120)
 //            --idle-max S      stop waiting for the CPU to go idle after S seconds (default 120)
-//            --rss-cap MIB     stop the program when its resident memory passes MIB (default 6144)
+//            --rss-cap MIB     stop the program when its own memory (RssAnon) passes MIB (default 6144)
 //            --key KEYS        e.g. ctrl+End, shift+w (X key names), after the idle wait; repeatable
 //            --keys-now yes    send the keys as soon as the text is painted, before the idle wait
 //            --after-keys S    after the keys, wait S seconds and for the CPU to go idle again
@@ -197,7 +197,6 @@ private:
 
 struct TProcessUse {
     long CpuTicks = 0;   // user + system, all counted processes
-    long ResidentKiB = 0;
     long PeakKiB = 0;    // the sum of each process's own peak
     long AnonymousKiB = 0;  // resident and not a page of a mapped file: what the program holds itself
     int Processes = 0;
@@ -256,7 +255,6 @@ TProcessUse ReadProcessUse(pid_t root, const std::string& name)
         std::ifstream statusFile("/proc/" + std::to_string(entry.Pid) + "/status");
         const std::string status((std::istreambuf_iterator<char>(statusFile)), std::istreambuf_iterator<char>());
         use.CpuTicks += entry.Ticks;
-        use.ResidentKiB += StatusKiB(status, "VmRSS:");
         use.PeakKiB += StatusKiB(status, "VmHWM:");
         use.AnonymousKiB += StatusKiB(status, "RssAnon:");
         ++use.Processes;
@@ -392,7 +390,8 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
     auto checkMemory = [&] {
         use = ReadProcessUse(program.Group(), options.RssOf);
         peakAnonymousKiB = std::max(peakAnonymousKiB, use.AnonymousKiB);
-        return use.ResidentKiB / 1024 <= options.RssCapMiB;
+        // The pages of a mapped file are the page cache's: only the program's own memory is capped.
+        return use.AnonymousKiB / 1024 <= options.RssCapMiB;
     };
     for (int round = 0;; ++round) {
         screen.Grab(frame);
