@@ -98,6 +98,9 @@ int main(int argc, char* argv[])
             const std::unique_ptr<TInstanceService> service =
                 commandLine.NewWindow ? nullptr : TInstanceService::Register(mainForm);
             mainForm.show();
+            // Without a window manager nobody else hands the new window the keyboard, and its
+            // shortcuts and menu mnemonics would stay dead until the first click.
+            mainForm.activateWindow();
             result = QApplication::exec();
         }
         ClearActiveReferences();

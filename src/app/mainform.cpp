@@ -232,6 +232,15 @@ void TMainFormEditor::RaiseWindow()
     activateWindow();
 }
 
+bool TMainFormEditor::event(QEvent* event)
+{
+    // Without a window manager the focus does not come back by itself, and the shortcuts and
+    // menu mnemonics would stop working after the first dialog.
+    if (event->type() == QEvent::WindowUnblocked)
+        activateWindow();
+    return QMainWindow::event(event);
+}
+
 void TMainFormEditor::RememberSession()
 {
     session_.Pages.clear();

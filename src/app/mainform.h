@@ -73,6 +73,8 @@ protected:
     // Files dropped on the window open as File → Open opens them, each as a page.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A closed modal dialog gives the keyboard back to this window.
+    bool event(QEvent* event) override;
     [[nodiscard]] IAppDialogs& Dialogs() const noexcept { return dialogs_; }
 
 private:

@@ -94,12 +94,23 @@ std::int32_t TTextAreaPainter::ColumnToX(std::int32_t column) const noexcept
     return (column - 1) * charWidth_ + textOffset_;
 }
 
-void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t lastLine)
+void TTextAreaPainter::PlaceRightEdge(const TRect& area, std::int32_t columnOneX)
 {
     if (edit_.RightEdge() > 0) {
-        rightEdgeX_ = edit_.RightEdge() * charWidth_ + textOffset_;
+        rightEdgeX_ = edit_.RightEdge() * charWidth_ + columnOneX;
         drawRightEdge_ = area.Left <= rightEdgeX_ && rightEdgeX_ <= area.Right;
     }
+}
+
+void TTextAreaPainter::DrawRightEdge(std::int32_t top, std::int32_t bottom)
+{
+    if (drawRightEdge_)
+        canvas_.DrawLine(TPoint{rightEdgeX_, top}, TPoint{rightEdgeX_, bottom + 1}, ColorToRGB(edit_.RightEdgeColor()));
+}
+
+void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t lastLine)
+{
+    PlaceRightEdge(area, textOffset_);
     FillLeftMargin(area);
     lineRect_ = TRect{area.Left, 0, area.Right, (firstLine - edit_.TopLine()) * edit_.LineHeight()};
     if (lastLine >= firstLine) {
@@ -111,9 +122,7 @@ void TTextAreaPainter::Paint(TRect area, std::int32_t firstLine, std::int32_t la
     const std::int32_t top = (lastLine - edit_.TopLine() + 1) * edit_.LineHeight();
     if (top < area.Bottom) {
         canvas_.FillRect(TRect{area.Left, top, area.Right, area.Bottom}, ColorToRGB(background_));
-        if (drawRightEdge_)
-            canvas_.DrawLine(TPoint{rightEdgeX_, top}, TPoint{rightEdgeX_, area.Bottom + 1},
-                             ColorToRGB(edit_.RightEdgeColor()));
+        DrawRightEdge(top, area.Bottom);
     }
 }
 
@@ -121,7 +130,10 @@ void TTextAreaPainter::PaintRows(TRect area, const std::vector<TCustomVorEdit::T
                                  std::int32_t firstRow)
 {
     const std::int32_t lineHeight = edit_.LineHeight();
-    const std::int32_t textLeft = FillLeftMargin(area);
+    // The edge stands at its column of the window, whatever a row's indent: rows wrap at the
+    // window's width, not at the edge.
+    PlaceRightEdge(area, FillLeftMargin(area));
+    const std::int32_t textLeft = edit_.GutterWidth() + 2;
     if (!rows.empty()) {
         span_ = SelectionSpan(rows.front().Line, rows.back().Line);
         drawer_.SetStyle(fontStyle_);
@@ -167,11 +179,14 @@ void TTextAreaPainter::PaintRows(TRect area, const std::vector<TCustomVorEdit::T
                 PaintMatchMarks(text, row.Line);
             if (bracketMatchColor_ != clNone)
                 PaintBrackets(text, row.Line);
+            DrawRightEdge(lineRect_.Top, lineRect_.Bottom);
         }
     }
     const std::int32_t below = (firstRow + static_cast<std::int32_t>(rows.size())) * lineHeight;
-    if (below < area.Bottom)
+    if (below < area.Bottom) {
         canvas_.FillRect(TRect{area.Left, std::max(below, area.Top), area.Right, area.Bottom}, ColorToRGB(background_));
+        DrawRightEdge(std::max(below, area.Top), area.Bottom);
+    }
 }
 
 TTextAreaPainter::TSelectionSpan TTextAreaPainter::SelectionSpan(std::int32_t firstLine, std::int32_t lastLine) const
@@ -205,7 +220,6 @@ void TTextAreaPainter::PaintLines(std::int32_t firstLine, std::int32_t lastLine)
     const bool highlighted = highlighter != nullptr && highlighter->Enabled();
     if (highlighter != nullptr)
         run_.reserve(static_cast<std::size_t>(std::max(128, edit_.VisibleColumns())));
-    const TColor edgeColor = ColorToRGB(edit_.RightEdgeColor());
     for (std::int32_t line = firstLine; line <= lastLine; ++line) {
         std::string text = edit_.Lines().ExpandedLine(line - 1);
         PrepareCells(text);
@@ -223,8 +237,7 @@ void TTextAreaPainter::PaintLines(std::int32_t firstLine, std::int32_t lastLine)
             PaintMatchMarks(text, line);
         if (bracketMatchColor_ != clNone)
             PaintBrackets(text, line);
-        if (drawRightEdge_)
-            canvas_.DrawLine(TPoint{rightEdgeX_, lineRect_.Top}, TPoint{rightEdgeX_, lineRect_.Bottom + 1}, edgeColor);
+        DrawRightEdge(lineRect_.Top, lineRect_.Bottom);
     }
 }
 
@@ -392,7 +405,11 @@ void TTextAreaPainter::PaintPlainLine(std::string& text)
         UseColors(lineSelected_);
         if (showSpecialChars_)
             text += kPilcrow;
+        // The run's last column is the next wrapped row's first: it stays outside, as on the token path.
+        runRect_.Right = std::min(lineRect_.Right, ColumnToX(lastColumn_));
         DrawRun(text, 0, firstColumn_, lastColumn_);
+        if (runRect_.Left < lineRect_.Right)
+            Fill(lineRect_.Right, lineSelected_);
         return;
     }
     UseColors(false);

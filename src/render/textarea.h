@@ -37,6 +37,9 @@ private:
     };
 
     std::int32_t FillLeftMargin(TRect& area);
+    // Where the right-margin line goes (columnOneX: the left of column 1) and whether the area holds it.
+    void PlaceRightEdge(const TRect& area, std::int32_t columnOneX);
+    void DrawRightEdge(std::int32_t top, std::int32_t bottom);
     [[nodiscard]] TSelectionSpan SelectionSpan(std::int32_t firstLine, std::int32_t lastLine) const;
     void PaintLines(std::int32_t firstLine, std::int32_t lastLine);
     void ComputeLineSelection(std::int32_t line);

@@ -1,6 +1,7 @@
 // Painting wrapped lines: each row a part of its line, indented like it, numbered on its first row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -52,6 +53,30 @@ TEST_F(PaintWrap, RowsShowTheirPartIndentedAndOnlyTheFirstIsNumbered)
     PaintAll();
     EXPECT_EQ(Paper(0, 20), std::string(16, 'w') + "yyyy");
     EXPECT_EQ(Paper(1, 8), "yyyywwww");
+}
+
+// Without a highlighter a row ends where its text does: the next row's first character is not
+// drawn after it. The right edge stands at its window column on every row and below the text.
+TEST_F(PaintWrap, PlainRowsEndAtTheirTextAndTheRightEdgeCrossesEveryRow)
+{
+    edit.SetHighlighter(nullptr);
+    edit.SetActiveLineColor(clSilver);
+    edit.Lines().SetText("alpha beta gamma delta epsilon\n    zeta eta theta iota kappa lambda\n");
+    edit.SetRightEdge(10);
+    host.width = edit.GutterWidth() + 2 + edit.CharWidth() * 20;
+    edit.SizeChanged();
+    PaintAll();
+    EXPECT_EQ(Text(0, 20), "alpha beta gamma ~~~");
+    EXPECT_EQ(Paper(0, 20), std::string(20, 's'));
+    EXPECT_EQ(Text(1, 20), "delta epsilon~~~~~~~");
+    EXPECT_EQ(Text(2, 20), "    zeta eta theta ~");
+    EXPECT_EQ(Text(3, 20), "~~~~iota kappa ~~~~~");
+    const std::int32_t x = CellX(10);
+    const auto edgeLines = std::count_if(canvas.lines.begin(), canvas.lines.end(),
+                                         [x](const LineCall& line) { return line.From.X == x && line.To.X == x; });
+    EXPECT_EQ(edgeLines, 6);  // five rows and the empty area below them
+    EXPECT_EQ(Code(canvas.Background(x, CellY(3) + 1)), 's');
+    EXPECT_EQ(Code(canvas.Background(x, host.height - 1)), 's');
 }
 
 // Random editing, moving, clicking and resizing with wrap on: the caret stays on its line and in the
