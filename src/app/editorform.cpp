@@ -226,7 +226,7 @@ bool TEditorForm::WriteDocumentFile()
     if (EditorConfigRulesFor(document_->FileName()).TrimTrailingWhitespace == true)
         TrimTrailingBlanksRecorded(VorEditor());
     try {
-        VorEditor().Lines().SaveToFile(document_->FileName());
+        VorEditor().Lines().SaveToFileAsSource(document_->FileName());
     } catch (const std::exception& e) {
         dialogs_.ShowError(e.what());
         return false;

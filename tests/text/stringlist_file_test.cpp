@@ -12,23 +12,17 @@
 #include <vector>
 
 #include "base/exceptions.h"
+#include "support/listlines.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
 
 namespace vor {
 namespace {
 
+using testing::Lines;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::vector<std::string> Lines(const TVorEditStringList& list)
-{
-    std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
-    return lines;
-}
 
 struct LoadCase {
     const char* name;
