@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -218,6 +219,29 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
     EXPECT_EQ(shown.find("alpha"), std::string::npos);
     EXPECT_EQ(shown.find("delta"), std::string::npos) << "the selection ends at its line's start";
     EXPECT_NE(shown.find("Page 1 of 1"), std::string::npos);
+}
+
+TEST_F(PrintTest, TheLastPageSetupServesTheNextJobs)
+{
+    Open("setup.txt", "one\n");
+    const auto printWith = [&](const QPageLayout& layout) {
+        dialogs.modalAnswers.push_back([&, layout](QDialog& dialog) {
+            QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(Path("setup-printed.pdf")));
+            printer.setPageLayout(layout);
+            return int(QDialog::Accepted);
+        });
+        window->Action("actFilePrint")->trigger();
+    };
+    const QPageLayout standard = QPrinter(QPrinter::HighResolution).pageLayout();
+    printWith(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+    Export("actFileExportPdf", "setup.pdf");
+    printWith(standard);
+    const std::string info = Poppler("pdfinfo", {QString::fromStdString(Path("setup.pdf"))});
+    if (info.empty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_NE(info.find("595 x 420 pts (A5)"), std::string::npos) << info << "landscape A5, as printed last";
 }
 
 TEST_F(PrintTest, PreviewShowsThePages)
