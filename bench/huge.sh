@@ -95,8 +95,8 @@ for target in "$saved" /dev/shm/vormelin-bench-saved.out; do
 done
 
 echo
-echo "| rare literal | search_bench line by line | block search | count | grep -F -c | ratio |"
-echo "|---|---|---|---|---|---|"
+echo "| rare literal | search_bench line by line | block search | count | grep -F -c | line / grep | block / grep |"
+echo "|---|---|---|---|---|---|---|"
 rare=pthread_mutexattr_setrobust
 for file in "$data/source.txt" "$c1g"; do
     cat "$file" >/dev/null
@@ -109,10 +109,9 @@ for file in "$data/source.txt" "$c1g"; do
         line_ms=${f[2]} block_ms=- count_ms=- lines=${f[4]}
     fi
     grep_s=$(LC_ALL=C best_s 3 grep -F -c -- "$rare" "$file")
-    ours=$line_ms
-    [ "$block_ms" = - ] || ours=$block_ms
+    ratio() { awk -v a="$1" -v b="$grep_s" 'BEGIN { if (a == "-") print "-"; else printf "%.2f", a / (b * 1000) }'; }
     echo "| $(basename "$file") ($lines lines) | $line_ms ms | $block_ms ms | $count_ms ms |" \
-        "$(awk -v s="$grep_s" 'BEGIN { printf "%.0f", s * 1000 }') ms | $(awk -v a="$ours" -v b="$grep_s" 'BEGIN { printf "%.2f", a / (b * 1000) }') |"
+        "$(awk -v s="$grep_s" 'BEGIN { printf "%.0f", s * 1000 }') ms | $(ratio "$line_ms") | $(ratio "$block_ms") |"
 done
 
 echo

@@ -178,8 +178,8 @@ measure() {
         --rss-cap "$rss_cap_mib" $(options_of "$program") "$@" -- $(command_of "$program") "$file" 2>/dev/null)
     if [ $# -gt 0 ]; then
         case $program in
-        vormelin) kept=$(du -sk "$HOME/.state/vormelin" 2>/dev/null | cut -f1) ;;
-        kate) kept=$(du -ck "$data"/.*.kate-swp 2>/dev/null | tail -1 | cut -f1) ;;
+        vormelin) kept=$(du -sk "$HOME/.state/vormelin" 2>/dev/null | cut -f1 || true) ;;
+        kate) kept=$(du -ck "$data"/.*.kate-swp 2>/dev/null | tail -1 | cut -f1 || true) ;;
         *) kept=0 ;;
         esac
         line+=" kept_kib=${kept:-0}"
