@@ -260,5 +260,5 @@ for program in $programs; do
         printf "  %-9s %-12s Ctrl+End %s, typed character %s; peak %s MiB (own %s MiB), kept %s KiB\n", p,
             ($1 == "1GB" ? "idle" : "at the text"), shown(v["key_1_s"]), shown(last), v["end_peak_mib"],
             v["end_anon_mib"], v["kept_kib"] }
-        function shown(s) { return s == "" ? "not reached" : s < 0 ? "no change within 60 s" : s " s" }' "$results"
+        function shown(s) { return s == "" ? "not reached" : s == -2 ? "stopped at the memory cap" : s < 0 ? "no change within 60 s" : s " s" }' "$results"
 done
