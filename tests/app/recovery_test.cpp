@@ -33,6 +33,7 @@ using testing::ManualClock;
 using testing::Press;
 using testing::ReadFile;
 using testing::ReplaceByRename;
+using testing::RewriteInPlace;
 using testing::WaitFor;
 using testing::WriteFile;
 
@@ -725,6 +726,36 @@ TEST_F(RecoveryTest, ChangesAreNeverPutSilentlyOnAFileThatChangedSince)
         Doc(0)->CloseDocument();
         Restart();
     }
+}
+
+// Another program changes the file under the document: its changes could never be replayed on
+// it, so the whole text is kept; reloading the file makes it the source again.
+TEST_F(RecoveryTest, AFileChangedUnderTheDocumentIsKeptWholeUntilItIsReadAgain)
+{
+    const std::string path = WriteLargeFile("shared.txt");
+    Open(path);
+    Type(0, "mine ");
+    ASSERT_TRUE(WaitUntilKept(0).Changes);
+    std::string theirs = ReadFile(path);
+    theirs.insert(0, "theirs\n");
+    RewriteInPlace(path, theirs);
+    Type(0, "more ");
+    const TRecoveryEntry whole = WaitUntilKept(0);
+    EXPECT_FALSE(whole.Changes);
+    EXPECT_EQ(ReadFile(whole.TextPath), SavedBytes(Edit(0).Lines()));
+
+    Check();
+    dialogs.modalAnswers.push_back(Press("Reload"));
+    Choose(0, "Reload");
+    ASSERT_EQ(SavedBytes(Edit(0).Lines()), theirs);
+    Edit(0).SetCaretXY(TPoint{1, 3});
+    Type(0, "after the reload ");
+    const TRecoveryEntry changes = WaitUntilKept(0);
+    EXPECT_TRUE(changes.Changes);
+    TVorEditStringList replay;
+    replay.LoadFromFile(path);
+    ApplyRecoveryChanges(ReadFile(changes.TextPath), replay);
+    EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines()));
 }
 
 TEST_F(RecoveryTest, DamagedChangesAreRefused)
