@@ -270,8 +270,8 @@ TEST_F(PrintTest, HtmlGivesBackTheTextAndTheTokenClasses)
     SetEditorView(view);
     const THtmlPage page = ExportedHtml();
     ASSERT_EQ(page.Error, "");
-    EXPECT_EQ(page.Text, text) << "escaped, tabs kept";
-    EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5");
+    EXPECT_EQ(page.Text, text + "\n") << "escaped, tabs kept, each line with its break as saved";
+    EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5\n");
     std::map<std::string, std::string> classOf;
     for (const auto& [name, shown] : page.Spans)
         classOf.emplace(shown, name);
@@ -306,7 +306,7 @@ TEST_F(PrintTest, HtmlIsUtf8AsTheEditorShowsTheText)
         Open("enc.txt", c.bytes);
         const THtmlPage page = ExportedHtml();
         EXPECT_EQ(page.Error, "") << c.name;
-        EXPECT_EQ(page.Text, c.shown) << c.name;
+        EXPECT_EQ(page.Text, c.shown + "\n") << c.name;
         EXPECT_TRUE(page.Spans.empty()) << "plain text has no classes";
         EXPECT_EQ(page.Numbers, "") << "no line numbers where the editor shows none";
         window->Action("actFileClose")->trigger();
@@ -369,7 +369,7 @@ TEST_F(PrintTest, ExportNeverOverwritesTheDocumentOrAFileUnasked)
     EXPECT_EQ(testing::ReadFile(Path("other.html")), "kept");
     dialogs.messageAnswers.push_back(TModalResult::mrYes);
     Export("actFileExportHtml", "other.html");
-    EXPECT_EQ(ReadHtml(testing::ReadFile(Path("other.html"))).Text, "<p>text</p>");
+    EXPECT_EQ(ReadHtml(testing::ReadFile(Path("other.html"))).Text, "<p>text</p>\n");
 }
 
 }  // namespace
