@@ -134,6 +134,18 @@ protected:
         return out.str();
     }
 
+    // Waits until the first document is kept, as its changes against the file, and replays them.
+    void ExpectKeptAsChangesOf(const std::string& path)
+    {
+        const TRecoveryEntry kept = WaitUntilKept(0);
+        ASSERT_TRUE(kept.Changes);
+        TVorEditStringList replay;
+        replay.LoadFromFile(path);
+        ApplyRecoveryChanges(ReadFile(kept.TextPath), replay);
+        replay.SetLineBreakStyle(kept.LineBreak);
+        EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines()));
+    }
+
     // Closes the window the normal way and opens a new one, as the next start does.
     void Restart()
     {
@@ -641,12 +653,7 @@ TEST_F(RecoveryTest, ChangesLeftByAKilledProgramComeBackAsTheModifiedFileAndAreK
     KeepChangesFrom(1000);
     Edit(0).SetCaretXY(TPoint{1, 1});
     Type(0, "again ");
-    const TRecoveryEntry again = WaitUntilKept(0);
-    EXPECT_TRUE(again.Changes);
-    TVorEditStringList replay;
-    replay.LoadFromFile(path);
-    ApplyRecoveryChanges(ReadFile(again.TextPath), replay);
-    EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines()));
+    ExpectKeptAsChangesOf(path);
 
     EXPECT_TRUE(Form(0).SaveDocument());
     EXPECT_EQ(ReadFile(path), SavedBytes(Edit(0).Lines()));
@@ -750,12 +757,7 @@ TEST_F(RecoveryTest, AFileChangedUnderTheDocumentIsKeptWholeUntilItIsReadAgain)
     ASSERT_EQ(SavedBytes(Edit(0).Lines()), theirs);
     Edit(0).SetCaretXY(TPoint{1, 3});
     Type(0, "after the reload ");
-    const TRecoveryEntry changes = WaitUntilKept(0);
-    EXPECT_TRUE(changes.Changes);
-    TVorEditStringList replay;
-    replay.LoadFromFile(path);
-    ApplyRecoveryChanges(ReadFile(changes.TextPath), replay);
-    EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines()));
+    ExpectKeptAsChangesOf(path);
 }
 
 TEST_F(RecoveryTest, DamagedChangesAreRefused)
