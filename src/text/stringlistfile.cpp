@@ -144,6 +144,7 @@ public:
     {
         if (pendingCr_)
             breaks.Add(TLineBreakStyle::lbsCr);
+        endedWithoutBreak = lineOpen_;
         if (lineOpen_)
             EndLine();
         list_.loaded_.Resize(used_);
@@ -151,6 +152,7 @@ public:
 
     BreakTally breaks;
     utf8::TStreamValidator utf8;
+    bool endedWithoutBreak = false;
 
 private:
     void Append(const char* data, std::size_t size)
@@ -228,6 +230,7 @@ void TVorEditStringList::LoadLines(std::size_t expectedSize, const std::function
         read(loader);
         loader.Finish();
         breaks = loader.breaks;
+        loadedWithoutFinalBreak_ = loader.endedWithoutBreak;
         loadedEncoding_ = loader.utf8.Valid() ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
     }
     lineBreakStyle_ = platformLineBreak_ ? breaks.Majority(*platformLineBreak_) : breaks.OwnRule();
@@ -239,7 +242,7 @@ void TVorEditStringList::SetPlatformLineBreak(TLineBreakStyle style) noexcept
     lineBreakStyle_ = style;
 }
 
-std::string TVorEditStringList::BuildText(TLineBreakStyle style) const
+std::string TVorEditStringList::BuildText(TLineBreakStyle style, bool finalBreak) const
 {
     const char* lineBreak = LineBreakText(style);
     const std::size_t breakSize = std::strlen(lineBreak);
@@ -250,14 +253,15 @@ std::string TVorEditStringList::BuildText(TLineBreakStyle style) const
     result.reserve(size);
     for (std::int32_t i = 0; i < StoredCount(); ++i) {
         result.append(TextOf(Rec(i)));
-        result.append(lineBreak, breakSize);
+        if (finalBreak || i + 1 < StoredCount())
+            result.append(lineBreak, breakSize);
     }
     return result;
 }
 
 void TVorEditStringList::SaveToStream(std::ostream& stream) const
 {
-    const std::string text = BuildText(lineBreakStyle_);
+    const std::string text = BuildText(lineBreakStyle_, SavesFinalBreak());
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!stream)
         throw EFileError("Cannot write stream");
@@ -268,8 +272,11 @@ void TVorEditStringList::SaveToFile(const std::string& fileName) const
     SaveFileAtomically(fileName, [&](int fd) {
         TVorEditFileWriter writer(fd, fileName);
         writer.LineBreakStyle = lineBreakStyle_;
-        for (std::int32_t i = 0; i < StoredCount(); ++i)
+        const std::int32_t broken = SavesFinalBreak() ? StoredCount() : StoredCount() - 1;
+        for (std::int32_t i = 0; i < broken; ++i)
             writer.WriteLine(TextOf(Rec(i)));
+        if (broken < StoredCount())
+            writer.WriteText(TextOf(Rec(broken)));
         writer.Flush();
     });
 }
