@@ -81,7 +81,7 @@ void TMainFormEditor::CreateActions()
         {"actFileCloseAll", "File", "Close All Fi&les", "Shift+Ctrl+F4",
          [](TMainFormEditor& w) { w.actFileCloseAllExecute(); },
          [](QAction& a) { SetActionEnabled(a, DocumentFactory && DocumentFactory->DocumentCount() > 0); }},
-        {"actFileReopenSession", "File", "Reopen the last session", "",
+        {"actFileReopenSession", "File", "Reopen &the last session", "",
          [](TMainFormEditor& w) { w.session_.Reopen = !w.session_.Reopen; },
          [this](QAction& a) {
              if (a.isChecked() != session_.Reopen)
@@ -201,7 +201,7 @@ void TMainFormEditor::CreateMenus()
     }
     mReopen_ = mFile->addMenu(QStringLiteral("Reopen with &Encoding"));
     addItems(mReopen_, {"actFileReopenUtf8", "actFileReopenWindows1252"});
-    mLineEndings_ = mFile->addMenu(QStringLiteral("Line E&ndings"));
+    mLineEndings_ = mFile->addMenu(QStringLiteral("Line En&dings"));
     addItems(mLineEndings_, {"actFileLineEndingsLf", "actFileLineEndingsCrLf", "actFileLineEndingsCr"});
     addItems(mFile, {"", "actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "", "actFilePrint", "",
                      "actFileReopenSession", "", "actFileExit"});

@@ -392,6 +392,9 @@ public:
     [[nodiscard]] std::string IndentString(std::int32_t width) const;
     // Stores line `index` (0-based), trimmed under eoTrimTrailingSpaces.
     void PutLine(std::int32_t index, std::string text);
+    // Replaces `count` bytes at byte offset `at` of line `index` (0-based) by `text` in the line's
+    // own string, trimmed as PutLine trims; only the line's end is looked at for blanks.
+    void ReplaceInLine(std::int32_t index, std::size_t at, std::size_t count, std::string_view text);
 
     // ---- undo and redo (editor_undo.cpp) ----
     void Undo();

@@ -132,8 +132,15 @@ void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
         last = ScanFrom(index);
     }
     InvalidateTextLines(index + 1, last + 1);
-    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar) && DisplayLength(text) + 1 >= maxLeftChar_)
-        SetMaxLeftChar(DisplayLength(text) + 2);
+    if (HasOption(TVorEditorOption::eoAutoSizeMaxLeftChar)) {
+        // The line buffer keeps the line's cells as it changes, so a long line is not counted per key.
+        const std::int32_t cells = lines_->LineCells(index);
+        const std::int32_t length = cells < TVorEditStringList::kMaxLineCells
+                                        ? std::max(cells, static_cast<std::int32_t>(std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max() - 2)))
+                                        : DisplayLength(text);
+        if (length + 1 >= maxLeftChar_)
+            SetMaxLeftChar(length + 2);
+    }
 }
 
 // Auto-sizing counts display columns, so that the end of a line with tabs can be scrolled to, and

@@ -75,7 +75,7 @@ void TCustomVorEdit::DeleteLastChar()
     const TPoint caret = CaretXY();
     const std::int32_t x = caret.X;
     const std::int32_t y = caret.Y;
-    std::string line(lines_->LineView(y - 1));
+    const std::string_view line = lines_->LineView(y - 1);
     const auto length = static_cast<std::int32_t>(line.size());
     const bool smart = HasOption(TVorEditorOption::eoSmartTabDelete);
     TPoint target = caret;
@@ -94,7 +94,8 @@ void TCustomVorEdit::DeleteLastChar()
         const std::string_view previous = lines_->LineView(y - 2);
         target = TPoint{static_cast<std::int32_t>(previous.size()) + 1, y - 1};
         // Trimmed as it is written, so that undo hears of what trimming took.
-        std::string joined = std::string(previous) + line;
+        std::string joined = std::string(previous);
+        joined += line;
         lines_->Delete(y - 1);
         MarksLinesDeleted(y - 1, 1);
         PutLine(y - 2, std::move(joined));
@@ -126,9 +127,9 @@ void TCustomVorEdit::DeleteLastChar()
         }
         count = std::min(count, x - 1);
         if (count > 0) {
-            removed = line.substr(static_cast<std::size_t>(x - 1 - count), static_cast<std::size_t>(count));
-            line.erase(static_cast<std::size_t>(x - 1 - count), static_cast<std::size_t>(count));
-            PutLine(y - 1, std::move(line));
+            const auto at = static_cast<std::size_t>(x - 1 - count);
+            removed = std::string(line.substr(at, static_cast<std::size_t>(count)));
+            ReplaceInLine(y - 1, at, removed.size(), {});
             target.X = x - count;
         }
     }
@@ -154,20 +155,20 @@ void TCustomVorEdit::DeleteChar()
     const TPoint caret = CaretXY();
     const std::int32_t x = caret.X;
     const std::int32_t y = caret.Y;
-    std::string line(lines_->LineView(y - 1));
+    const std::string_view line = lines_->LineView(y - 1);
     const auto length = static_cast<std::int32_t>(line.size());
     if (x <= length) {
         const std::int32_t count = CharBytesAt(line, x, encoding_);
-        std::string removed = line.substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(count));
+        std::string removed(line.substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(count)));
         const TPoint end{x + static_cast<std::int32_t>(removed.size()), y};
-        line.erase(static_cast<std::size_t>(x - 1), removed.size());
-        PutLine(y - 1, std::move(line));
+        ReplaceInLine(y - 1, static_cast<std::size_t>(x - 1), removed.size(), {});
         undoList_->AddChange(TChangeKind::ckDeleteAfterCaret, caret, end, std::move(removed),
                              TVorSelectionMode::smNormal);
     } else if (y < lines_->Count()) {
-        line.resize(static_cast<std::size_t>(x - 1), ' ');
-        line += lines_->LineView(y);
-        PutLine(y - 1, std::move(line));
+        std::string joined(line);
+        joined.resize(static_cast<std::size_t>(x - 1), ' ');
+        joined += lines_->LineView(y);
+        PutLine(y - 1, std::move(joined));
         lines_->Delete(y);
         MarksLinesDeleted(y, 1);
         const TPoint lineEnd{length + 1, y};

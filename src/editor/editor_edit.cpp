@@ -144,21 +144,24 @@ void TCustomVorEdit::TypeText(std::string_view text)
         TUndoBlock block(*undoList_);
         TTemporaryOption pastEol(*this, TVorEditorOption::eoScrollPastEol, true);
         const std::int32_t y = caretY_;
-        std::string line(lines_->LineView(y - 1));
+        const std::string_view line = lines_->LineView(y - 1);
         const auto length = static_cast<std::int32_t>(line.size());
         std::int32_t x = caretX_;
         std::int32_t padding = 0;
+        std::string overwritten;
         if (length < x - 1) {
-            const std::string pad =
+            std::string padded =
                 length == 0 ? IndentString(x - 1) : std::string(static_cast<std::size_t>(x - 1 - length), ' ');
-            line += pad;
-            padding = static_cast<std::int32_t>(pad.size());
+            padding = static_cast<std::int32_t>(padded.size());
             x = length + padding + 1;
+            padded += text;
+            ReplaceInLine(y - 1, static_cast<std::size_t>(length), 0, padded);
+        } else {
+            const auto at = static_cast<std::size_t>(x - 1);
+            if (!insertMode_)
+                overwritten = std::string(line.substr(at, OverwrittenBytes(line, at, text)));
+            ReplaceInLine(y - 1, at, overwritten.size(), text);
         }
-        const auto at = static_cast<std::size_t>(x - 1);
-        std::string overwritten = insertMode_ ? std::string() : line.substr(at, OverwrittenBytes(line, at, text));
-        line.replace(at, overwritten.size(), text);
-        PutLine(y - 1, std::move(line));
         const TPoint end{x + static_cast<std::int32_t>(text.size()), y};
         if (padding > 0)
             undoList_->AddChange(TChangeKind::ckPadding, TPoint{x, y}, TPoint{length + 1, y}, std::string(),

@@ -47,6 +47,31 @@ void TCustomVorEdit::PutLine(std::int32_t index, std::string text)
     lines_->Put(index, std::move(text));
 }
 
+// The blanks the line ends with after the change: those of its end; when that part is all blank,
+// also the text's, and when that is all blank too, those before the change.
+void TCustomVorEdit::ReplaceInLine(std::int32_t index, std::size_t at, std::size_t count, std::string_view text)
+{
+    std::size_t cut = 0;
+    if (HasOption(TVorEditorOption::eoTrimTrailingSpaces)) {
+        const std::string_view line = lines_->LineView(index);
+        const auto trailing = [](std::string_view piece) {
+            const std::size_t last = piece.find_last_not_of(' ');
+            return last == std::string_view::npos ? piece.size() : piece.size() - last - 1;
+        };
+        const std::string_view parts[] = {line.substr(std::min(at + count, line.size())), text,
+                                          line.substr(0, std::min(at, line.size()))};
+        for (const std::string_view part : parts) {
+            const std::size_t blanks = trailing(part);
+            cut += blanks;
+            if (blanks < part.size())
+                break;
+        }
+        if (cut > 0 && !replaying_ && undoList_->BlockCount() > 0)
+            trimmedBlanks_.emplace_back(index + 1, std::string(cut, ' '));
+    }
+    lines_->ReplaceInLine(index, at, count, text, cut);
+}
+
 std::int32_t TCustomVorEdit::LeadingWhiteWidth(std::string_view text, bool expand) const noexcept
 {
     if (!HasOption(TVorEditorOption::eoAutoIndent))

@@ -6,6 +6,7 @@
 
 #include "base/exceptions.h"
 #include "text/charsteps.h"
+#include "text/editedcells.h"
 #include "text/stringlistrec.h"
 #include "text/tabexpand.h"
 
@@ -285,6 +286,70 @@ void TVorEditStringList::Put(std::int32_t index, std::string text)
     }
     if (OnLineReplaced)
         OnLineReplaced(index, TextOf(rec));
+}
+
+void TVorEditStringList::ReplaceInLine(std::int32_t index, std::size_t at, std::size_t count, std::string_view text,
+                                       std::size_t cutEnd)
+{
+    // As with Put, the line after the last is a new one.
+    if (index == count_) {
+        std::string line(text);
+        line.resize(line.size() - std::min(cutEnd, line.size()));
+        Add(std::move(line));
+        return;
+    }
+    CheckIndex(index, count_ - 1);
+    UpdateBracket bracket(*this);
+    LineRec& rec = Rec(index);
+    const std::string_view old = TextOf(rec);
+    at = std::min(at, old.size());
+    count = std::min(count, old.size() - at);
+    const std::size_t edited = old.size() - count + text.size();
+    cutEnd = std::min(cutEnd, edited);
+    const TLineFlags flags = rec.Flags();
+    std::optional<std::int64_t> cells;
+    if ((flags & lfLengthStale) == 0 && rec.ExpandedLength() < LineRec::kMaxExpanded)
+        cells = CellsAfterReplace(old, rec.ExpandedLength(), (flags & lfTabsFound) != 0, at, count, text, tabWidth_,
+                                  encoding_);
+    const bool tabs = (flags & lfTabsFound) != 0 || text.find('\t') != std::string_view::npos;
+    if (lengths_.Known())
+        lengths_.Remove(rec.ExpandedLength());
+    if (!rec.IsOwned() && edited - cutEnd <= LineRec::kMaxInline) {
+        std::string small(old);
+        small.replace(at, count, text);
+        small.resize(edited - cutEnd);
+        SetOwnedText(rec, std::move(small));
+        cells.reset();
+    } else {
+        std::string& line = MakeOwned(rec).text;
+        line.replace(at, count, text);
+        // Blanks cut off the end are a cell each, unless the character before them could join them.
+        if (cutEnd > 0 && (line.find_first_not_of(' ', edited - cutEnd) != std::string::npos ||
+                           (edited > cutEnd && static_cast<unsigned char>(line[edited - cutEnd - 1]) >= 0x80)))
+            cells.reset();
+        line.resize(edited - cutEnd);
+    }
+    const std::string_view now = TextOf(rec);
+    if (cells)
+        rec.SetExpanded(*cells - static_cast<std::int64_t>(cutEnd), tabs ? lfTabsFound : lfNoTabs);
+    else if (lengths_.Known())
+        UpdateExpandedLength(rec);
+    else
+        rec.SetExpanded(0, lfLengthStale);
+    if (lengths_.Known())
+        lengths_.Add(rec.ExpandedLength());
+    if (OnLineReplaced)
+        OnLineReplaced(index, now);
+}
+
+std::int32_t TVorEditStringList::LineCells(std::int32_t index)
+{
+    if (index < 0 || index >= StoredCount())
+        return 0;
+    LineRec& rec = Rec(index);
+    if (rec.Flags() & lfLengthStale)
+        UpdateExpandedLength(rec);
+    return rec.ExpandedLength();
 }
 
 void TVorEditStringList::SetObjects(std::int32_t index, TObject* object)

@@ -52,10 +52,20 @@ public:
     [[nodiscard]] TLineFlags LineFlags(std::int32_t index) const noexcept;
     [[nodiscard]] std::string ExpandedLine(std::int32_t index);
     [[nodiscard]] std::int32_t LongestLineLength();
+    // The line's display length as ExpandedLine counts it, from the cached value when it is known;
+    // kMaxLineCells stands for that many or more.
+    [[nodiscard]] std::int32_t LineCells(std::int32_t index);
+    static constexpr std::int32_t kMaxLineCells = (1 << 29) - 1;
 
     std::int32_t Add(std::string text);
     void Insert(std::int32_t index, std::string text);
     void Put(std::int32_t index, std::string text);
+    // Replaces `count` bytes at byte offset `at` of the line by `text` and then cuts `cutEnd` bytes
+    // (trailing blanks) off the line's end, in the line's own string: the rest of the line is not copied, and its
+    // display length follows from the changed piece wherever that is enough. One OnLineReplaced.
+    // `text` must not lie in the line itself. At index Count it adds the line, as Put does.
+    void ReplaceInLine(std::int32_t index, std::size_t at, std::size_t count, std::string_view text,
+                       std::size_t cutEnd = 0);
     void Delete(std::int32_t index);
     void DeleteLineRange(std::int32_t index, std::int32_t count);
     void InsertEmptyLines(std::int32_t index, std::int32_t count);

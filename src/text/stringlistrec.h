@@ -34,7 +34,7 @@ struct TVorEditStringList::LineRec {
     static constexpr std::uint64_t kMaxOffset = (std::uint64_t{1} << kOffsetBits) - 1;
     static constexpr std::uint64_t kMaxSliceLength = (std::uint64_t{1} << (62 - kOffsetBits)) - 1;
     static constexpr std::size_t kMaxInline = 7;
-    static constexpr std::int64_t kMaxExpanded = (std::int64_t{1} << 29) - 1;
+    static constexpr std::int64_t kMaxExpanded = kMaxLineCells;
 
     // A line as Add and Insert make it: no text yet, range -1, length stale.
     static constexpr LineRec Fresh() noexcept { return LineRec{0, -1, lfLengthStale}; }
