@@ -61,7 +61,11 @@ std::vector<TActionRow> ActionRows()
         {"actFileSave", "File", "&Save", "Ctrl+S", Bind(file, &F::SaveEnabled, &F::RunSave)},
         {"actFileSaveAs", "File", "Save &As...", "", Bind(file, &F::SaveAsEnabled, &F::RunSaveAs)},
         {"actFileClose", "File", "&Close", "Ctrl+F4", Bind(file, &F::CloseEnabled, &F::RunClose)},
-        {"actFilePrint", "File", "&Print...", "", Bind(file, &F::PrintEnabled, &F::RunPrint)},
+        // Ctrl+P: the editor's keystroke map leaves it free.
+        {"actFilePrint", "File", "&Print...", "Ctrl+P", Bind(file, &F::PrintEnabled, &F::RunPrint)},
+        {"actFilePrintPreview", "File", "Print Pre&view...", "", Bind(file, &F::PrintEnabled, &F::RunPrintPreview)},
+        {"actFileExportPdf", "File", "Export as PD&F...", "", Bind(file, &F::PrintEnabled, &F::RunExportPdf)},
+        {"actFileExportHtml", "File", "Export as &HTML...", "", Bind(file, &F::PrintEnabled, &F::RunExportHtml)},
         {"actFileReopenUtf8", "File", "UTF-&8", "", BindReopen(file, TTextEncoding::Utf8)},
         {"actFileReopenWindows1252", "File", "&Windows-1252", "", BindReopen(file, TTextEncoding::Windows1252)},
         {"actEditCut", "Edit", "Cu&t", "Ctrl+X", Bind(edit, &E::CutEnabled, &E::RunCut)},

@@ -100,6 +100,10 @@ public:
     [[nodiscard]] virtual bool SaveAsEnabled() const = 0;
     virtual void RunClose() = 0;
     virtual void RunPrint() = 0;
+    // Print Preview and the exports are there whenever printing is.
+    virtual void RunPrintPreview() = 0;
+    virtual void RunExportPdf() = 0;
+    virtual void RunExportHtml() = 0;
     virtual void RunSave() = 0;
     virtual void RunSaveAs() = 0;
     // A document read from a file can read it again as another encoding.

@@ -273,6 +273,30 @@ void TEditor::RunSaveAs()
         form_->SaveDocumentAs();
 }
 
+void TEditor::RunPrint()
+{
+    if (form_)
+        form_->PrintDocument();
+}
+
+void TEditor::RunPrintPreview()
+{
+    if (form_)
+        form_->PreviewDocument();
+}
+
+void TEditor::RunExportPdf()
+{
+    if (form_)
+        form_->ExportPdf();
+}
+
+void TEditor::RunExportHtml()
+{
+    if (form_)
+        form_->ExportHtml();
+}
+
 bool TEditor::ReopenEnabled() const { return form_ && diskIdentity_ && diskIdentity_->Exists; }
 
 void TEditor::RunReopen(TTextEncoding encoding)

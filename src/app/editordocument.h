@@ -72,11 +72,14 @@ public:
 
     // IFileCommandTarget
     [[nodiscard]] bool CloseEnabled() const override { return form_ != nullptr; }
-    [[nodiscard]] bool PrintEnabled() const override { return false; }
+    [[nodiscard]] bool PrintEnabled() const override { return form_ != nullptr; }
     [[nodiscard]] bool SaveEnabled() const override;
     [[nodiscard]] bool SaveAsEnabled() const override { return form_ != nullptr; }
     void RunClose() override { CloseDocument(); }
-    void RunPrint() override {}
+    void RunPrint() override;
+    void RunPrintPreview() override;
+    void RunExportPdf() override;
+    void RunExportHtml() override;
     void RunSave() override;
     void RunSaveAs() override;
     [[nodiscard]] bool ReopenEnabled() const override;

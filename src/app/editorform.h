@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/diskchangebar.h"
+#include "app/printpages.h"
 #include "editor/editortypes.h"
 #include "base/textencoding.h"
 #include "editor/searchreplace.h"
@@ -120,6 +121,13 @@ public:
     // A message about the last search in the main window's status bar; empty clears it.
     void ShowStatusMessage(const QString& text);
 
+    // Printing and exporting (editorform_print.cpp), each after its dialog; a long job shows its
+    // progress and can be cancelled.
+    void PrintDocument();
+    void PreviewDocument();
+    void ExportPdf();
+    void ExportHtml();
+
 private:
     void CreateEditor();
     void CreatePopupMenu();
@@ -149,6 +157,10 @@ private:
     // line where the lines still exist. Raises EFileError; a file that cannot be opened leaves the
     // text as it is.
     void ReadDiskFile(TTextEncoding encoding, const TFileIdentity& identity);
+    [[nodiscard]] TPrintJob PrintJob() const;
+    // The name to export to, asked with the filter (description|patterns|); false when cancelled or
+    // when the name is the document's own file.
+    [[nodiscard]] bool AskExportName(std::string& name, const char* filter, const char* extension);
 
     IAppDialogs& dialogs_;
     THostKind hostKind_;

@@ -203,7 +203,8 @@ void TMainFormEditor::CreateMenus()
     addItems(mReopen_, {"actFileReopenUtf8", "actFileReopenWindows1252"});
     mLineEndings_ = mFile->addMenu(QStringLiteral("Line En&dings"));
     addItems(mLineEndings_, {"actFileLineEndingsLf", "actFileLineEndingsCrLf", "actFileLineEndingsCr"});
-    addItems(mFile, {"", "actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "", "actFilePrint", "",
+    addItems(mFile, {"", "actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "", "actFilePrint",
+                     "actFilePrintPreview", "actFileExportPdf", "actFileExportHtml", "",
                      "actFileReopenSession", "", "actFileExit"});
     connect(mFile, &QMenu::aboutToShow, this, &TMainFormEditor::mFileClick);
     connect(mRecentFiles_, &QMenu::aboutToShow, this, &TMainFormEditor::mRecentFilesClick);

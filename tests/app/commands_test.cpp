@@ -44,8 +44,9 @@ TEST_F(CommandsTest, ActionsFollowTheActiveDocumentsState)
     window->OpenDocumentFile({});
     TVorEdit& edit = Edit(0);
     edit.Lines().SetText("alpha beta\ngamma");
-    // A new untitled document can be saved, closed and have all selected; Print never works.
-    EXPECT_EQ(EnabledModuleActions(), "actFileSave actFileSaveAs actFileClose actEditSelectAll actSearchFind "
+    // A new untitled document can be saved, closed, printed and have all selected.
+    EXPECT_EQ(EnabledModuleActions(), "actFileSave actFileSaveAs actFileClose actFilePrint actFilePrintPreview "
+                                      "actFileExportPdf actFileExportHtml actEditSelectAll actSearchFind "
                                       "actSearchReplace");
     EXPECT_TRUE(Enabled("actFileCloseAll"));
 
@@ -60,7 +61,7 @@ TEST_F(CommandsTest, ActionsFollowTheActiveDocumentsState)
     EXPECT_FALSE(Enabled("actEditDelete"));
     EXPECT_FALSE(Enabled("actSearchReplace"));
     EXPECT_TRUE(Enabled("actSearchFind"));
-    EXPECT_FALSE(Enabled("actFilePrint"));
+    EXPECT_TRUE(Enabled("actFilePrint")) << "a read-only text prints";
 }
 
 TEST_F(CommandsTest, SaveNeedsChangesOnceTheDocumentHasAName)

@@ -1,0 +1,291 @@
+// File -> Print..., Print Preview..., Export as PDF... and as HTML...: the pages and the page read
+// back, the text exactly as the editor shows it.
+#include "app/appfixture.h"
+
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include "app/editorlook.h"
+#include "editor/gutter.h"
+#include "support/tempdir.h"
+
+namespace vor {
+namespace {
+
+using testing::AppTest;
+
+// What a poppler tool prints for the file; empty when the tool is missing.
+std::string Poppler(const char* tool, QStringList arguments)
+{
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+        return {};
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+int PdfPages(const std::string& file)
+{
+    const std::string info = Poppler("pdfinfo", {QString::fromStdString(file)});
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+std::string PdfText(const std::string& file, int page)
+{
+    return Poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                 QStringLiteral("-l"), QString::number(page), QString::fromStdString(file),
+                                 QStringLiteral("-")});
+}
+
+// The exported page read back as XML: the text of the text column, and each span's text with
+// its class.
+struct THtmlPage {
+    std::string Text;
+    std::vector<std::pair<std::string, std::string>> Spans;  // class, text
+    std::string Numbers;
+    std::string Style;
+    std::string Error;
+};
+
+THtmlPage ReadHtml(const std::string& bytes)
+{
+    THtmlPage page;
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
+    std::string block;  // "text", "numbers" or none
+    std::string span;
+    bool inSpan = false;
+    bool inStyle = false;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == QStringLiteral("pre"))
+                block = xml.attributes().value(QStringLiteral("class")).toString().toStdString();
+            if (xml.name() == QStringLiteral("span")) {
+                inSpan = true;
+                page.Spans.emplace_back(xml.attributes().value(QStringLiteral("class")).toString().toStdString(), "");
+            }
+            inStyle = xml.name() == QStringLiteral("style");
+            break;
+        case QXmlStreamReader::EndElement:
+            if (xml.name() == QStringLiteral("pre"))
+                block.clear();
+            if (xml.name() == QStringLiteral("span"))
+                inSpan = false;
+            inStyle = false;
+            break;
+        case QXmlStreamReader::Characters: {
+            const std::string text = xml.text().toString().toStdString();
+            if (inStyle)
+                page.Style += text;
+            else if (block == "text")
+                page.Text += text;
+            else if (block == "numbers")
+                page.Numbers += text;
+            if (inSpan && block == "text")
+                page.Spans.back().second += text;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        page.Error = xml.errorString().toStdString();
+    return page;
+}
+
+class PrintTest : public AppTest {
+protected:
+    PrintTest() { OpenWindow(); }
+    ~PrintTest() override { ShowLineNumbers(false); }
+
+    void Open(const std::string& name, const std::string& bytes)
+    {
+        testing::WriteFile(Path(name), bytes);
+        window->OpenDocumentFile(Path(name));
+        Idle();
+    }
+    // Runs the action, answering its file dialog with name.
+    void Export(const char* action, const std::string& name)
+    {
+        dialogs.fileAnswers.push_back(Path(name));
+        window->Action(action)->trigger();
+    }
+    THtmlPage ExportedHtml()
+    {
+        std::filesystem::remove(Path("out.html"));
+        Export("actFileExportHtml", "out.html");
+        return ReadHtml(testing::ReadFile(Path("out.html")));
+    }
+};
+
+TEST_F(PrintTest, CommandsNeedADocument)
+{
+    for (const char* action : {"actFilePrint", "actFilePrintPreview", "actFileExportPdf", "actFileExportHtml"})
+        EXPECT_FALSE(Enabled(action)) << action;
+    window->OpenDocumentFile({});
+    for (const char* action : {"actFilePrint", "actFilePrintPreview", "actFileExportPdf", "actFileExportHtml"})
+        EXPECT_TRUE(Enabled(action)) << action;
+    EXPECT_EQ(window->Action("actFilePrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+TEST_F(PrintTest, PdfPagesHoldEveryLineOnceWithHeadersAndNumbers)
+{
+    ShowLineNumbers(true);
+    // How many rows a page holds, from a first export of many short lines.
+    std::string probe;
+    for (int i = 1; i <= 400; ++i)
+        probe += "row" + std::to_string(i) + "\n";
+    Open("probe.c", probe);
+    Export("actFileExportPdf", "probe.pdf");
+    const std::string first = PdfText(Path("probe.pdf"), 1);
+    if (first.empty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    int rows = 0;
+    while (first.find("row" + std::to_string(rows + 1) + "\n") != std::string::npos)
+        ++rows;
+    ASSERT_GT(rows, 20);
+
+    // Two and a half pages, one line of them long enough to wrap onto a second row.
+    const std::string longLine = "int wide = " + std::string(300, '7') + "; /* end */";
+    std::string text = "/* three pages */\n" + longLine + "\n";
+    const int lines = rows * 2 + rows / 2 - 1;
+    for (int i = 3; i <= lines; ++i)
+        text += "int v" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+    Open("three.c", text);
+    Export("actFileExportPdf", "three.pdf");
+    ASSERT_EQ(PdfPages(Path("three.pdf")), 3);
+    std::string all;
+    for (int page = 1; page <= 3; ++page) {
+        const std::string shown = PdfText(Path("three.pdf"), page);
+        EXPECT_NE(shown.find("three.c"), std::string::npos) << "page " << page;
+        EXPECT_NE(shown.find("Page " + std::to_string(page) + " of 3"), std::string::npos) << shown;
+        all += shown;
+    }
+    for (int i = 3; i <= lines; ++i) {
+        const std::string line = "int v" + std::to_string(i) + " = " + std::to_string(i) + ";";
+        const auto at = all.find(" " + line);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(all.find(" " + line, at + 1), std::string::npos) << line << " twice";
+        EXPECT_NE(all.rfind(std::to_string(i) + " ", at), std::string::npos) << "its number";
+    }
+    // The long line wraps at the page's width, after a blank where the row has one.
+    EXPECT_NE(all.find("  2 int wide =\n"), std::string::npos);
+    EXPECT_NE(all.find("end */"), std::string::npos);
+    EXPECT_EQ(all.find(longLine), std::string::npos) << "not cut, not on one row";
+}
+
+TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
+{
+    Open("sel.txt", "alpha\nbravo\ncharlie\ndelta\n");
+    Edit(0).SetSelAnchor(TPoint{3, 2});
+    Edit(0).SetSelHead(TPoint{1, 4});
+    const std::string pdf = Path("printed.pdf");
+    dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+        auto& print = dynamic_cast<QPrintDialog&>(dialog);
+        EXPECT_TRUE(print.testOption(QAbstractPrintDialog::PrintSelection));
+        print.printer()->setOutputFormat(QPrinter::PdfFormat);
+        print.printer()->setOutputFileName(QString::fromStdString(pdf));
+        print.printer()->setPrintRange(QPrinter::Selection);
+        return int(QDialog::Accepted);
+    });
+    window->Action("actFilePrint")->trigger();
+    const std::string shown = PdfText(pdf, 1);
+    if (shown.empty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_NE(shown.find("bravo"), std::string::npos);
+    EXPECT_NE(shown.find("charlie"), std::string::npos);
+    EXPECT_EQ(shown.find("alpha"), std::string::npos);
+    EXPECT_EQ(shown.find("delta"), std::string::npos) << "the selection ends at its line's start";
+    EXPECT_NE(shown.find("Page 1 of 1"), std::string::npos);
+}
+
+TEST_F(PrintTest, PreviewShowsThePages)
+{
+    Open("short.txt", "one\ntwo\n");
+    int pages = 0;
+    dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        preview->updatePreview();
+        pages = preview->pageCount();
+        return int(QDialog::Rejected);
+    });
+    window->Action("actFilePrintPreview")->trigger();
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(PrintTest, HtmlGivesBackTheTextAndTheTokenClasses)
+{
+    const std::string text = "/* <b> & \"q\" 'a' */\nint main()\n{\n\treturn x < 1 && y > 2 ? \"<&>\" : 'x';\n}";
+    Open("marks.c", text);
+    ShowLineNumbers(true);
+    const THtmlPage page = ExportedHtml();
+    ASSERT_EQ(page.Error, "");
+    EXPECT_EQ(page.Text, text) << "escaped, tabs kept";
+    EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5");
+    std::map<std::string, std::string> classOf;
+    for (const auto& [name, shown] : page.Spans)
+        classOf.emplace(shown, name);
+    EXPECT_EQ(classOf["/* <b> & \"q\" 'a' */"], "hl-comment");
+    EXPECT_EQ(classOf["int"], "hl-reserved-word");
+    EXPECT_EQ(classOf["\"<&>\""], "hl-string");
+    EXPECT_NE(page.Style.find(".hl-comment {"), std::string::npos);
+    EXPECT_NE(page.Style.find("tab-size: 8"), std::string::npos);
+    const std::string bytes = testing::ReadFile(Path("out.html"));
+    EXPECT_EQ(bytes.find("<&>"), std::string::npos);
+    EXPECT_NE(bytes.find("&lt;&amp;&gt;"), std::string::npos);
+}
+
+TEST_F(PrintTest, HtmlIsUtf8AsTheEditorShowsTheText)
+{
+    struct TCase {
+        const char* name;
+        std::string bytes;
+        std::string shown;
+    };
+    const TCase cases[] = {
+        {"Windows-1252 bytes", "caf\xE9 \x80 \x93q\x94", "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"},
+        {"UTF-8 kept", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"a control character shows its picture", std::string("a\x01z\x7F", 4), "a\xE2\x90\x81z\xE2\x90\xA1"},
+    };
+    for (const TCase& c : cases) {
+        Open("enc.txt", c.bytes);
+        const THtmlPage page = ExportedHtml();
+        EXPECT_EQ(page.Error, "") << c.name;
+        EXPECT_EQ(page.Text, c.shown) << c.name;
+        EXPECT_TRUE(page.Spans.empty()) << "plain text has no classes";
+        window->Action("actFileClose")->trigger();
+        Flush();
+    }
+}
+
+TEST_F(PrintTest, ExportNeverOverwritesTheDocumentOrAFileUnasked)
+{
+    Open("self.html", "<p>text</p>\n");
+    Export("actFileExportHtml", "self.html");
+    EXPECT_EQ(testing::ReadFile(Path("self.html")), "<p>text</p>\n");
+    ASSERT_EQ(dialogs.errors.size(), 1U);
+
+    testing::WriteFile(Path("other.html"), "kept");
+    dialogs.messageAnswers.push_back(TModalResult::mrNo);
+    Export("actFileExportHtml", "other.html");
+    EXPECT_EQ(testing::ReadFile(Path("other.html")), "kept");
+    dialogs.messageAnswers.push_back(TModalResult::mrYes);
+    Export("actFileExportHtml", "other.html");
+    EXPECT_EQ(ReadHtml(testing::ReadFile(Path("other.html"))).Text, "<p>text</p>");
+}
+
+}  // namespace
+}  // namespace vor
