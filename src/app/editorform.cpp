@@ -224,7 +224,7 @@ bool TEditorForm::WriteDocumentFile()
         return false;
     PrepareTextForSave(VorEditor(), document_->FileName());
     try {
-        VorEditor().Lines().SaveToFile(document_->FileName());
+        VorEditor().Lines().SaveToFileAsSource(document_->FileName());
     } catch (const std::exception& e) {
         dialogs_.ShowError(e.what());
         return false;

@@ -116,8 +116,11 @@ private:
         const std::string_view text = lines_.LineView(row.Line);
         const double left = (numberCells_ + row.Indent) * cellWidth_;
         std::int64_t cells = row.Cells;
-        auto token = tokens_.begin();
         auto pos = static_cast<std::size_t>(row.FirstColumn - 1);
+        // A long line has many rows and tokens: each row looks up its first token.
+        auto token = std::upper_bound(tokens_.begin(), tokens_.end(), pos, [](std::size_t at, const TStyledToken& t) {
+            return at < static_cast<std::size_t>(t.Start + t.Length);
+        });
         const auto end = std::min(static_cast<std::size_t>(row.EndColumn - 1), text.size());
         // Characters of one token, drawn as one run where their cells follow one another.
         while (pos < end) {

@@ -36,7 +36,16 @@ void TVorEditFileWriter::WriteLine(std::string_view text)
         buffer_[fillPos_++] = '\n';
 }
 
-void TVorEditFileWriter::WriteText(std::string_view text) { Append(text, text.size()); }
+// A large text goes straight to the file: copying it through the buffer would only cost time.
+void TVorEditFileWriter::WriteText(std::string_view text)
+{
+    if (text.size() < buffer_.size()) {
+        Append(text, text.size());
+        return;
+    }
+    Flush();
+    WriteAll(fd_, text.data(), text.size(), fileName_);
+}
 
 void TVorEditFileWriter::Flush()
 {

@@ -7,6 +7,7 @@
 #include "base/exceptions.h"
 #include "text/charsteps.h"
 #include "text/editedcells.h"
+#include "text/sourcefile.h"
 #include "text/stringlistrec.h"
 #include "text/tabexpand.h"
 
@@ -36,7 +37,7 @@ std::string_view TVorEditStringList::TextOf(const LineRec& rec) const noexcept
     if (rec.IsOwned())
         return rec.Owned()->text;
     if (rec.IsSlice())
-        return {loaded_.Data() + rec.SliceOffset(), rec.SliceLength()};
+        return IsLost(rec) ? std::string_view() : std::string_view(sliceBase_ + rec.SliceOffset(), rec.SliceLength());
     if (rec.IsInline())
         return rec.InlineText();
     return {};
@@ -164,11 +165,12 @@ bool TVorEditStringList::AppendLoadedLine(std::size_t offset, std::size_t length
     OpenSlots(index, 1);
     LineRec& rec = Rec(index);
     rec = LineRec::Fresh();
-    const bool slice = length > LineRec::kMaxInline && LineRec::FitsSlice(offset, length);
+    // A mapped file's lines all stay where they lie, short ones too, so that runs of them hold together.
+    const bool slice = (source_ != nullptr || length > LineRec::kMaxInline) && LineRec::FitsSlice(offset, length);
     if (slice)
         rec.SetSlice(offset, length);
     else
-        SetOwnedText(rec, std::string(loaded_.Data() + offset, length));
+        SetOwnedText(rec, std::string(sliceBase_ + offset, length));
     lengths_.Forget();
     ++count_;
     if (OnLinesAdded)
@@ -445,6 +447,8 @@ void TVorEditStringList::Clear()
         records_.Release();
         capacity_ = gapStart_ = gapLength_ = count_ = 0;
         loaded_.Release();
+        source_.reset();
+        sliceBase_ = nullptr;
         if (OnLinesCleared)
             OnLinesCleared(this);
     }

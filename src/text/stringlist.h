@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,19 @@ using TLineRange = std::int32_t;
 
 enum TLineFlag : std::uint8_t { lfTabsFound = 1, lfNoTabs = 2, lfLengthStale = 4 };
 using TLineFlags = std::uint8_t;
+
+class TSourceFile;
+
+// Consecutive unmodified lines that lie one after the other in the source file.
+struct TSourceRun {
+    std::int32_t FirstLine = 0;
+    std::int32_t LineCount = 0;
+    // Where the first line starts in the file.
+    std::uint64_t Offset = 0;
+    // The lines' bytes as the file has them, their breaks included (the last one's too, where the
+    // file has one after it).
+    std::string_view Bytes;
+};
 
 class TVorEditStringList : public TObject {
 public:
@@ -117,6 +131,34 @@ public:
     // Atomic: the old file is untouched when anything fails.
     void SaveToFile(const std::string& fileName) const;
     void SaveToStream(std::ostream& stream) const;
+    // Saves as SaveToFile does, and the new file becomes the source the unmodified lines are read
+    // from (the old one is let go, so an old file replaced on disk frees its space).
+    void SaveToFileAsSource(const std::string& fileName);
+
+    // A large file is read where it lies: its lines are views on its mapped bytes until they
+    // change. A smaller one is copied in, so that another program cutting it short takes nothing
+    // from the document. Nullptr for a stream, a small file, or one that could not be mapped.
+    [[nodiscard]] const TSourceFile* Source() const noexcept { return source_.get(); }
+    // The size from which a file is mapped rather than copied.
+    [[nodiscard]] std::size_t MappingThreshold() const noexcept { return mappingThreshold_; }
+    void SetMappingThreshold(std::size_t bytes) noexcept { mappingThreshold_ = bytes; }
+    // Where the line starts in the source while it is still the source's unmodified line.
+    [[nodiscard]] std::optional<std::uint64_t> SourceOffset(std::int32_t index) const noexcept;
+    // Calls visit for each run of lines in [firstLine, lastLine] (clipped to the list) that are
+    // unmodified and follow each other in the source as they do here, in order; visit returns
+    // false to stop. Lines between runs are lines of their own.
+    void ForEachSourceRun(std::int32_t firstLine, std::int32_t lastLine,
+                          const std::function<bool(const TSourceRun&)>& visit) const;
+    // The line of a run that holds the byte at offset (counted from the run's start).
+    [[nodiscard]] std::int32_t SourceRunLineAt(const TSourceRun& run, std::size_t offset) const noexcept;
+    // The source was cut short by another program while it was open: lines past its new end are
+    // lost and read as empty, and saving is refused until they are dropped.
+    [[nodiscard]] bool SourceDamaged() const noexcept;
+    // Looks at the source file's size now and tells whether it still holds all its lines.
+    bool CheckSource() noexcept;
+    [[nodiscard]] std::int32_t LostLineCount() const noexcept;
+    // Deletes the lost lines (a run at a time, as DeleteLineRange does); gives how many went.
+    std::int32_t DropLostLines();
 
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;
@@ -133,6 +175,20 @@ private:
 
     class LineLoader;
     void LoadLines(std::size_t expectedSize, const std::function<void(LineLoader&)>& read);
+    void LoadMapped(std::unique_ptr<TSourceFile> source);
+    [[nodiscard]] bool IsLost(const LineRec& rec) const noexcept;
+    struct WrittenFile {
+        std::uint64_t size = 0;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
+    // Writes the lines to a new file in place of fileName.
+    [[nodiscard]] WrittenFile WriteFile(const std::string& fileName) const;
+    // Makes the file just saved the source, where it is still what was written.
+    void AdoptSavedFile(const std::string& fileName, const WrittenFile& written);
+    template <class OnRun, class OnLine>
+    void WalkSourceRuns(std::int32_t firstLine, std::int32_t lastLine, const TLineBreakStyle* style, OnRun&& onRun,
+                        OnLine&& onLine) const;
     // Every line followed by the break, the last one only when finalBreak.
     [[nodiscard]] std::string BuildText(TLineBreakStyle style, bool finalBreak = true) const;
     [[nodiscard]] bool SavesFinalBreak() const noexcept { return !(keepMissingFinalBreak_ && loadedWithoutFinalBreak_); }
@@ -163,8 +219,13 @@ private:
     std::int32_t gapLength_ = 0;
     // Reported count; lags the stored one only while a range deletion finishes its bracket.
     std::int32_t count_ = 0;
-    // The texts of the last loaded file; unchanged lines keep referring to them.
+    // The texts of the last loaded stream; unchanged lines keep referring to them.
     TBigBlock loaded_;
+    // The file loaded or saved last, where unchanged lines lie.
+    std::unique_ptr<TSourceFile> source_;
+    // Where slices point: into source_ or loaded_.
+    const char* sliceBase_ = nullptr;
+    std::size_t mappingThreshold_ = std::size_t{16} << 20;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
     TTextEncoding loadedEncoding_ = TTextEncoding::Utf8;
     bool loadedWithoutFinalBreak_ = false;

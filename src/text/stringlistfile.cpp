@@ -14,7 +14,9 @@
 #include "base/exceptions.h"
 #include "base/fileio.h"
 #include "base/utf8.h"
+#include "text/breaktally.h"
 #include "text/filewriter.h"
+#include "text/sourcefile.h"
 #include "text/stringlist.h"
 #include "text/stringlistrec.h"
 
@@ -24,44 +26,6 @@ namespace {
 
 // Small enough to stay in the cache between the read and the copy into the block.
 constexpr std::size_t kChunkSize = 256 * 1024;
-
-// How many breaks of each style a text has, and the order in which each style first appeared.
-class BreakTally {
-public:
-    void Add(TLineBreakStyle style) noexcept
-    {
-        const auto i = static_cast<std::size_t>(style);
-        if (count_[i]++ == 0)
-            firstAt_[i] = total_;
-        ++total_;
-    }
-
-    // The line buffer's own rule: one style alone is kept, anything else is CR LF.
-    [[nodiscard]] TLineBreakStyle OwnRule() const noexcept
-    {
-        for (const auto style : {TLineBreakStyle::lbsLf, TLineBreakStyle::lbsCr})
-            if (count_[static_cast<std::size_t>(style)] == total_ && total_ > 0)
-                return style;
-        return TLineBreakStyle::lbsCrLf;
-    }
-
-    // The style of most breaks, the one met first among equals; noBreak for a text without any.
-    [[nodiscard]] TLineBreakStyle Majority(TLineBreakStyle noBreak) const noexcept
-    {
-        if (total_ == 0)
-            return noBreak;
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < count_.size(); ++i)
-            if (count_[i] > count_[best] || (count_[i] == count_[best] && count_[i] > 0 && firstAt_[i] < firstAt_[best]))
-                best = i;
-        return static_cast<TLineBreakStyle>(best);
-    }
-
-private:
-    std::array<std::size_t, 3> count_{};
-    std::array<std::size_t, 3> firstAt_{};
-    std::size_t total_ = 0;
-};
 
 }  // namespace
 
@@ -98,6 +62,7 @@ public:
     LineLoader(TVorEditStringList& list, std::size_t expectedSize) : list_(list)
     {
         list_.loaded_.Resize(expectedSize > 0 ? expectedSize : 4096);
+        list_.sliceBase_ = list_.loaded_.Data();
     }
 
     void Feed(const char* data, std::size_t size)
@@ -148,6 +113,7 @@ public:
         if (lineOpen_)
             EndLine();
         list_.loaded_.Resize(used_);
+        list_.sliceBase_ = list_.loaded_.Data();
     }
 
     BreakTally breaks;
@@ -164,6 +130,7 @@ private:
             while (grown - used_ < size)
                 grown *= 2;
             block.Resize(grown);
+            list_.sliceBase_ = block.Data();
         }
         std::memcpy(block.Data() + used_, data, size);
         used_ += size;
@@ -188,7 +155,15 @@ private:
 void TVorEditStringList::LoadFromFile(const std::string& fileName)
 {
     struct stat st {};
-    const TFileDescriptor fd = OpenRegularFileForReading(fileName, "open file", st);
+    TFileDescriptor fd = OpenRegularFileForReading(fileName, "open file", st);
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size >= mappingThreshold_) {
+        if (auto source = TSourceFile::Map(fd, size)) {
+            LoadMapped(std::move(source));
+            return;
+        }
+    }
+    // Small, empty as far as stat knows (files of /proc say so and still have text), or not mappable.
     std::vector<char> chunk(kChunkSize);
     LoadLines(static_cast<std::size_t>(st.st_size), [&](LineLoader& loader) {
         for (;;) {
@@ -269,16 +244,16 @@ void TVorEditStringList::SaveToStream(std::ostream& stream) const
 
 void TVorEditStringList::SaveToFile(const std::string& fileName) const
 {
-    SaveFileAtomically(fileName, [&](int fd) {
-        TVorEditFileWriter writer(fd, fileName);
-        writer.LineBreakStyle = lineBreakStyle_;
-        const std::int32_t broken = SavesFinalBreak() ? StoredCount() : StoredCount() - 1;
-        for (std::int32_t i = 0; i < broken; ++i)
-            writer.WriteLine(TextOf(Rec(i)));
-        if (broken < StoredCount())
-            writer.WriteText(TextOf(Rec(broken)));
-        writer.Flush();
-    });
+    const WrittenFile written = WriteFile(fileName);
+    // A file with several links is written over in place: when that is the source, its mapping
+    // now shows the new text, which the lines must follow.
+    if (source_ && written.device == source_->Device() && written.inode == source_->Inode())
+        const_cast<TVorEditStringList*>(this)->AdoptSavedFile(fileName, written);
+}
+
+void TVorEditStringList::SaveToFileAsSource(const std::string& fileName)
+{
+    AdoptSavedFile(fileName, WriteFile(fileName));
 }
 
 }  // namespace vor

@@ -15,6 +15,11 @@
 #include <QXmlStreamReader>
 
 #include "app/editorlook.h"
+#include "app/printpages.h"
+#include "base/exceptions.h"
+#include "highlight/attributes.h"
+#include "highlight/highlighter.h"
+#include "render/htmlexport.h"
 #include "editor/gutter.h"
 #include "support/tempdir.h"
 
@@ -108,7 +113,11 @@ THtmlPage ReadHtml(const std::string& bytes)
 class PrintTest : public AppTest {
 protected:
     PrintTest() { OpenWindow(); }
-    ~PrintTest() override { ShowLineNumbers(false); }
+    ~PrintTest() override
+    {
+        ShowLineNumbers(false);
+        SetEditorView(TViewSettings{});
+    }
 
     void Open(const std::string& name, const std::string& bytes)
     {
@@ -231,6 +240,10 @@ TEST_F(PrintTest, HtmlGivesBackTheTextAndTheTokenClasses)
     const std::string text = "/* <b> & \"q\" 'a' */\nint main()\n{\n\treturn x < 1 && y > 2 ? \"<&>\" : 'x';\n}";
     Open("marks.c", text);
     ShowLineNumbers(true);
+    // Paper is light whatever the screen shows.
+    TViewSettings view = EditorView();
+    view.ColourScheme = TColourScheme::csDark;
+    SetEditorView(view);
     const THtmlPage page = ExportedHtml();
     ASSERT_EQ(page.Error, "");
     EXPECT_EQ(page.Text, text) << "escaped, tabs kept";
@@ -241,7 +254,12 @@ TEST_F(PrintTest, HtmlGivesBackTheTextAndTheTokenClasses)
     EXPECT_EQ(classOf["/* <b> & \"q\" 'a' */"], "hl-comment");
     EXPECT_EQ(classOf["int"], "hl-reserved-word");
     EXPECT_EQ(classOf["\"<&>\""], "hl-string");
-    EXPECT_NE(page.Style.find(".hl-comment {"), std::string::npos);
+    const THighlighterAttributes* comment = Edit(0).Highlighter()->DefaultAttribute(arComment);
+    const TColor rgb = ColorToRGB(comment->Foreground());
+    EXPECT_NE(page.Style.find(Format(".hl-comment { color: #%02x%02x%02x;", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF)),
+              std::string::npos)
+        << page.Style;
+    EXPECT_NE(page.Style.find("background-color: #ffffff; color: #000000;"), std::string::npos);
     EXPECT_NE(page.Style.find("tab-size: 8"), std::string::npos);
     const std::string bytes = testing::ReadFile(Path("out.html"));
     EXPECT_EQ(bytes.find("<&>"), std::string::npos);
@@ -266,9 +284,52 @@ TEST_F(PrintTest, HtmlIsUtf8AsTheEditorShowsTheText)
         EXPECT_EQ(page.Error, "") << c.name;
         EXPECT_EQ(page.Text, c.shown) << c.name;
         EXPECT_TRUE(page.Spans.empty()) << "plain text has no classes";
+        EXPECT_EQ(page.Numbers, "") << "no line numbers where the editor shows none";
         window->Action("actFileClose")->trigger();
         Flush();
     }
+}
+
+TEST_F(PrintTest, PaperShowsTheCharactersTheEditorShows)
+{
+    Open("w.txt", "caf\xE9 \x80 \x93q\x94\n\xE4\xB1\xB5\n");
+    Export("actFileExportPdf", "w.pdf");
+    const std::string shown = PdfText(Path("w.pdf"), 1);
+    if (shown.empty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_NE(shown.find("caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\xC3\xA4\xC2\xB1\xC2\xB5"), std::string::npos) << "three Windows-1252 characters";
+}
+
+TEST_F(PrintTest, AStoppedJobPrintsNothing)
+{
+    std::string text;
+    for (int i = 0; i < 500; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    Open("long.txt", text);
+    TPrintJob job;
+    job.Lines = &Edit(0).Lines();
+    job.Title = "long.txt";
+    job.Font = Edit(0).Font();
+    for (const std::int64_t stopAt : {std::int64_t{10}, std::int64_t{501}}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(Path("stopped.pdf")));
+        std::int64_t reported = 0;
+        EXPECT_EQ(PrintPages(printer, job, [&](std::int64_t done, std::int64_t total) {
+                      EXPECT_EQ(total, 1000);
+                      reported = done;
+                      return done < stopAt;
+                  }),
+                  TPrintResult::prCancelled)
+            << "stopped at " << stopAt << (stopAt > 500 ? ", while painting" : ", while laying out");
+        EXPECT_GE(reported, stopAt);
+    }
+
+    const THtmlExportOptions options;
+    std::string page;
+    EXPECT_FALSE(ExportHtml(Edit(0).Lines(), nullptr, options, [&](std::string_view piece) { page += piece; },
+                            [](std::int32_t line) { return line < 3; }));
 }
 
 TEST_F(PrintTest, ExportNeverOverwritesTheDocumentOrAFileUnasked)

@@ -12,23 +12,17 @@
 #include <vector>
 
 #include "base/exceptions.h"
+#include "support/listlines.h"
 #include "support/tempdir.h"
 #include "text/stringlist.h"
 
 namespace vor {
 namespace {
 
+using testing::Lines;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::vector<std::string> Lines(const TVorEditStringList& list)
-{
-    std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
-    return lines;
-}
 
 struct LoadCase {
     const char* name;
@@ -81,24 +75,27 @@ TEST(StringListFile, LoadDetectsBreaksAndSaveWritesThemBack)
 TEST(StringListFile, AMissingFinalBreakIsKeptWhenAsked)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"", false},          {"abc", true},        {"a\nb", true},   {"a\r\nb", true}, {"a\rb", true},
-        {"a\nb\n", false},     {"a\n\n", false},      {"a\r", false},    {"\n", false},   {"a\n\nb", true},
+        {"", false},       {"abc", true},    {"a\nb", true}, {"a\r\nb", true}, {"a\rb", true},
+        {"a\nb\n", false}, {"a\n\n", false}, {"a\r", false}, {"\n", false},    {"a\n\nb", true},
     };
     TempDir dir;
     const std::string path = dir.File("in.txt");
-    for (const auto& [bytes, missing] : cases) {
-        SCOPED_TRACE(::testing::PrintToString(bytes));
-        WriteFile(path, bytes);
-        TVorEditStringList list;
-        list.SetKeepMissingFinalBreak(true);
-        list.LoadFromFile(path);
-        EXPECT_EQ(list.LoadedWithoutFinalBreak(), missing);
-        list.SaveToFile(path);
-        EXPECT_EQ(ReadFile(path), bytes);
-        std::ostringstream out;
-        list.SaveToStream(out);
-        EXPECT_EQ(out.str(), bytes);
-    }
+    // Read into memory, and mapped as a large file is.
+    for (const auto& [bytes, missing] : cases)
+        for (const std::size_t mapFrom : {std::size_t{1} << 20, std::size_t{1}}) {
+            SCOPED_TRACE(::testing::PrintToString(bytes) + (mapFrom == 1 ? " mapped" : ""));
+            WriteFile(path, bytes);
+            TVorEditStringList list;
+            list.SetMappingThreshold(mapFrom);
+            list.SetKeepMissingFinalBreak(true);
+            list.LoadFromFile(path);
+            EXPECT_EQ(list.LoadedWithoutFinalBreak(), missing);
+            list.SaveToFile(path);
+            EXPECT_EQ(ReadFile(path), bytes);
+            std::ostringstream out;
+            list.SaveToStream(out);
+            EXPECT_EQ(out.str(), bytes);
+        }
     TVorEditStringList list;
     list.SetKeepMissingFinalBreak(true);
     std::istringstream in("one\ntwo");

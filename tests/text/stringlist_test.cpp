@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/exceptions.h"
+#include "support/listlines.h"
 
 namespace vor {
 namespace {
@@ -35,13 +36,7 @@ struct EventLog {
     }
 };
 
-std::vector<std::string> Lines(const TVorEditStringList& list)
-{
-    std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
-    return lines;
-}
+using testing::Lines;
 
 TEST(StringList, EventsFireInsideTheirBracketInOrder)
 {
