@@ -1,6 +1,7 @@
 // Loads, saves and edits a file in the line buffer; prints wall time and peak resident memory.
 //   bench_load load FILE        time to load FILE
 //   bench_load save FILE OUT    load FILE, then time saving it to OUT
+//   bench_load save-edited FILE OUT   the same after one character typed into the middle line
 //   bench_load edits LINES      time per single-line delete+insert at the top of a LINES-line buffer
 #include <sys/resource.h>
 
@@ -27,7 +28,7 @@ long PeakKiB()
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | edits LINES\n");
+    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | save-edited FILE OUT | edits LINES\n");
     return 2;
 }
 
@@ -45,11 +46,17 @@ int main(int argc, char** argv)
         const bool utf8 = list.LoadedEncoding() == vor::TTextEncoding::Utf8;
         std::printf("load %.3f s, %d lines, %s, peak %ld KiB\n", Seconds(start), list.Count(),
                     utf8 ? "UTF-8" : "Windows-1252", PeakKiB());
-    } else if (mode == "save" && argc == 4) {
+    } else if ((mode == "save" || mode == "save-edited") && argc == 4) {
         list.LoadFromFile(argv[2]);
+        if (mode == "save-edited" && list.Count() > 0) {
+            const std::int32_t middle = list.Count() / 2;
+            list.Put(middle, list.Get(middle) + "x");
+        }
+        const long peakBefore = PeakKiB();
         const auto start = std::chrono::steady_clock::now();
         list.SaveToFile(argv[3]);
-        std::printf("save %.3f s\n", Seconds(start));
+        std::printf("%s %.3f s, peak %ld KiB (%ld KiB before saving)\n", mode.c_str(), Seconds(start), PeakKiB(),
+                    peakBefore);
     } else if (mode == "edits") {
         const int lines = std::atoi(argv[2]);
         list.BeginUpdate();

@@ -173,9 +173,11 @@ void TEditor::LoadFile(const std::string& fileName)
     TTextEncoding encoding = TTextEncoding::Utf8;
     // A character set named there wins over what the bytes suggest; a line break, for a new file.
     const TEditorConfigRules rules = EditorConfigRulesFor(fileName);
+    bool read = false;
     try {
         if (!fileName.empty() && std::filesystem::exists(fileName, ec)) {
             lines.LoadFromFile(fileName);
+            read = true;
             encoding = rules.Charset.value_or(lines.LoadedEncoding());
         } else {
             lines.Clear();
@@ -197,6 +199,8 @@ void TEditor::LoadFile(const std::string& fileName)
     if (!fileName.empty()) {
         form_->RememberDiskFile(identity);
         form_->RememberDiskText();
+        if (read)
+            form_->TextIsTheFile();
         form_->MentionKeptCopies();
         // A name of a missing file is no file the desktop could open again.
         if (std::filesystem::exists(fileName, ec))

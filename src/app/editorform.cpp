@@ -118,6 +118,7 @@ void TEditorForm::CreateEditor()
     editor.Lines().SetPlatformLineBreak(TLineBreakStyle::lbsLf);
     // The locale's encoding, UTF-8, for a new document; a loaded file brings its own.
     editor.SetEncoding(TTextEncoding::Utf8);
+    FollowSourceEdits();
     editor.OnChange = [this](TObject*) { VorEditorChange(); };
     editor.OnStatusChange = [this](TObject*, TVorStatusChanges changes) { VorEditorStatusChange(changes); };
     editor.OnReplaceText = [this](TObject*, const std::string& search, const std::string& replace,
@@ -231,6 +232,7 @@ bool TEditorForm::WriteDocumentFile()
     }
     RememberDiskFile(ReadFileIdentity(document_->FileName()));
     RememberDiskText();
+    TextIsTheFile();
     VorEditor().MarkSaved();
     NoteRecentlyUsed(document_->FileName());
     return true;

@@ -1,9 +1,11 @@
 // The editor form's printing: File -> Print..., Print Preview..., Export as PDF... and as HTML...
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -33,6 +35,36 @@ constexpr std::size_t kCopyBlock = 1 << 20;
 
 // Thrown out of a save the user cancelled, so that the file saved over stays as it was.
 struct TExportCancelled {};
+
+// The printer and page chosen last, for the session's later jobs: a user prints one document
+// after another on the same paper.
+struct TPrinterChoice {
+    QString PrinterName;
+    std::optional<QPageLayout> Layout;
+};
+
+TPrinterChoice& LastPrinterChoice()
+{
+    static TPrinterChoice choice;
+    return choice;
+}
+
+void UseLastChoice(QPrinter& printer, bool named)
+{
+    const TPrinterChoice& choice = LastPrinterChoice();
+    if (named && !choice.PrinterName.isEmpty())
+        printer.setPrinterName(choice.PrinterName);
+    if (choice.Layout)
+        printer.setPageLayout(*choice.Layout);
+}
+
+void RememberChoice(const QPrinter& printer)
+{
+    TPrinterChoice& choice = LastPrinterChoice();
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        choice.PrinterName = printer.printerName();
+    choice.Layout = printer.pageLayout();
+}
 
 void ReportFailure(IAppDialogs& dialogs, TPrintResult result)
 {
@@ -71,11 +103,13 @@ void TEditorForm::PrintDocument()
 {
     TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
+    UseLastChoice(printer, true);
     printer.setDocName(QString::fromStdString(job.Title));
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, VorEditor().HasSelection());
     if (dialogs_.ExecModal(dialog) != QDialog::Accepted)
         return;
+    RememberChoice(printer);
     if (printer.printRange() == QPrinter::Selection && VorEditor().HasSelection())
         SelectedLines(VorEditor(), job);
     TProgressWindow progress(this, QStringLiteral("Printing..."));
@@ -88,6 +122,7 @@ void TEditorForm::PreviewDocument()
 {
     const TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
+    UseLastChoice(printer, true);
     printer.setDocName(QString::fromStdString(job.Title));
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Print Preview"));
@@ -97,7 +132,9 @@ void TEditorForm::PreviewDocument()
                           return progress.Report(done, total);
                       }));
     });
+    // The preview's own page setup and printing are choices too.
     dialogs_.ExecModal(preview);
+    RememberChoice(printer);
 }
 
 bool TEditorForm::AskExportName(std::string& name, const char* filter, const char* extension)
@@ -135,6 +172,7 @@ void TEditorForm::ExportPdf()
     const TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    UseLastChoice(printer, false);
     printer.setOutputFileName(pages.fileName());
     printer.setDocName(QString::fromStdString(job.Title));
     printer.setCreator(QStringLiteral("Vormelin"));

@@ -18,6 +18,7 @@
 #include "base/object.h"
 #include "base/textencoding.h"
 #include "base/types.h"
+#include "editor/columnmark.h"
 #include "editor/editortypes.h"
 #include "editor/wraprows.h"
 #include "editor/gutter.h"
@@ -687,6 +688,11 @@ private:
     TPoint caretLookAt_;
     std::uint64_t textGeneration_ = 0;
     std::uint64_t caretLookGeneration_ = 0;
+    // Display columns on a long line are counted on from here (editor_caret.cpp).
+    mutable TColumnMark columnMark_;
+    // The line and first byte ReplaceInLine is changing, while it changes them; line -1 otherwise.
+    std::int32_t changingLine_ = -1;
+    std::size_t changingFrom_ = 0;
 
     // ---- every match marked (editor_matchmarks.cpp) ----
     std::string markPattern_;

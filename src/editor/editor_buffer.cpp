@@ -23,6 +23,7 @@ void TCustomVorEdit::LinesChanging(TObject*)
 void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    columnMark_.FollowChange(textGeneration_, textGeneration_ + 1, 0, -1);
     ++textGeneration_;
     // Most changes record their items inside the bracket; the rest right after it, within the
     // undo block that holds both. A text set without a record is no change to undo.
@@ -125,6 +126,8 @@ void TCustomVorEdit::LinesDeleted(std::int32_t index)
 
 void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
 {
+    columnMark_.FollowChange(textGeneration_, textGeneration_ + 1, index + 1,
+                             index == changingLine_ ? static_cast<std::int64_t>(changingFrom_) : 0);
     ++textGeneration_;
     std::int32_t last = index;
     if (highlighter_ != nullptr) {

@@ -88,9 +88,9 @@ public:
         for (std::int32_t line = 0; line < lines_.Count(); ++line) {
             if (progress && !progress(line))
                 return false;
-            if (line > 0)
-                out_ += '\n';
+            // Each line with its break, as the document is saved.
             WriteLine(line, styler.Tokens(line));
+            out_ += '\n';
             FlushFull();
         }
         out_ += "</code></pre></td>\n</tr></table>\n</body>\n</html>\n";
@@ -146,9 +146,8 @@ private:
     {
         out_ += "<td><pre class=\"numbers\">";
         for (std::int32_t line = 1; line <= lines_.Count(); ++line) {
-            if (line > 1)
-                out_ += '\n';
             out_ += std::to_string(line);
+            out_ += '\n';
             FlushFull();
         }
         out_ += "</pre></td>\n";

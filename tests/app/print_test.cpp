@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -220,6 +221,29 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
     EXPECT_NE(shown.find("Page 1 of 1"), std::string::npos);
 }
 
+TEST_F(PrintTest, TheLastPageSetupServesTheNextJobs)
+{
+    Open("setup.txt", "one\n");
+    const auto printWith = [&](const QPageLayout& layout) {
+        dialogs.modalAnswers.push_back([&, layout](QDialog& dialog) {
+            QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(Path("setup-printed.pdf")));
+            printer.setPageLayout(layout);
+            return int(QDialog::Accepted);
+        });
+        window->Action("actFilePrint")->trigger();
+    };
+    const QPageLayout standard = QPrinter(QPrinter::HighResolution).pageLayout();
+    printWith(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+    Export("actFileExportPdf", "setup.pdf");
+    printWith(standard);
+    const std::string info = Poppler("pdfinfo", {QString::fromStdString(Path("setup.pdf"))});
+    if (info.empty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_NE(info.find("595 x 420 pts (A5)"), std::string::npos) << info << "landscape A5, as printed last";
+}
+
 TEST_F(PrintTest, PreviewShowsThePages)
 {
     Open("short.txt", "one\ntwo\n");
@@ -246,8 +270,8 @@ TEST_F(PrintTest, HtmlGivesBackTheTextAndTheTokenClasses)
     SetEditorView(view);
     const THtmlPage page = ExportedHtml();
     ASSERT_EQ(page.Error, "");
-    EXPECT_EQ(page.Text, text) << "escaped, tabs kept";
-    EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5");
+    EXPECT_EQ(page.Text, text + "\n") << "escaped, tabs kept, each line with its break as saved";
+    EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5\n");
     std::map<std::string, std::string> classOf;
     for (const auto& [name, shown] : page.Spans)
         classOf.emplace(shown, name);
@@ -282,7 +306,7 @@ TEST_F(PrintTest, HtmlIsUtf8AsTheEditorShowsTheText)
         Open("enc.txt", c.bytes);
         const THtmlPage page = ExportedHtml();
         EXPECT_EQ(page.Error, "") << c.name;
-        EXPECT_EQ(page.Text, c.shown) << c.name;
+        EXPECT_EQ(page.Text, c.shown + "\n") << c.name;
         EXPECT_TRUE(page.Spans.empty()) << "plain text has no classes";
         EXPECT_EQ(page.Numbers, "") << "no line numbers where the editor shows none";
         window->Action("actFileClose")->trigger();
@@ -345,7 +369,7 @@ TEST_F(PrintTest, ExportNeverOverwritesTheDocumentOrAFileUnasked)
     EXPECT_EQ(testing::ReadFile(Path("other.html")), "kept");
     dialogs.messageAnswers.push_back(TModalResult::mrYes);
     Export("actFileExportHtml", "other.html");
-    EXPECT_EQ(ReadHtml(testing::ReadFile(Path("other.html"))).Text, "<p>text</p>");
+    EXPECT_EQ(ReadHtml(testing::ReadFile(Path("other.html"))).Text, "<p>text</p>\n");
 }
 
 }  // namespace
