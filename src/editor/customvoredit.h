@@ -22,6 +22,7 @@
 #include "editor/editortypes.h"
 #include "editor/wraprows.h"
 #include "editor/gutter.h"
+#include "editor/lazyranges.h"
 #include "editor/marks.h"
 #include "editor/searchreplace.h"
 #include "keys/kbdhandler.h"
@@ -160,9 +161,9 @@ public:
     [[nodiscard]] TPoint WordEnd() const;
     [[nodiscard]] std::string WordAtCursor();
     [[nodiscard]] std::string WordAtPosition(TPoint position) const;
-    [[nodiscard]] TPoint FindMatchingBracket(TPoint position, bool asDisplayColumn = false) const;
+    [[nodiscard]] TPoint FindMatchingBracket(TPoint position, bool asDisplayColumn = false);
     // As FindMatchingBracket, giving up after maxLines lines.
-    [[nodiscard]] TPoint FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines) const;
+    [[nodiscard]] TPoint FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines);
     void MoveCaretHorz(std::int32_t dx, bool extend);
     void MoveCaretVert(std::int32_t dy, bool extend);
 
@@ -228,6 +229,34 @@ public:
     void SetHighlighter(TCustomHighlighter* value);
     // The highlighter component is going away: forget it.
     void HighlighterDestroyed(TCustomHighlighter* highlighter);
+
+    // ---- range states worked out lazily (editor_lazyranges.cpp) ----
+    // Off (the default), setting a highlighter scans every line and a change rescans until the
+    // states agree again. On, states are worked out as far as the lines shown, at once when that
+    // is near, the rest in slices of ScanRangesSlice; a change rescans at most to the window's end.
+    void SetLazyRanges(bool value);
+    [[nodiscard]] bool LazyRanges() const noexcept { return lazyRanges_ != nullptr; }
+    // The state line index (0-based) begins in, for drawing it and reading its tokens. Lazily the
+    // scan goes up to it when near; when far, the line is given the state the known lines end
+    // in, carried on through the lines drawn, and repainted when the scan reaches it.
+    [[nodiscard]] TLineRange LineStartRange(std::int32_t index);
+    // The true state line index begins in, however far that scans.
+    [[nodiscard]] TLineRange ExactLineStartRange(std::int32_t index);
+    // Whether line states wait for ScanRangesSlice.
+    [[nodiscard]] bool RangeScanPending() const noexcept;
+    // Lines 0 .. KnownRanges() - 1 have their true start states stored (lazily; all otherwise).
+    [[nodiscard]] std::int32_t KnownRanges() const noexcept
+    {
+        return lazyRanges_ ? lazyRanges_->Known() : lines_->Count();
+    }
+    // How much scanning (TLazyRanges work) a change or a paint may do at once before leaving the
+    // rest to the slices.
+    void SetNearRangeWork(std::int64_t work) noexcept { nearRangeWork_ = work; }
+    // Scans on below the known lines until all are known or the budget stops it, repainting the
+    // lines drawn before their state was known. True while lines are left.
+    bool ScanRangesSlice(const TLazyRanges::TBudget& budget);
+    // Raised when states are left for ScanRangesSlice; once, until a slice has finished them.
+    TNotifyEvent OnRangeScanPending;
 
     // ---- stored properties ----
     [[nodiscard]] TVorEditorOptions Options() const noexcept { return options_; }
@@ -431,6 +460,17 @@ protected:
     void RescanBefore(std::int32_t index);
     void RescanAllRanges();
     void HighlighterChanged(TObject* sender);
+    // Lazily: scans up to line index within the budget; lines drawn before their state was
+    // known and now known are repainted.
+    TLazyRanges::TScanned ScanRanges(std::int32_t index, const TLazyRanges::TBudget& budget);
+    // Lazily, after a change that took the known part back from knownBefore lines: scans as far
+    // as the window's last line when that is near, leaving the rest to the slices. Returns the
+    // last line whose stored state changed, or -1.
+    std::int32_t RescanToWindowEnd(std::int32_t knownBefore);
+    void RequestRangeScan();
+    [[nodiscard]] TLazyRanges::TBudget NearRangeBudget() const;
+    // Lines at index and below moved: what was drawn there is drawn again anyway.
+    void ForgetGuessesFrom(std::int32_t index) noexcept;
 
     // ---- metrics and caret (editor_view.cpp) ----
     void RecalcCharExtent();
@@ -549,6 +589,13 @@ private:
     std::unique_ptr<TVorEditKbdHandler> kbdHandler_;
     TVorKeyTranslator keyTranslator_;
     TCustomHighlighter* highlighter_ = nullptr;
+    std::unique_ptr<TLazyRanges> lazyRanges_;
+    bool rangeScanRequested_ = false;
+    bool nearScanMissed_ = false;
+    std::int64_t nearRangeWork_ = TLazyRanges::kNearWork;
+    // Lines (0-based, none while first > last) drawn with a state not known yet.
+    std::int32_t guessedFirst_ = 0;
+    std::int32_t guessedLast_ = -1;
 
     // ---- clipboard (editor_clipboard.cpp) ----
     // Puts text in over the selection as a block of the given mode and records the paste.
