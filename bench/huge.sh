@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Huge files, beside the command-line tools in the same run (page cache warm, best of 3 unless said):
 #   - the line index of the 1 GB C file and of the 1 GB log (bench_load load: the whole load until
-#     every line is known) against `wc -l`; GB/s and peak resident memory;
+#     every line is known) against `wc -l`; GB/s and peak resident memory (all of it, and the
+#     anonymous part: the pages of a mapped file count in the first only);
 #   - saving the unmodified and the once-edited 1 GB C file (bench_load save / save-edited) against
 #     `cp` + sync; time and the whole process's peak resident memory;
 #   - a rare literal in the 100 MB and the 1 GB C file: the search engine's pass over every line
@@ -48,31 +49,34 @@ gbps() { awk -v b="$(stat -c %s "$1")" -v s="$2" 'BEGIN { printf "%.2f", (s > 0 
 
 echo "machine: $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg); commit $(git rev-parse --short HEAD)"
 echo
-echo "| line index | bench_load load | GB/s | peak | wc -l | GB/s | ratio |"
-echo "|---|---|---|---|---|---|---|"
+# The number after WORD in a line of bench_load, as GB.
+field_gb() { awk -v w="$1" '{ gsub(/,/, ""); for (i = 1; i < NF; i++) if ($i == w) { printf "%.2f", $(i + 1) / 1048576; exit } }'; }
+
+echo "| line index | bench_load load | GB/s | peak RSS | anonymous | wc -l | GB/s | ratio |"
+echo "|---|---|---|---|---|---|---|---|"
 for file in "$c1g" "$log1g"; do
     cat "$file" >/dev/null
-    times=() peak=0
+    best=999 line=
     for _ in 1 2 3; do
-        line=$("$build/bench/bench_load" load "$file")
-        times+=("$(echo "$line" | awk '{ print $2 }')")
-        peak=$(echo "$line" | awk '{ for (i = 1; i <= NF; i++) if ($i == "peak") print $(i + 1) }')
+        run=$("$build/bench/bench_load" load "$file")
+        s=$(echo "$run" | awk '{ print $2 }')
+        if awk -v a="$s" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$s line=$run; fi
     done
-    ours=$(printf '%s\n' "${times[@]}" | sort -n | head -1)
     wc_s=$(LC_ALL=C best_s 3 wc -l "$file")
-    echo "| $(basename "$file") | $ours s | $(gbps "$file" "$ours") | $(awk -v k="$peak" 'BEGIN { printf "%.2f GB", k / 1048576 }') |" \
-        "$wc_s s | $(gbps "$file" "$wc_s") | $(awk -v a="$ours" -v b="$wc_s" 'BEGIN { printf "%.1f", a / b }') |"
+    echo "| $(basename "$file") | $best s | $(gbps "$file" "$best") | $(echo "$line" | field_gb peak) GB |" \
+        "$(echo "$line" | field_gb anonymous) GB | $wc_s s | $(gbps "$file" "$wc_s") |" \
+        "$(awk -v a="$best" -v b="$wc_s" 'BEGIN { printf "%.1f", a / b }') |"
 done
 
 echo
-echo "| save of c-1GB.c | time | whole process peak | peak before saving | peak / file |"
+echo "| save of c-1GB.c | time | peak RSS | anonymous | peak before saving |"
 echo "|---|---|---|---|---|"
 for mode in save save-edited; do
     for _ in 1 2; do
         cat "$c1g" >/dev/null
         line=$("$build/bench/bench_load" "$mode" "$c1g" "$saved")
-        echo "$line" | awk -v size="$(stat -c %s "$c1g")" '{
-            gsub(/[(),]/, ""); printf "| %s | %s s | %.2f GB | %.2f GB | %.2f |\n", $1, $2, $5 / 1048576, $7 / 1048576, $5 * 1024 / size }'
+        echo "| $mode | $(echo "$line" | awk '{ print $2 }') s | $(echo "$line" | field_gb peak) GB |" \
+            "$(echo "$line" | field_gb anonymous) GB | $(echo "$line" | field_gb saving) GB |"
     done
     [ "$mode" = save ] && { cmp -s "$c1g" "$saved" && echo "|   (saved file identical to the source) | | | | |" || echo "|   SAVED FILE DIFFERS | | | | |"; }
 done

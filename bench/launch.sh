@@ -197,7 +197,8 @@ for size in $sizes; do
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# One row per file: the range over the runs of each program.
+# One row per file: the range over the runs of each program of the time to the text, and the highest
+# peak of resident memory.
 echo
 echo "| file | $(for p in $programs; do printf '%s | ' "$p"; done)"
 echo "|---|$(for _ in $programs; do printf -- '---|'; done)"
@@ -209,14 +210,16 @@ for size in $sizes; do
             $1 == s && $2 == p {
                 for (i = 3; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
                 if (v["status"] != "ok") { what = v["status"] " (peak " v["peak_mib"] " MiB)"; next }
-                t = v["text_s"] + 0; m = v["peak_mib"] + 0
+                t = v["text_s"] + 0; m = v["peak_mib"] + 0; a = v["anon_mib"] + 0
                 if (n == 0 || t < tmin) tmin = t; if (n == 0 || t > tmax) tmax = t
-                if (n == 0 || m > mmax) mmax = m; n++
+                if (n == 0 || m > mmax) mmax = m; if (n == 0 || a > amax) amax = a; n++
             }
             END {
                 if (n == 0) { printf "%s", what; exit }
                 if (tmax - tmin < 0.005) printf "%.2f s", tmin; else printf "%.2f–%.2f s", tmin, tmax
                 printf ", %.2f GB", mmax / 1024
+                # Pages of a mapped file count in VmHWM; what the program holds itself, when less:
+                if (amax < 0.8 * mmax) printf " (own %.2f GB)", amax / 1024
                 if (what != "") printf "; also %s", what
             }' "$results") |"
     done

@@ -17,7 +17,10 @@
 //            --rss-cap MIB     stop the program when its resident memory passes MIB (default 6144)
 //            --key KEYS        e.g. ctrl+End, shift+w (X key names), after the idle wait; repeatable
 //            --final OUT.ppm   save the screen as it is at the end (to see what was measured)
-// Prints one line: text_s=… idle_s=… peak_mib=… status=ok|timeout|rss-cap|exited [key_N_s=…].
+// Prints one line: text_s=… idle_s=… peak_mib=… anon_mib=… status=ok|timeout|rss-cap|exited [key_N_s=…].
+// peak_mib is the sum of the processes' VmHWM, which counts the pages of a mapped file that were
+// read; anon_mib the highest sum of RssAnon seen (sampled a few times a second), the memory of the
+// program's own.
 // The program runs in a process group of its own; that group is stopped at the end. Memory and CPU
 // are counted over the program and its descendants.
 #include <X11/Xlib.h>
@@ -191,6 +194,7 @@ struct TProcessUse {
     long CpuTicks = 0;   // user + system, all counted processes
     long ResidentKiB = 0;
     long PeakKiB = 0;    // the sum of each process's own peak
+    long AnonymousKiB = 0;  // resident and not a page of a mapped file: what the program holds itself
     int Processes = 0;
 };
 
@@ -249,6 +253,7 @@ TProcessUse ReadProcessUse(pid_t root, const std::string& name)
         use.CpuTicks += entry.Ticks;
         use.ResidentKiB += StatusKiB(status, "VmRSS:");
         use.PeakKiB += StatusKiB(status, "VmHWM:");
+        use.AnonymousKiB += StatusKiB(status, "RssAnon:");
         ++use.Processes;
     }
     return use;
@@ -376,8 +381,10 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
     const char* status = "ok";
     double textSeconds = -1;
     TProcessUse use;
+    long peakAnonymousKiB = 0;
     auto checkMemory = [&] {
         use = ReadProcessUse(program.Group(), options.RssOf);
+        peakAnonymousKiB = std::max(peakAnonymousKiB, use.AnonymousKiB);
         return use.ResidentKiB / 1024 <= options.RssCapMiB;
     };
     for (int round = 0;; ++round) {
@@ -447,7 +454,8 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
     }
     const long peakKiB = use.PeakKiB;
     program.Stop();
-    std::printf("text_s=%.3f idle_s=%.2f peak_mib=%ld status=%s", textSeconds, idleSeconds, peakKiB / 1024, status);
+    std::printf("text_s=%.3f idle_s=%.2f peak_mib=%ld anon_mib=%ld status=%s", textSeconds, idleSeconds, peakKiB / 1024,
+                peakAnonymousKiB / 1024, status);
     for (std::size_t k = 0; k < keySeconds.size(); ++k)
         std::printf(" key_%zu_s=%.3f", k + 1, keySeconds[k]);
     std::printf("\n");

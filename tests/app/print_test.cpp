@@ -196,9 +196,10 @@ TEST_F(PrintTest, PdfPagesHoldEveryLineOnceWithHeadersAndNumbers)
     EXPECT_EQ(all.find(longLine), std::string::npos) << "not cut, not on one row";
 }
 
-TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
+TEST_F(PrintTest, PrintingASelectionPrintsItsText)
 {
     Open("sel.txt", "alpha\nbravo\ncharlie\ndelta\n");
+    ShowLineNumbers(true);
     Edit(0).SetSelAnchor(TPoint{3, 2});
     Edit(0).SetSelHead(TPoint{1, 4});
     const std::string pdf = Path("printed.pdf");
@@ -214,7 +215,8 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
     const std::string shown = PdfText(pdf, 1);
     if (shown.empty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    EXPECT_NE(shown.find("bravo"), std::string::npos);
+    EXPECT_NE(shown.find(" 2 avo\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("bravo"), std::string::npos) << "from the selection's start";
     EXPECT_NE(shown.find("charlie"), std::string::npos);
     EXPECT_EQ(shown.find("alpha"), std::string::npos);
     EXPECT_EQ(shown.find("delta"), std::string::npos) << "the selection ends at its line's start";
