@@ -86,7 +86,9 @@ fresh_home() {
     export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.data XDG_STATE_HOME=$home/.state \
         XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run
     case $1 in
-    vormelin) printf '[Main]\nLeft=0\nTop=0\nWidth=1280\nHeight=800\n' >"$build/src/app/vormelin.ini" ;;
+    # The recovery copy every 5 s rather than 30, so that the cost of one typed character shows
+    # within a run.
+    vormelin) printf '[Main]\nLeft=0\nTop=0\nWidth=1280\nHeight=800\n[Files]\nRecoveryInterval=5\n' >"$build/src/app/vormelin.ini" ;;
     kate)
         # Kate's defaults, less what would make the screen differ from run to run or size to size:
         # the line-number gutter (its width follows the line count), the mini-map, the question
@@ -123,6 +125,8 @@ command_of() {
 options_of() {
     case $1 in
     vim) echo "--rss-of vim" ;;
+    # Kate stays busy for minutes after Ctrl+End on 1 GB: not waited for longer than 30 s.
+    kate) echo "--idle-max 30" ;;
     *) echo "" ;;
     esac
 }
@@ -162,6 +166,27 @@ for program in $programs; do
     done
 done
 
+# One run: SIZE PROGRAM FILE [bench_window options]. After keys, the size of what the program
+# keeps for recovery (Vormelin's recovery folder, Kate's swap file) is added to the line.
+measure() {
+    local size=$1 program=$2 file=$3 line kept
+    shift 3
+    cat "$file" >/dev/null
+    fresh_home "$program"
+    # shellcheck disable=SC2046,SC2086
+    line=$("$timer" launch "$shots/$program-$kind-empty.ppm" "$shots/$program-$kind-text.ppm" \
+        --rss-cap "$rss_cap_mib" $(options_of "$program") "$@" -- $(command_of "$program") "$file" 2>/dev/null)
+    if [ $# -gt 0 ]; then
+        case $program in
+        vormelin) kept=$(du -sk "$HOME/.state/vormelin" 2>/dev/null | cut -f1) ;;
+        kate) kept=$(du -ck "$data"/.*.kate-swp 2>/dev/null | tail -1 | cut -f1) ;;
+        *) kept=0 ;;
+        esac
+        line+=" kept_kib=${kept:-0}"
+    fi
+    echo "$size $program $line" | tee -a "$results"
+}
+
 results=$data/launch-results.txt
 : >"$results"
 echo "machine: $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg); commit $(git rev-parse --short HEAD)"
@@ -173,7 +198,7 @@ for size in $sizes; do
         kind=c
         if [ "$size" = 10GB ]; then
             free_gb=$(df -BG --output=avail "$data" | tail -1 | tr -dc 0-9)
-            if [ "$free_gb" -lt 20 ]; then
+            if [ "$free_gb" -lt 22 ]; then
                 echo "10GB: skipped, $free_gb GB free"
                 continue
             fi
@@ -185,15 +210,15 @@ for size in $sizes; do
     for ((run = 1; run <= count; run++)); do
         for program in $programs; do
             keys=""
-            [ "$size" = 1GB ] && keys=$(keys_of "$program")
-            cat "$file" >/dev/null
-            fresh_home "$program"
-            # shellcheck disable=SC2046,SC2086
-            line=$("$timer" launch "$shots/$program-$kind-empty.ppm" "$shots/$program-$kind-text.ppm" \
-                --rss-cap "$rss_cap_mib" $(options_of "$program") $keys -- $(command_of "$program") "$file" 2>/dev/null)
-            echo "$size $program $line" | tee -a "$results"
+            # The keys in the first run only: Kate takes minutes over Ctrl+End.
+            [ "$size" = 1GB ] && [ "$run" = 1 ] && keys="$(keys_of "$program") --after-keys 7"
+            measure "$size" "$program" "$file" $keys
         done
     done
+    # Ctrl+End as soon as the text is there, while a background index may still be running.
+    if [ "$size" = 1GB ] && [[ " $programs " == *" vormelin "* ]]; then
+        measure 1GB-at-once vormelin "$file" $(keys_of vormelin) --keys-now yes
+    fi
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -226,11 +251,14 @@ for size in $sizes; do
     echo "$row"
 done
 echo
-echo "Ctrl+End, then one typed character, on the 1 GB C file (each until the screen stopped changing):"
+echo "Ctrl+End, then one typed character, on the 1 GB C file once idle (each until the screen stopped"
+echo "changing); the peak memory 7 s after the character, and what the program keeps for recovery:"
 for program in $programs; do
-    awk -v p="$program" '$1 == "1GB" && $2 == p {
+    awk -v p="$program" '($1 == "1GB" || $1 == "1GB-at-once") && $2 == p {
         for (i = 3; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
         last = (p == "vim") ? v["key_3_s"] : v["key_2_s"]
-        printf "  %-9s Ctrl+End %s, typed character %s\n", p, shown(v["key_1_s"]), shown(last) }
+        printf "  %-9s %-12s Ctrl+End %s, typed character %s; peak %s MiB (own %s MiB), kept %s KiB\n", p,
+            ($1 == "1GB" ? "idle" : "at the text"), shown(v["key_1_s"]), shown(last), v["end_peak_mib"],
+            v["end_anon_mib"], v["kept_kib"] }
         function shown(s) { return s == "" ? "not reached" : s < 0 ? "no change within 60 s" : s " s" }' "$results"
 done

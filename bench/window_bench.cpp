@@ -16,8 +16,12 @@
 //            --idle-max S      stop waiting for the CPU to go idle after S seconds (default 120)
 //            --rss-cap MIB     stop the program when its resident memory passes MIB (default 6144)
 //            --key KEYS        e.g. ctrl+End, shift+w (X key names), after the idle wait; repeatable
+//            --keys-now yes    send the keys as soon as the text is painted, before the idle wait
+//            --after-keys S    after the keys, wait S seconds and for the CPU to go idle again
 //            --final OUT.ppm   save the screen as it is at the end (to see what was measured)
-// Prints one line: text_s=… idle_s=… peak_mib=… anon_mib=… status=ok|timeout|rss-cap|exited [key_N_s=…].
+// Prints one line: text_s=… idle_s=… peak_mib=… anon_mib=… status=ok|timeout|rss-cap|exited
+// [key_N_s=… end_peak_mib=… end_anon_mib=…]; the memory figures are taken at the idle point, the
+// end ones after the keys.
 // peak_mib is the sum of the processes' VmHWM, which counts the pages of a mapped file that were
 // read; anon_mib the highest sum of RssAnon seen (sampled a few times a second), the memory of the
 // program's own.
@@ -44,6 +48,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -341,6 +346,8 @@ struct TLaunchOptions {
     long RssCapMiB = 6144;
     std::vector<std::string> Keys;
     std::string Final;
+    bool KeysNow = false;
+    double AfterKeys = 0;
 };
 
 // Waits after a key until the screen has not changed for 1.5 s; the time of the last change.
@@ -417,47 +424,64 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
         }
         Sleep(0.003);
     }
-    double idleSeconds = -1;
-    std::vector<double> keySeconds;
-    if (textSeconds >= 0) {
-        // Idle: less than 5 % of one core over a whole second.
+    // Idle: less than 5 % of one core over a whole second. False when the memory cap was passed.
+    auto waitIdle = [&](double& idleAt) {
         const long ticksPerSecond = sysconf(_SC_CLK_TCK);
         checkMemory();
         long ticks = use.CpuTicks;
         auto since = Clock::now();
-        while (SecondsSince(program.Started) < options.IdleMax + textSeconds) {
+        const auto start = Clock::now();
+        while (SecondsSince(start) < options.IdleMax) {
             Sleep(0.1);
-            if (!checkMemory()) {
-                status = "rss-cap";
-                break;
-            }
+            if (!checkMemory())
+                return false;
             if (SecondsSince(since) >= 1.0) {
                 if ((use.CpuTicks - ticks) * 20 < ticksPerSecond) {
-                    idleSeconds = SecondsSince(program.Started);
-                    break;
+                    idleAt = SecondsSince(program.Started);
+                    return true;
                 }
                 ticks = use.CpuTicks;
                 since = Clock::now();
             }
         }
-        if (idleSeconds >= 0) {
-            screen.ClickMiddle();
-            Sleep(0.5);
-            for (const std::string& keys : options.Keys)
-                keySeconds.push_back(TimeKey(screen, keys));
-            checkMemory();
+        return true;
+    };
+    auto sendKeys = [&](std::vector<double>& seconds) {
+        screen.ClickMiddle();
+        Sleep(0.5);
+        for (const std::string& keys : options.Keys)
+            seconds.push_back(TimeKey(screen, keys));
+    };
+    double idleSeconds = -1;
+    std::vector<double> keySeconds;
+    long peakKiB = 0, anonymousKiB = 0;
+    if (textSeconds >= 0) {
+        if (options.KeysNow)
+            sendKeys(keySeconds);
+        if (!waitIdle(idleSeconds))
+            status = "rss-cap";
+        peakKiB = use.PeakKiB;
+        anonymousKiB = peakAnonymousKiB;
+        if (idleSeconds >= 0 && !options.KeysNow) {
+            sendKeys(keySeconds);
+            // What the edits cost later (a recovery copy written on a timer, say) shows in the end figures.
+            Sleep(options.AfterKeys);
+            double ignored = -1;
+            if (!waitIdle(ignored))
+                status = "rss-cap";
         }
     }
     if (!options.Final.empty()) {
         screen.Grab(frame);
         WritePicture(options.Final, frame);
     }
-    const long peakKiB = use.PeakKiB;
     program.Stop();
     std::printf("text_s=%.3f idle_s=%.2f peak_mib=%ld anon_mib=%ld status=%s", textSeconds, idleSeconds, peakKiB / 1024,
-                peakAnonymousKiB / 1024, status);
+                anonymousKiB / 1024, status);
     for (std::size_t k = 0; k < keySeconds.size(); ++k)
         std::printf(" key_%zu_s=%.3f", k + 1, keySeconds[k]);
+    if (!keySeconds.empty())
+        std::printf(" end_peak_mib=%ld end_anon_mib=%ld", use.PeakKiB / 1024, peakAnonymousKiB / 1024);
     std::printf("\n");
     return 0;
 }
@@ -466,7 +490,8 @@ int Usage()
 {
     std::fprintf(stderr, "usage: bench_window shot OUT.ppm -- COMMAND...\n"
                          "       bench_window launch EMPTY.ppm TEXT.ppm [--rss-of NAME] [--timeout S] [--idle-max S]\n"
-                         "                    [--rss-cap MIB] [--key KEYS]... -- COMMAND...\n");
+                         "                    [--rss-cap MIB] [--key KEYS]... [--keys-now yes] [--after-keys S]\n"
+                         "                    [--final OUT.ppm] -- COMMAND...\n");
     return 2;
 }
 
@@ -501,6 +526,10 @@ int main(int argc, char** argv)
             options.Keys.emplace_back(value);
         else if (option == "--final")
             options.Final = value;
+        else if (option == "--after-keys")
+            options.AfterKeys = std::atof(value);
+        else if (option == "--keys-now")
+            options.KeysNow = std::string_view(value) == "yes";
         else
             return Usage();
     }
