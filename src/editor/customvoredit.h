@@ -219,10 +219,15 @@ public:
     [[nodiscard]] std::int32_t LastReplaceCount() const noexcept { return lastReplaceCount_; }
     // Whether the user cancelled the last SearchReplaceText at a prompt.
     [[nodiscard]] bool LastSearchCancelled() const noexcept { return lastSearchCancelled_; }
+    // Whether OnSearchProgress stopped the last search or count. A stopped search leaves caret,
+    // selection and text as they were before it.
+    [[nodiscard]] bool LastSearchStopped() const noexcept { return lastSearchStopped_; }
     // The engine of the last search: ours, or one an override handler put in its place.
     [[nodiscard]] TVorEditSearch* SearchEngine() const noexcept { return searchEngine_; }
     TReplaceTextEvent OnReplaceText;
     TVorEditSearchOverride OnSearchEngineOverride;
+    // Called now and then while a search or count passes over many lines.
+    TVorSearchProgressEvent OnSearchProgress;
 
     // ---- highlighter ----
     [[nodiscard]] TCustomHighlighter* Highlighter() const noexcept { return highlighter_; }
@@ -627,6 +632,14 @@ private:
     std::unique_ptr<TVorRegexSearch> regexEngine_;
     std::int32_t lastReplaceCount_ = 0;
     bool lastSearchCancelled_ = false;
+    bool lastSearchStopped_ = false;
+    // A search that matches line by line tells its progress every so many lines.
+    static constexpr std::int32_t kProgressLines = 1 << 16;
+    // Whether the block search finds every literal match of search, as the regular expression
+    // engine matches it, among the lines it gives.
+    [[nodiscard]] bool BlockSearchCovers(std::string_view search, bool caseSensitive) const noexcept;
+    // Calls OnSearchProgress; false when it asked to stop, which the last search then remembers.
+    bool TellSearchProgress(std::int64_t done, std::int64_t total);
     std::int32_t SearchIn(const std::string& search, const std::string& replace, TVorSearchReplaceOptions options,
                           TVorSearchRange* keptRange);
     TVorEditSearch* searchEngine_ = nullptr;
