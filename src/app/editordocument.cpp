@@ -175,7 +175,8 @@ void TEditor::LoadFile(const std::string& fileName)
     const TEditorConfigRules rules = EditorConfigRulesFor(fileName);
     try {
         if (!fileName.empty() && std::filesystem::exists(fileName, ec)) {
-            lines.LoadFromFile(fileName);
+            // A large file shows its first lines at once; the form takes in the rest as found.
+            lines.StartLoadingFile(fileName);
             encoding = rules.Charset.value_or(lines.LoadedEncoding());
         } else {
             lines.Clear();
@@ -196,13 +197,16 @@ void TEditor::LoadFile(const std::string& fileName)
     AdoptIndentStyle(form_->VorEditor(), fileName);
     if (!fileName.empty()) {
         form_->RememberDiskFile(identity);
-        form_->RememberDiskText();
+        // The checksum reads the whole file: a file still being indexed takes it once whole.
+        if (!lines.Indexing())
+            form_->RememberDiskText();
         form_->MentionKeptCopies();
         // A name of a missing file is no file the desktop could open again.
         if (std::filesystem::exists(fileName, ec))
             NoteRecentlyUsed(fileName);
     }
     refresh();
+    form_->FollowLineIndex();
 }
 
 bool TEditor::CopyEnabled() const { return form_ && selectionAvailable_; }

@@ -23,6 +23,7 @@
 #include "app/appdialogs.h"
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
+#include "keys/commands.h"
 #include "app/editorconfigrules.h"
 #include "app/editordocument.h"
 #include "app/editorlook.h"
@@ -91,6 +92,9 @@ TVorEdit& TEditorForm::VorEditor() const noexcept { return VorEditorWidget_->Edi
 
 TEditorForm::~TEditorForm()
 {
+    // The editor outlives this part of the form and may still run commands while it goes.
+    if (VorEditorWidget_ != nullptr)
+        VorEditor().OnProcessCommand = nullptr;
     if (!document_)
         return;
     document_->form_ = nullptr;
@@ -121,6 +125,10 @@ void TEditorForm::CreateEditor()
     editor.SetEncoding(TTextEncoding::Utf8);
     editor.OnChange = [this](TObject*) { VorEditorChange(); };
     editor.OnStatusChange = [this](TObject*, TVorStatusChanges changes) { VorEditorStatusChange(changes); };
+    editor.OnProcessCommand = [this](TObject*, TVorEditorCommand& command, char&, const TCommandData&) {
+        if (command == ecEditorBottom || command == ecSelEditorBottom || command == ecSelectAll)
+            WaitBeforeCommand(command);
+    };
     editor.OnReplaceText = [this](TObject*, const std::string& search, const std::string& replace,
                                   std::int32_t line, std::int32_t column, TVorReplaceAction& action) {
         VorEditorReplaceText(search, replace, line, column, action);
@@ -221,6 +229,8 @@ bool TEditorForm::SaveDocument() { return document_->FileName().empty() ? SaveDo
 
 bool TEditorForm::WriteDocumentFile()
 {
+    if (!WaitForWholeFile())
+        return false;
     if (!ConfirmOverwriteOnDisk())
         return false;
     if (EditorConfigRulesFor(document_->FileName()).TrimTrailingWhitespace == true)

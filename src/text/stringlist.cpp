@@ -441,6 +441,7 @@ void TVorEditStringList::Exchange(std::int32_t index1, std::int32_t index2)
 void TVorEditStringList::Clear()
 {
     StopIndex();
+    indexedWidthBound_ = 0;
     lengths_.Forget();
     if (count_ > 0) {
         UpdateBracket bracket(*this);

@@ -133,8 +133,13 @@ public:
     // How much of the file the list holds, and the file's size (0 and 0 when not indexing).
     [[nodiscard]] std::uint64_t IndexedBytes() const noexcept;
     [[nodiscard]] std::uint64_t IndexTotalBytes() const noexcept;
+    // Waits until the next batch of lines is ready for AbsorbIndexedLines, or the index is whole.
+    void WaitForIndexedLines();
     // Waits for the rest of the file and takes it in.
     void WaitUntilWhole();
+    // No line found in the background since the last load is wider on screen than this (a line
+    // with tabs is counted as if every byte were one).
+    [[nodiscard]] std::int64_t IndexedWidthBound() const noexcept { return indexedWidthBound_; }
     // Atomic: the old file is untouched when anything fails.
     void SaveToFile(const std::string& fileName) const;
     void SaveToStream(std::ostream& stream) const;
@@ -236,6 +241,7 @@ private:
     std::unique_ptr<TSourceFile> source_;
     // Finds the lines of source_ past the first ones, while StartLoadingFile's load goes on.
     std::unique_ptr<BackgroundIndex> index_;
+    std::int64_t indexedWidthBound_ = 0;
     // Where slices point: into source_ or loaded_.
     const char* sliceBase_ = nullptr;
     std::size_t mappingThreshold_ = std::size_t{16} << 20;

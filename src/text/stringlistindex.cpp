@@ -71,6 +71,8 @@ void TVorEditStringList::TakeIn(IndexPiece& piece)
     lengths_.Forget();
     index_->breaks.Append(piece.breaks);
     index_->valid = index_->valid && piece.valid;
+    const std::int64_t width = static_cast<std::int64_t>(piece.longest) * (piece.tabs ? tabWidth_ : 1);
+    indexedWidthBound_ = std::max(indexedWidthBound_, width);
     index_->AddTakenBytes(piece.end - piece.begin);
     loadedEncoding_ = index_->valid ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
     lineBreakStyle_ = platformLineBreak_ ? index_->breaks.Majority(*platformLineBreak_) : index_->breaks.OwnRule();
@@ -96,13 +98,21 @@ bool TVorEditStringList::AbsorbIndexedLines()
     return !index_;
 }
 
+void TVorEditStringList::WaitForIndexedLines()
+{
+    if (index_)
+        index_->WaitForNext();
+}
+
 void TVorEditStringList::WaitUntilWhole()
 {
     while (index_) {
-        index_->WaitForNext();
+        WaitForIndexedLines();
         AbsorbIndexedLines();
     }
 }
+
+
 
 std::uint64_t TVorEditStringList::IndexedBytes() const noexcept { return index_ ? index_->TakenBytes() : 0; }
 

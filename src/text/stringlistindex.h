@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,9 @@ struct TVorEditStringList::IndexPiece {
     BreakTally breaks;
     bool valid = true;
     bool done = false;
+    // The longest line's bytes, and whether any line has a tab.
+    std::size_t longest = 0;
+    bool tabs = false;
 
     IndexPiece() = default;
     IndexPiece(const IndexPiece&) = delete;
@@ -93,7 +97,9 @@ public:
             else
                 rec.ref = reinterpret_cast<std::uintptr_t>(new OwnedLine{std::string(data + offset, length), nullptr});
             piece.recs.push_back(rec);
+            piece.longest = std::max(piece.longest, length);
         });
+        piece.tabs = std::memchr(data + piece.begin, '\t', piece.end - piece.begin) != nullptr;
         // Pieces start at line starts, after an ASCII break, so no sequence is cut between two.
         piece.valid = utf8::IsValid(std::string_view(data + piece.begin, piece.end - piece.begin));
     }
