@@ -2,7 +2,7 @@
 // of a Pascal file of 2.5 M lines, against the same on a file of 1 000 lines, with the Pascal
 // highlighter attached (its range rescans included) and no window (no painting). Target: the large
 // file within 2x of the small one. The files are made on first use in the system's temp folder.
-// Also typing on a single line of 5 MB, in its middle and at its end, and typing two-byte
+// Also typing on a single line of 5 MB, at its start, in its middle and at its end, and typing two-byte
 // characters into the same files written in UTF-8 with accented and wide characters.
 #include <benchmark/benchmark.h>
 
@@ -220,6 +220,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("TypingUtf8/" + size + "/end").c_str(), Typing, lines, TWhere::End, defaults, true)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("TypingLongLine/5MB/start", TypingLongLine, 0.0)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TypingLongLine/5MB/middle", TypingLongLine, 0.5)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TypingLongLine/5MB/end", TypingLongLine, 1.0)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();

@@ -27,6 +27,8 @@ inline constexpr const char* RecoverAll = "Recover &All";
 inline constexpr const char* DiscardAll = "Discard A&ll";
 inline constexpr const char* Later = "La&ter";
 inline constexpr const char* DamagedMark = "  \u2014 damaged, opens untitled";
+inline constexpr const char* DamagedChangesMark = "  \u2014 damaged, cannot be recovered";
+inline constexpr const char* SourceChangedMark = "  \u2014 its file changed since, opens untitled";
 inline constexpr const char* KeptCopyNotice =
     "A save of this file was interrupted; the complete new text it was writing is kept in \"%s\".";
 inline constexpr const char* MoreKeptCopies = " (%d older copies too)";
@@ -36,5 +38,16 @@ inline constexpr const char* Hide = "Hi&de";
 inline constexpr const char* DamagedNotice =
     "This text was kept damaged (cut short or changed since it was written): it is not the text of "
     "\"%s\". Check it before you save it.";
+inline constexpr const char* DamagedChanges =
+    "The changes kept for \"%s\" are damaged (cut short or changed since they were written): they cannot be "
+    "recovered.";
+inline constexpr const char* ChangesDoNotFit =
+    "The changes kept for \"%s\" were made to the file as it was then; it has changed since and no longer has "
+    "the lines they were made to, so they cannot be recovered.";
+inline constexpr const char* ChangesWithoutFile =
+    "The changes kept for \"%s\" were made to that file, which is gone: they cannot be recovered.";
+inline constexpr const char* SourceChangedNotice =
+    "The file \"%s\" changed after these changes were kept: they are put here on its present lines, by line "
+    "number, which may not be where they belong. This is not the file's text: check it before you save it.";
 
 }  // namespace vor::apptext

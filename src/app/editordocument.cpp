@@ -173,10 +173,12 @@ void TEditor::LoadFile(const std::string& fileName)
     TTextEncoding encoding = TTextEncoding::Utf8;
     // A character set named there wins over what the bytes suggest; a line break, for a new file.
     const TEditorConfigRules rules = EditorConfigRulesFor(fileName);
+    bool read = false;
     try {
         if (!fileName.empty() && std::filesystem::exists(fileName, ec)) {
             // A large file shows its first lines at once; the form takes in the rest as found.
             lines.StartLoadingFile(fileName);
+            read = true;
             encoding = rules.Charset.value_or(lines.LoadedEncoding());
         } else {
             lines.Clear();
@@ -197,9 +199,13 @@ void TEditor::LoadFile(const std::string& fileName)
     AdoptIndentStyle(form_->VorEditor(), fileName);
     if (!fileName.empty()) {
         form_->RememberDiskFile(identity);
-        // The checksum reads the whole file: a file still being indexed takes it once whole.
-        if (!lines.Indexing())
+        // The checksum reads the whole file, and the recovery counts its lines: a file still being
+        // indexed takes both once whole.
+        if (!lines.Indexing()) {
             form_->RememberDiskText();
+            if (read)
+                form_->TextIsTheFile();
+        }
         form_->MentionKeptCopies();
         // A name of a missing file is no file the desktop could open again.
         if (std::filesystem::exists(fileName, ec))

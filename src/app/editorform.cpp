@@ -117,12 +117,15 @@ void TEditorForm::CreateEditor()
     editor.SetOptions(editor.Options().Include(TVorEditorOption::eoAutoSizeMaxLeftChar));
     editor.SetMaxLeftChar(1);
     SetEditorKeystrokes(editor.Keystrokes());
+    // A huge file shows at once: its range states are worked out as far as it is looked at.
+    editor.SetLazyRanges(true);
     ApplyEditorLook(editor);
     VorEditorWidget_->OnZoomWheel = ZoomEditors;
     // The platform's line break: new documents and files without any are saved with LF.
     editor.Lines().SetPlatformLineBreak(TLineBreakStyle::lbsLf);
     // The locale's encoding, UTF-8, for a new document; a loaded file brings its own.
     editor.SetEncoding(TTextEncoding::Utf8);
+    FollowSourceEdits();
     editor.OnChange = [this](TObject*) { VorEditorChange(); };
     editor.OnStatusChange = [this](TObject*, TVorStatusChanges changes) { VorEditorStatusChange(changes); };
     editor.OnProcessCommand = [this](TObject*, TVorEditorCommand& command, char&, const TCommandData&) {
@@ -243,6 +246,7 @@ bool TEditorForm::WriteDocumentFile()
     }
     RememberDiskFile(ReadFileIdentity(document_->FileName()));
     RememberDiskText();
+    TextIsTheFile();
     VorEditor().MarkSaved();
     NoteRecentlyUsed(document_->FileName());
     return true;

@@ -12,6 +12,7 @@
 
 #include "app/diskchangebar.h"
 #include "app/printpages.h"
+#include "app/sourceedits.h"
 #include "editor/editortypes.h"
 #include "base/textencoding.h"
 #include "editor/searchreplace.h"
@@ -105,6 +106,11 @@ public:
     // Takes a recovered text as this document's, modified and not saved. Raises EFileError.
     void RecoverDocument(const TRecoveryEntry& entry);
     [[nodiscard]] TRecoveryJournal* Journal() const noexcept { return journal_; }
+    // The lines held now are the file's, just read or written: recovery may keep the changes
+    // made from here on against the file instead of the whole text.
+    void TextIsTheFile();
+    // Which lines are still the file's since then.
+    [[nodiscard]] const TSourceEdits& SourceEdits() const noexcept { return sourceEdits_; }
 
     // Search and replace with the remembered settings (editorform_search.cpp).
     void ShowSearchDialog(bool replace);
@@ -139,6 +145,8 @@ public:
 private:
     void CreateEditor();
     void CreatePopupMenu();
+    // Follows the line buffer's events into the record of source lines.
+    void FollowSourceEdits();
     // The page control showing the form's tab page, or none; sheet receives the page.
     [[nodiscard]] QTabWidget* PageControl(TEditorTabSheet*& sheet) const;
     void VorEditorChange();
@@ -182,6 +190,7 @@ private:
     QMenu* pmnuEditor_ = nullptr;
     TDiskChangeBar* diskBar_ = nullptr;
     TRecoveryJournal* journal_ = nullptr;
+    TSourceEdits sourceEdits_;
     // The file's state the bar speaks of.
     TFileIdentity barIdentity_;
     // The bar speaks of the file's state, not of a notice (a damaged recovery, kept copies).

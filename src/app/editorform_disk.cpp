@@ -267,6 +267,7 @@ void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& iden
     editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
     RememberDiskFile(identity);
     RememberDiskText();
+    TextIsTheFile();
 }
 
 }  // namespace vor

@@ -94,6 +94,9 @@ void TEditorForm::TakeInIndexedLines()
     if (indexProgress_ != nullptr)
         indexProgress_->hide();
     RememberDiskText();
+    // Edits made while the lines came in are not changes against the file's lines counted now.
+    if (!editor.Modified())
+        TextIsTheFile();
     RefreshCaption();
 }
 

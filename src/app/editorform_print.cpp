@@ -1,9 +1,11 @@
 // The editor form's printing: File -> Print..., Print Preview..., Export as PDF... and as HTML...
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -34,21 +36,57 @@ constexpr std::size_t kCopyBlock = 1 << 20;
 // Thrown out of a save the user cancelled, so that the file saved over stays as it was.
 struct TExportCancelled {};
 
+// The printer and page chosen last, for the session's later jobs: a user prints one document
+// after another on the same paper.
+struct TPrinterChoice {
+    QString PrinterName;
+    std::optional<QPageLayout> Layout;
+};
+
+TPrinterChoice& LastPrinterChoice()
+{
+    static TPrinterChoice choice;
+    return choice;
+}
+
+void UseLastChoice(QPrinter& printer, bool named)
+{
+    const TPrinterChoice& choice = LastPrinterChoice();
+    if (named && !choice.PrinterName.isEmpty())
+        printer.setPrinterName(choice.PrinterName);
+    if (choice.Layout)
+        printer.setPageLayout(*choice.Layout);
+}
+
+void RememberChoice(const QPrinter& printer)
+{
+    TPrinterChoice& choice = LastPrinterChoice();
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        choice.PrinterName = printer.printerName();
+    choice.Layout = printer.pageLayout();
+}
+
 void ReportFailure(IAppDialogs& dialogs, TPrintResult result)
 {
     if (result == TPrintResult::prFailed)
         dialogs.ShowError(kPrintFailed);
 }
 
-// The lines a selection touches; a selection that ends at a line's start leaves that line out.
-void SelectedLines(const TCustomVorEdit& edit, TPrintJob& job)
+// The selected text; the whole lines of a line or column selection.
+TPrintRange SelectedRange(const TCustomVorEdit& edit)
 {
     TPoint start = edit.SelAnchor();
     TPoint end = edit.SelHead();
     if (end.Y < start.Y || (end.Y == start.Y && end.X < start.X))
         std::swap(start, end);
-    job.FirstLine = start.Y - 1;
-    job.LastLine = end.Y - 1 - (end.X == 1 && end.Y > start.Y ? 1 : 0);
+    TPrintRange range;
+    range.First = start.Y - 1;
+    range.Last = end.Y - 1;
+    if (edit.SelectionMode() == TVorSelectionMode::smNormal) {
+        range.FirstColumn = start.X;
+        range.EndColumn = end.X;
+    }
+    return range;
 }
 
 }  // namespace
@@ -71,13 +109,15 @@ void TEditorForm::PrintDocument()
 {
     TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
+    UseLastChoice(printer, true);
     printer.setDocName(QString::fromStdString(job.Title));
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, VorEditor().HasSelection());
     if (dialogs_.ExecModal(dialog) != QDialog::Accepted)
         return;
+    RememberChoice(printer);
     if (printer.printRange() == QPrinter::Selection && VorEditor().HasSelection())
-        SelectedLines(VorEditor(), job);
+        job.Range = SelectedRange(VorEditor());
     TProgressWindow progress(this, QStringLiteral("Printing..."));
     ReportFailure(dialogs_, PrintPages(printer, job, [&](std::int64_t done, std::int64_t total) {
                       return progress.Report(done, total);
@@ -88,6 +128,7 @@ void TEditorForm::PreviewDocument()
 {
     const TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
+    UseLastChoice(printer, true);
     printer.setDocName(QString::fromStdString(job.Title));
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Print Preview"));
@@ -97,7 +138,9 @@ void TEditorForm::PreviewDocument()
                           return progress.Report(done, total);
                       }));
     });
+    // The preview's own page setup and printing are choices too.
     dialogs_.ExecModal(preview);
+    RememberChoice(printer);
 }
 
 bool TEditorForm::AskExportName(std::string& name, const char* filter, const char* extension)
@@ -135,6 +178,7 @@ void TEditorForm::ExportPdf()
     const TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    UseLastChoice(printer, false);
     printer.setOutputFileName(pages.fileName());
     printer.setDocName(QString::fromStdString(job.Title));
     printer.setCreator(QStringLiteral("Vormelin"));

@@ -19,6 +19,14 @@ namespace vor {
 
 namespace {
 
+// What the list says of an entry that does not come back as the file's text.
+const char* Mark(const TRecoveryEntry& entry)
+{
+    if (entry.Damaged)
+        return entry.Changes ? apptext::DamagedChangesMark : apptext::DamagedMark;
+    return entry.SourceChanged ? apptext::SourceChangedMark : "";
+}
+
 std::string DescribeEntry(const TRecoveryEntry& entry)
 {
     const std::time_t saved = static_cast<std::time_t>(entry.SavedAt);
@@ -27,7 +35,7 @@ std::string DescribeEntry(const TRecoveryEntry& entry)
     if (::localtime_r(&saved, &local))
         std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
     const std::string& name = entry.FileName.empty() ? entry.Title : entry.FileName;
-    return name + "  (" + when + ")" + (entry.Damaged ? apptext::DamagedMark : "");
+    return name + "  (" + when + ")" + Mark(entry);
 }
 
 QPushButton* AddButton(QBoxLayout* row, const char* caption, QDialog* dialog)

@@ -96,8 +96,18 @@ void TRecoveryJournal::StartSnapshot()
     entry_.DiskIdentity = document.DiskIdentity();
     entry_.DiskChecksum = document.DiskChecksum();
     entry_.SavedAt = store_.Clock().WallSeconds();
+    const TSourceEdits& edits = form_.SourceEdits();
+    entry_.Changes = KeepAsChanges();
+    entry_.SourceIdentity.reset();
+    entry_.SourceChecksum.reset();
+    if (entry_.Changes) {
+        entry_.SourceIdentity = edits.SourceIdentity();
+        entry_.SourceChecksum = edits.SourceChecksum();
+        copy_.emplace(edits);
+    } else {
+        copy_.emplace(editor.Lines().LineBreakStyle());
+    }
     pieces_.clear();
-    nextLine_ = 0;
     snapshotting_ = true;
     unwritten_ = false;
     if (abandoned_ >= 2) {
@@ -109,25 +119,33 @@ void TRecoveryJournal::StartSnapshot()
     slice_.start();
 }
 
+bool TRecoveryJournal::KeepAsChanges() const
+{
+    const TSourceEdits& edits = form_.SourceEdits();
+    // The record must still describe the lines held (a count that differs means an edit it missed).
+    return edits.Known() && edits.LineCount() == form_.VorEditor().Lines().Count() &&
+           edits.SourceIdentity().Size >= store_.WholeCopyBelow() && edits.EditedLines() * 2 <= edits.LineCount() &&
+           form_.Document()->FileName() == edits.SourceName();
+}
+
 void TRecoveryJournal::CopySlice()
 {
     const TVorEditStringList& lines = form_.VorEditor().Lines();
-    const std::string_view lineBreak = LineBreakText(lines.LineBreakStyle());
     QElapsedTimer clock;
     clock.start();
     const bool whole = abandoned_ >= 2;
-    while (nextLine_ < lines.Count()) {
+    std::int32_t steps = 0;
+    while (!copy_->Done()) {
         if (pieces_.empty() || pieces_.back().size() >= kPieceSize) {
             pieces_.emplace_back();
-            pieces_.back().reserve(kPieceSize + 256);
+            if (!entry_.Changes)
+                pieces_.back().reserve(kPieceSize + 256);
         }
-        std::string& piece = pieces_.back();
-        const std::string_view text = lines.LineView(nextLine_++);
-        piece.append(text);
-        piece.append(lineBreak);
-        if (!whole && (nextLine_ & 255) == 0 && clock.nsecsElapsed() > kSliceNs)
+        copy_->Step(lines, pieces_.back());
+        if (!whole && (++steps & 255) == 0 && clock.nsecsElapsed() > kSliceNs)
             return;
     }
+    copy_.reset();
     slice_.stop();
     snapshotting_ = false;
     abandoned_ = 0;
@@ -141,6 +159,7 @@ void TRecoveryJournal::AbandonSnapshot()
     slice_.stop();
     snapshotting_ = false;
     pieces_.clear();
+    copy_.reset();
     ++abandoned_;
     // Still unwritten since the same change: the interval keeps counting from it.
     unwritten_ = true;

@@ -1,11 +1,14 @@
 // Keeps one modified document's text in the recovery folder: a few seconds after the last change,
 // and at least every interval while changes go on. The text is copied in short slices between
-// events and written on a worker thread, so typing never waits on a large document.
+// events and written on a worker thread, so typing never waits on a large document. A document
+// read from a file that is not small is kept as its changes against the file, unless it has
+// changed so much that the whole text is the smaller record.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +16,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include "app/recoverychanges.h"
 #include "app/recoveryclock.h"
 #include "app/recoverystore.h"
 
@@ -46,6 +50,8 @@ private:
     // unwritten change runs out sooner.
     void Schedule();
     void StartSnapshot();
+    // Are the document's changes against its file the better record than its whole text?
+    [[nodiscard]] bool KeepAsChanges() const;
     void CopySlice();
     void AbandonSnapshot();
     void StartWrite();
@@ -62,10 +68,10 @@ private:
     // The time of the oldest change not yet written.
     std::int64_t unwrittenSinceMs_ = 0;
     bool unwritten_ = false;
-    // A snapshot being copied: the text so far, in pieces, and the next line to copy.
+    // A snapshot being copied: the text so far, in pieces, and where the copy stands.
     bool snapshotting_ = false;
     std::vector<std::string> pieces_;
-    std::int32_t nextLine_ = 0;
+    std::optional<TRecoveryCopy> copy_;
     // Copies given up because the text changed meanwhile; after two, the copy is made at once.
     int abandoned_ = 0;
     // Counts the clearings: a write started before one reports to nobody.

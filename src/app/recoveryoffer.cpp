@@ -11,6 +11,7 @@
 #include "app/editordocument.h"
 #include "app/editorform.h"
 #include "app/filenames.h"
+#include "app/recoverychanges.h"
 #include "app/recoverydialog.h"
 #include "app/recoverystore.h"
 
@@ -40,13 +41,15 @@ void OfferRecovery(IAppDialogs& dialogs, TRecoveryStore& store,
     std::vector<TRecoveryEntry> entries = store.ClaimOrphans();
     if (entries.empty())
         return;
+    for (TRecoveryEntry& entry : entries)
+        entry.SourceChanged = entry.Changes && !entry.Damaged && !SourceUnchanged(entry);
     const auto recover = [&](const TRecoveryEntry& entry) {
         const auto document = std::dynamic_pointer_cast<TEditor>(newDocument());
         if (!document || !document->Form())
             return false;
         try {
             document->Form()->RecoverDocument(entry);
-            if (!entry.Damaged)
+            if (!entry.Damaged && !entry.SourceChanged)
                 CloseUnchangedPagesOf(entry.FileName, *document);
             return true;
         } catch (const std::exception& e) {

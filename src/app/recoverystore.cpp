@@ -76,6 +76,23 @@ const char* BreakName(TLineBreakStyle style)
     return "CRLF";
 }
 
+void WriteIdentity(std::ostream& out, const char* key, const TFileIdentity& disk)
+{
+    out << key << '=' << disk.Exists << ',' << disk.Device << ',' << disk.Inode << ',' << disk.Size << ','
+        << disk.ModifiedSeconds << ',' << disk.ModifiedNanoseconds << ',' << disk.ChangedSeconds << ','
+        << disk.ChangedNanoseconds << '\n';
+}
+
+TFileIdentity ReadIdentity(const std::string& value)
+{
+    TFileIdentity disk;
+    char c = 0;
+    std::istringstream(value) >> disk.Exists >> c >> disk.Device >> c >> disk.Inode >> c >> disk.Size >> c >>
+        disk.ModifiedSeconds >> c >> disk.ModifiedNanoseconds >> c >> disk.ChangedSeconds >> c >>
+        disk.ChangedNanoseconds;
+    return disk;
+}
+
 std::string NameOf(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
@@ -277,12 +294,17 @@ std::string FormatRecoveryInfo(const TRecoveryEntry& entry)
         << "Text=" << Escape(NameOf(entry.TextPath)) << '\n'
         << "Length=" << entry.Length << '\n'
         << "Checksum=" << entry.Checksum << '\n';
-    if (const auto& disk = entry.DiskIdentity)
-        out << "Disk=" << disk->Exists << ',' << disk->Device << ',' << disk->Inode << ',' << disk->Size << ','
-            << disk->ModifiedSeconds << ',' << disk->ModifiedNanoseconds << ',' << disk->ChangedSeconds << ','
-            << disk->ChangedNanoseconds << '\n';
+    if (entry.DiskIdentity)
+        WriteIdentity(out, "Disk", *entry.DiskIdentity);
     if (entry.DiskChecksum)
         out << "DiskChecksum=" << *entry.DiskChecksum << '\n';
+    if (entry.Changes) {
+        out << "Form=changes\n";
+        if (entry.SourceIdentity)
+            WriteIdentity(out, "Source", *entry.SourceIdentity);
+        if (entry.SourceChecksum)
+            out << "SourceChecksum=" << *entry.SourceChecksum << '\n';
+    }
     return out.str();
 }
 
@@ -329,18 +351,23 @@ bool ParseRecoveryInfo(const std::string& text, TRecoveryEntry& entry)
             } else if (key == "DiskChecksum") {
                 entry.DiskChecksum = std::stoull(value);
             } else if (key == "Disk") {
-                TFileIdentity disk;
-                char c = 0;
-                std::istringstream(value) >> disk.Exists >> c >> disk.Device >> c >> disk.Inode >> c >> disk.Size >> c >>
-                    disk.ModifiedSeconds >> c >> disk.ModifiedNanoseconds >> c >> disk.ChangedSeconds >> c >>
-                    disk.ChangedNanoseconds;
-                entry.DiskIdentity = disk;
+                entry.DiskIdentity = ReadIdentity(value);
+            } else if (key == "Form") {
+                // A form this version does not know is none it could recover.
+                if (value != "changes")
+                    return false;
+                entry.Changes = true;
+            } else if (key == "Source") {
+                entry.SourceIdentity = ReadIdentity(value);
+            } else if (key == "SourceChecksum") {
+                entry.SourceChecksum = std::stoull(value);
             }
         }
     } catch (const std::exception&) {
         return false;
     }
-    return true;
+    // Changes kept against a file that cannot be told again are nothing to recover.
+    return !entry.Changes || (entry.SourceIdentity && entry.SourceChecksum && !entry.FileName.empty());
 }
 
 std::string DefaultRecoveryFolder()

@@ -46,12 +46,19 @@ struct TRecoveryEntry {
     std::optional<TFileIdentity> DiskIdentity;
     // The checksum of the file's bytes then.
     std::optional<std::uint64_t> DiskChecksum;
+    // The text holds the changes against the document's file (as it was when read or saved then,
+    // in this state and with this checksum) rather than the whole text.
+    bool Changes = false;
+    std::optional<TFileIdentity> SourceIdentity;
+    std::optional<std::uint64_t> SourceChecksum;
     // The text's length and checksum as written.
     std::int64_t Length = -1;
     std::uint64_t Checksum = 0;
     // Found at the offer: the text is not the one its description was written for (cut short,
     // altered, or of a description that kept no checksum).
     bool Damaged = false;
+    // Found at the offer: the changes were kept against a file that is no longer as it was.
+    bool SourceChanged = false;
 };
 
 [[nodiscard]] std::string FormatRecoveryInfo(const TRecoveryEntry& entry);
@@ -81,6 +88,9 @@ public:
     [[nodiscard]] TRecoveryClock& Clock() const noexcept { return clock_; }
     // The longest time between two writes of a document while changes go on.
     [[nodiscard]] std::int32_t IntervalSeconds() const noexcept { return intervalSeconds_; }
+    // Documents read from files smaller than this are kept whole; larger ones as their changes.
+    [[nodiscard]] std::int64_t WholeCopyBelow() const noexcept { return wholeCopyBelow_; }
+    void SetWholeCopyBelow(std::int64_t bytes) noexcept { wholeCopyBelow_ = bytes; }
     // An entry of this program with names of its own; the rest is the caller's to fill in.
     [[nodiscard]] TRecoveryEntry NewEntry();
 
@@ -120,6 +130,7 @@ private:
     std::string folder_;
     TFileDescriptor folderFd_;
     std::int32_t intervalSeconds_;
+    std::int64_t wholeCopyBelow_ = 1 << 20;
     TRecoveryClock& clock_;
     std::int64_t pid_;
     std::uint64_t start_;

@@ -23,6 +23,7 @@ void TCustomVorEdit::LinesChanging(TObject*)
 void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
+    columnMark_.FollowChange(textGeneration_, textGeneration_ + 1, 0, -1);
     ++textGeneration_;
     // Most changes record their items inside the bracket; the rest right after it, within the
     // undo block that holds both. A text set without a record is no change to undo.
@@ -64,6 +65,10 @@ void TCustomVorEdit::LinesCleared(TObject*)
     emptyAtChangeStart_ = false;
     trimmedBlanks_.clear();
     knownLineCount_ = lines_->Count();
+    if (lazyRanges_)
+        lazyRanges_->Forget();
+    guessedLast_ = -1;
+    nearScanMissed_ = false;
     undoList_->Clear();
     redoList_->Clear();
     invalidArea_ = TRect{};
@@ -104,8 +109,14 @@ void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bo
 {
     MoveTrimmedBlanks(index);
     ++textGeneration_;
-    if (!singleLine || lines_->Count() > 0)
+    if (lazyRanges_) {
+        const std::int32_t known = lazyRanges_->Known();
+        lazyRanges_->Inserted(index);
+        ForgetGuessesFrom(index);
+        RescanToWindowEnd(known);
+    } else if (!singleLine || lines_->Count() > 0) {
         RescanBefore(index);
+    }
     // Everything below the change moved: repaint from there to the window's end.
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
     InvalidateTextLines(index + 1, topLine_ + visibleLines_);
@@ -117,17 +128,29 @@ void TCustomVorEdit::LinesDeleted(std::int32_t index)
 {
     MoveTrimmedBlanks(index);
     ++textGeneration_;
-    if (lines_->Count() > 0)
+    if (lazyRanges_) {
+        const std::int32_t known = lazyRanges_->Known();
+        lazyRanges_->Deleted(index);
+        ForgetGuessesFrom(index);
+        RescanToWindowEnd(known);
+    } else if (lines_->Count() > 0) {
         RescanBefore(index);
+    }
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
     InvalidateTextLines(index + 1, topLine_ + visibleLines_);
 }
 
 void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
 {
+    columnMark_.FollowChange(textGeneration_, textGeneration_ + 1, index + 1,
+                             index == changingLine_ ? static_cast<std::int64_t>(changingFrom_) : 0);
     ++textGeneration_;
     std::int32_t last = index;
-    if (highlighter_ != nullptr) {
+    if (lazyRanges_) {
+        const std::int32_t known = lazyRanges_->Known();
+        lazyRanges_->Replaced(index);
+        last = std::max(index, RescanToWindowEnd(known));
+    } else if (highlighter_ != nullptr) {
         highlighter_->SetRangeState(lines_->LineRange(index));
         last = ScanFrom(index);
     }
@@ -226,7 +249,14 @@ void TCustomVorEdit::SetHighlighter(TCustomHighlighter* value)
     if (destroying_)
         return;
     RecalcCharExtent();
-    RescanAllRanges();
+    if (lazyRanges_) {
+        lazyRanges_->Forget();
+        guessedLast_ = -1;
+        nearScanMissed_ = false;
+        RequestRangeScan();
+    } else {
+        RescanAllRanges();
+    }
     FontChanged();
 }
 

@@ -289,7 +289,7 @@ TPoint TCustomVorEdit::LogicalToDisplay(TPoint p) const
     if (p.Y - 1 >= lines_->Count() || p.Y < 1)
         return p;
     // The characters before the column, expanded, and one column for each missing character.
-    const std::int64_t count = charsteps::CellsBefore(lines_->LineView(p.Y - 1), p.X, tabWidth_, encoding_);
+    const std::int64_t count = columnMark_.CellsBefore(p.Y, lines_->LineView(p.Y - 1), p.X, textGeneration_, tabWidth_, encoding_);
     return TPoint{static_cast<std::int32_t>(count + 1), p.Y};
 }
 
@@ -298,12 +298,13 @@ TPoint TCustomVorEdit::DisplayToLogical(TPoint p) const
     if (p.Y > lines_->Count() || p.Y < 1)
         return p;
     const std::string_view text = lines_->LineView(p.Y - 1);
+    const charsteps::TCellPoint from = columnMark_.StartFor(p.Y, text, p.X, textGeneration_, tabWidth_, encoding_);
     if (encoding_ == TTextEncoding::Utf8)
-        return TPoint{charsteps::ColumnAtCell(text, p.X, tabWidth_, encoding_), p.Y};
+        return TPoint{charsteps::ColumnAtCell(text, p.X, tabWidth_, encoding_, from), p.Y};
     // Runs without a tab are skipped whole: a long line costs no more than finding its tabs.
     const std::int64_t target = p.X;
-    std::int64_t sum = 0;
-    std::size_t index = 0;
+    std::int64_t sum = from.Cells;
+    std::size_t index = from.Offset;
     while (sum < target) {
         if (index >= text.size()) {
             index += static_cast<std::size_t>(target - sum);

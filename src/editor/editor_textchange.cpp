@@ -69,6 +69,16 @@ void TCustomVorEdit::ReplaceInLine(std::int32_t index, std::size_t at, std::size
         if (cut > 0 && !replaying_ && undoList_->BlockCount() > 0)
             trimmedBlanks_.emplace_back(index + 1, std::string(cut, ' '));
     }
+    // The first byte that changes; cut blanks may reach back before the change.
+    const std::size_t length = lines_->LineView(index).size();
+    at = std::min(at, length);
+    const std::size_t edited = length - std::min(count, length - at) + text.size();
+    changingLine_ = index;
+    changingFrom_ = std::min(at, edited - std::min(cut, edited));
+    struct TDone {
+        std::int32_t& line;
+        ~TDone() { line = -1; }
+    } done{changingLine_};
     lines_->ReplaceInLine(index, at, count, text, cut);
 }
 

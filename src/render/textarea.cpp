@@ -438,7 +438,7 @@ void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_
 void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line, std::int32_t first, std::int32_t last)
 {
     TCustomHighlighter& highlighter = *edit_.Highlighter();
-    highlighter.SetRangeState(edit_.Lines().LineRange(line - 1));
+    highlighter.SetRangeState(edit_.LineStartRange(line - 1));
     highlighter.StartLine(text, line - 1);
     tokens_.clear();
     tokensEnd_ = 0;

@@ -6,7 +6,6 @@
 
 #include "base/graphemes.h"
 #include "base/utf8.h"
-#include "text/tabexpand.h"
 
 namespace vor::charsteps {
 
@@ -113,18 +112,31 @@ std::int32_t PrevChar(std::string_view line, std::int32_t x, TTextEncoding encod
     return static_cast<std::int32_t>(Utf8Start(line, static_cast<std::size_t>(x - 2))) + 1;
 }
 
-std::int64_t CellsBefore(std::string_view line, std::int32_t x, std::int32_t tabWidth,
-                         TTextEncoding encoding) noexcept
+bool IsCellPoint(std::string_view line, std::size_t offset) noexcept
+{
+    const auto ascii = [&](std::size_t at) { return static_cast<unsigned char>(line[at]) < 0x80; };
+    return offset == 0 || (offset < line.size() && ascii(offset - 1) && ascii(offset));
+}
+
+std::int64_t CellsBefore(std::string_view line, std::int32_t x, std::int32_t tabWidth, TTextEncoding encoding,
+                         TCellPoint from) noexcept
 {
     const std::int64_t before = std::max(x - 1, 0);
     const auto present = static_cast<std::size_t>(std::min<std::int64_t>(before, static_cast<std::int64_t>(line.size())));
     const std::int64_t missing = before - static_cast<std::int64_t>(present);
+    std::int64_t cells = from.Cells;
+    std::size_t pos = std::min(from.Offset, present);
     if (encoding != TTextEncoding::Utf8) {
-        bool hasTabs = false;
-        return ExpandedLength(line.substr(0, present), tabWidth, hasTabs) + missing;
+        // Runs without a tab a time.
+        for (;;) {
+            const std::size_t tab = std::min(line.find('\t', pos), present);
+            cells += static_cast<std::int64_t>(tab - pos);
+            if (tab >= present)
+                return cells + missing;
+            cells += TabSpan(cells, tabWidth);
+            pos = tab + 1;
+        }
     }
-    std::int64_t cells = 0;
-    std::size_t pos = 0;
     while (pos < present) {
         const std::size_t run = PlainRunEnd(line, pos, present);
         cells += static_cast<std::int64_t>(run - pos);
@@ -139,12 +151,12 @@ std::int64_t CellsBefore(std::string_view line, std::int32_t x, std::int32_t tab
 }
 
 std::int32_t ColumnAtCell(std::string_view line, std::int64_t display, std::int32_t tabWidth,
-                          TTextEncoding encoding) noexcept
+                          TTextEncoding encoding, TCellPoint from) noexcept
 {
     if (display < 1)
         return 0;
-    std::int64_t cells = 0;
-    std::size_t pos = 0;
+    std::int64_t cells = from.Cells;
+    std::size_t pos = std::min(from.Offset, line.size());
     const bool utf8 = encoding == TTextEncoding::Utf8;
     while (pos < line.size()) {
         // Plain ASCII a run at a time: the character in cell `display` is the run's byte there.

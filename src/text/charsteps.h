@@ -18,13 +18,24 @@ namespace vor::charsteps {
 [[nodiscard]] std::int32_t NextChar(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept;
 // The column of the character before x; beyond the line's end + 1, x - 1.
 [[nodiscard]] std::int32_t PrevChar(std::string_view line, std::int32_t x, TTextEncoding encoding) noexcept;
+// A place in a line where counting cells may start afresh, and the cells before it: the line's
+// start, or a byte offset between two ASCII bytes (nothing joins across those; a tab is ASCII).
+struct TCellPoint {
+    std::size_t Offset = 0;
+    std::int64_t Cells = 0;
+};
+// Whether byte offset `offset` of the line is such a place.
+[[nodiscard]] bool IsCellPoint(std::string_view line, std::size_t offset) noexcept;
+
 // The display cells of the bytes before column x, tabs expanded, one cell per column beyond the line.
+// Counting goes on from `from`, which must lie before column x.
 [[nodiscard]] std::int64_t CellsBefore(std::string_view line, std::int32_t x, std::int32_t tabWidth,
-                                       TTextEncoding encoding) noexcept;
+                                       TTextEncoding encoding, TCellPoint from = {}) noexcept;
 // The column of the character that covers display column `display` (1-based); a column inside a tab
-// or a wide character gives that character's start.
+// or a wide character gives that character's start. Counting goes on from `from`, whose cells must
+// lie before `display`.
 [[nodiscard]] std::int32_t ColumnAtCell(std::string_view line, std::int64_t display, std::int32_t tabWidth,
-                                        TTextEncoding encoding) noexcept;
+                                        TTextEncoding encoding, TCellPoint from = {}) noexcept;
 // The cells of the character at byte offset pos (0-based) that follows `cellsBefore` display cells
 // (a tab reaches the next stop), and its length in bytes.
 [[nodiscard]] std::int64_t CharCellsAt(std::string_view line, std::size_t pos, std::int64_t cellsBefore,

@@ -46,6 +46,31 @@ protected:
         }
         return {};
     }
+
+    // The bytes of everything in the recovery folder.
+    std::uintmax_t KeptBytes() const
+    {
+        std::uintmax_t bytes = 0;
+        std::error_code ec;
+        for (const auto& item : fs::directory_iterator(dir.File("state/vormelin/recovery"), ec))
+            bytes += item.file_size(ec);
+        return bytes;
+    }
+
+    // Recovers what the killed program kept with the offer's default button, and saves it.
+    void RecoverAndSave(const std::string& log)
+    {
+        saved_ = Spawn({VORMELIN_PROGRAM}, environment, log);
+        ASSERT_TRUE(FocusWindow("^Vormelin$")) << ReadFile(log);
+        Settle();
+        ASSERT_TRUE(Robot("key Return"));
+        EXPECT_TRUE(WaitFor([&] { return !Robot("search --onlyvisible --name '^Vormelin$'"); })) << "the offer closes";
+        ASSERT_TRUE(FocusWindow("Tarrowick"));
+        Settle();
+        ASSERT_TRUE(Robot("key ctrl+s"));
+    }
+
+    pid_t saved_ = 0;
 };
 
 TEST_F(CrashTest, AKilledProgramsUnsavedTextComesBackAtTheNextStart)
@@ -64,17 +89,40 @@ TEST_F(CrashTest, AKilledProgramsUnsavedTextComesBackAtTheNextStart)
     ASSERT_EQ(KeptText(), "unsaved words first line\n") << "left behind by the killed program";
     EXPECT_EQ(ReadFile(file), "first line\n");
 
-    const pid_t second = Spawn({VORMELIN_PROGRAM}, environment, log);
-    // The offer's default button recovers.
-    ASSERT_TRUE(FocusWindow("^Vormelin$")) << ReadFile(log);
-    Settle();
-    ASSERT_TRUE(Robot("key Return"));
-    EXPECT_TRUE(WaitFor([&] { return !Robot("search --onlyvisible --name '^Vormelin$'"); })) << "the offer closes";
-    ASSERT_TRUE(FocusWindow("Tarrowick"));
-    Settle();
-    ASSERT_TRUE(Robot("key ctrl+s"));
+    RecoverAndSave(log);
     EXPECT_TRUE(WaitFor([&] { return ReadFile(file) == "unsaved words first line\n"; })) << ReadFile(file);
-    Kill(second);
+    if (saved_ > 0)
+        Kill(saved_);
+}
+
+// A file of a few megabytes is kept as its changes: a few bytes in the folder, the same text back.
+TEST_F(CrashTest, TheChangesToALargeFileComeBackAfterAKill)
+{
+    const std::string file = dir.File("large.log");
+    std::string original;
+    for (int i = 0; i < 60000; ++i)
+        original += "2026-12-31 12:00:00 entry " + std::to_string(i) + " of a long log file\n";
+    WriteFile(file, original);
+    const std::string log = dir.File("vormelin.log");
+
+    const pid_t first = Spawn({VORMELIN_PROGRAM, file}, environment, log);
+    ASSERT_TRUE(FocusWindow("Tarrowick")) << ReadFile(log);
+    Settle();
+    ASSERT_TRUE(Robot("type --delay 30 'unsaved words'"));
+    ASSERT_TRUE(Robot("key Return"));
+    EXPECT_TRUE(WaitFor([&] {
+        const std::string kept = KeptText();
+        return kept.starts_with("Vormelin changes 1\n") && kept.find("unsaved words\n") != std::string::npos;
+    })) << KeptText();
+    Kill(first);
+    EXPECT_LT(KeptBytes(), 4096U) << "the changes, not the " << original.size() << " bytes of the file";
+    EXPECT_EQ(ReadFile(file), original);
+
+    RecoverAndSave(log);
+    const std::string expected = "unsaved words\n" + original;
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(file) == expected; })) << ReadFile(file).substr(0, 200);
+    if (saved_ > 0)
+        Kill(saved_);
 }
 
 }  // namespace

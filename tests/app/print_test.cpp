@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -59,6 +60,8 @@ struct THtmlPage {
     std::string Text;
     std::vector<std::pair<std::string, std::string>> Spans;  // class, text
     std::string Numbers;
+    // Every character of the body, as a reader that knows nothing of the columns gets it.
+    std::string Body;
     std::string Style;
     std::string Error;
 };
@@ -71,6 +74,7 @@ THtmlPage ReadHtml(const std::string& bytes)
     std::string span;
     bool inSpan = false;
     bool inStyle = false;
+    bool inBody = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
@@ -81,16 +85,21 @@ THtmlPage ReadHtml(const std::string& bytes)
                 page.Spans.emplace_back(xml.attributes().value(QStringLiteral("class")).toString().toStdString(), "");
             }
             inStyle = xml.name() == QStringLiteral("style");
+            inBody = inBody || xml.name() == QStringLiteral("body");
             break;
         case QXmlStreamReader::EndElement:
             if (xml.name() == QStringLiteral("pre"))
                 block.clear();
             if (xml.name() == QStringLiteral("span"))
                 inSpan = false;
+            if (xml.name() == QStringLiteral("body"))
+                inBody = false;
             inStyle = false;
             break;
         case QXmlStreamReader::Characters: {
             const std::string text = xml.text().toString().toStdString();
+            if (inBody)
+                page.Body += text;
             if (inStyle)
                 page.Style += text;
             else if (block == "text")
@@ -195,9 +204,10 @@ TEST_F(PrintTest, PdfPagesHoldEveryLineOnceWithHeadersAndNumbers)
     EXPECT_EQ(all.find(longLine), std::string::npos) << "not cut, not on one row";
 }
 
-TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
+TEST_F(PrintTest, PrintingASelectionPrintsItsText)
 {
     Open("sel.txt", "alpha\nbravo\ncharlie\ndelta\n");
+    ShowLineNumbers(true);
     Edit(0).SetSelAnchor(TPoint{3, 2});
     Edit(0).SetSelHead(TPoint{1, 4});
     const std::string pdf = Path("printed.pdf");
@@ -213,11 +223,35 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
     const std::string shown = PdfText(pdf, 1);
     if (shown.empty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    EXPECT_NE(shown.find("bravo"), std::string::npos);
+    EXPECT_NE(shown.find(" 2 avo\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("bravo"), std::string::npos) << "from the selection's start";
     EXPECT_NE(shown.find("charlie"), std::string::npos);
     EXPECT_EQ(shown.find("alpha"), std::string::npos);
     EXPECT_EQ(shown.find("delta"), std::string::npos) << "the selection ends at its line's start";
     EXPECT_NE(shown.find("Page 1 of 1"), std::string::npos);
+}
+
+TEST_F(PrintTest, TheLastPageSetupServesTheNextJobs)
+{
+    Open("setup.txt", "one\n");
+    const auto printWith = [&](const QPageLayout& layout) {
+        dialogs.modalAnswers.push_back([&, layout](QDialog& dialog) {
+            QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(Path("setup-printed.pdf")));
+            printer.setPageLayout(layout);
+            return int(QDialog::Accepted);
+        });
+        window->Action("actFilePrint")->trigger();
+    };
+    const QPageLayout standard = QPrinter(QPrinter::HighResolution).pageLayout();
+    printWith(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+    Export("actFileExportPdf", "setup.pdf");
+    printWith(standard);
+    const std::string info = Poppler("pdfinfo", {QString::fromStdString(Path("setup.pdf"))});
+    if (info.empty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_NE(info.find("595 x 420 pts (A5)"), std::string::npos) << info << "landscape A5, as printed last";
 }
 
 TEST_F(PrintTest, PreviewShowsThePages)
@@ -246,8 +280,9 @@ TEST_F(PrintTest, HtmlGivesBackTheTextAndTheTokenClasses)
     SetEditorView(view);
     const THtmlPage page = ExportedHtml();
     ASSERT_EQ(page.Error, "");
-    EXPECT_EQ(page.Text, text) << "escaped, tabs kept";
-    EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5");
+    EXPECT_EQ(page.Text, text + "\n") << "escaped, tabs kept, each line with its break as saved";
+    EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5\n");
+    EXPECT_EQ(page.Body, page.Numbers + page.Text);
     std::map<std::string, std::string> classOf;
     for (const auto& [name, shown] : page.Spans)
         classOf.emplace(shown, name);
@@ -282,9 +317,10 @@ TEST_F(PrintTest, HtmlIsUtf8AsTheEditorShowsTheText)
         Open("enc.txt", c.bytes);
         const THtmlPage page = ExportedHtml();
         EXPECT_EQ(page.Error, "") << c.name;
-        EXPECT_EQ(page.Text, c.shown) << c.name;
+        EXPECT_EQ(page.Text, c.shown + "\n") << c.name;
         EXPECT_TRUE(page.Spans.empty()) << "plain text has no classes";
         EXPECT_EQ(page.Numbers, "") << "no line numbers where the editor shows none";
+        EXPECT_EQ(page.Body, page.Text) << "nothing in the body but the text";
         window->Action("actFileClose")->trigger();
         Flush();
     }
@@ -345,7 +381,7 @@ TEST_F(PrintTest, ExportNeverOverwritesTheDocumentOrAFileUnasked)
     EXPECT_EQ(testing::ReadFile(Path("other.html")), "kept");
     dialogs.messageAnswers.push_back(TModalResult::mrYes);
     Export("actFileExportHtml", "other.html");
-    EXPECT_EQ(ReadHtml(testing::ReadFile(Path("other.html"))).Text, "<p>text</p>");
+    EXPECT_EQ(ReadHtml(testing::ReadFile(Path("other.html"))).Text, "<p>text</p>\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include <QListWidget>
 #include <QTest>
@@ -16,8 +17,11 @@
 #include "app/manualclock.h"
 #include "app/plantedrecovery.h"
 #include "app/filenames.h"
+#include "app/recoverychanges.h"
 #include "app/recoveryjournal.h"
 #include "app/recoverystore.h"
+#include "editor/customvoredit.h"
+#include "keys/commands.h"
 #include "app/settings.h"
 
 namespace vor {
@@ -28,6 +32,7 @@ using testing::DeadPid;
 using testing::ManualClock;
 using testing::Press;
 using testing::ReadFile;
+using testing::ReplaceByRename;
 using testing::WaitFor;
 using testing::WriteFile;
 
@@ -83,6 +88,49 @@ protected:
     static void Describe(const TRecoveryEntry& entry)
     {
         testing::WritePrivateFile(entry.InfoPath, FormatRecoveryInfo(entry));
+    }
+
+    // What a running program keeps of a document: its description and text.
+    struct Kept {
+        std::string info;
+        std::string text;
+    };
+    static Kept Contents(const TRecoveryEntry& live) { return {ReadFile(live.InfoPath), ReadFile(live.TextPath)}; }
+
+    // Those files as a program that was killed leaves them.
+    TRecoveryEntry LeaveAsKilled(const Kept& kept, std::uint64_t start)
+    {
+        TRecoveryEntry orphan;
+        EXPECT_TRUE(ParseRecoveryInfo(kept.info, orphan));
+        orphan.Pid = DeadPid();
+        orphan.ProcessStart = start;
+        const std::string base = Folder() + "/" + std::to_string(orphan.Pid) + "-" + std::to_string(start) + "-1";
+        orphan.InfoPath = base + ".info";
+        orphan.TextPath = base + "-1.text";
+        testing::WritePrivateFile(orphan.TextPath, kept.text);
+        Describe(orphan);
+        return orphan;
+    }
+
+    // Changes are kept of files larger than this, in the window as it is now.
+    static void KeepChangesFrom(std::int64_t bytes) { RecoveryStore->SetWholeCopyBelow(bytes); }
+
+    // A file of numbered lines, large enough to be kept as its changes.
+    std::string WriteLargeFile(const std::string& name, int lines = 400)
+    {
+        std::string text;
+        for (int i = 1; i <= lines; ++i)
+            text += "line " + std::to_string(i) + " of the file, with some words\n";
+        WriteFile(Path(name), text);
+        KeepChangesFrom(static_cast<std::int64_t>(text.size()) / 2);
+        return Path(name);
+    }
+
+    static std::string SavedBytes(const TVorEditStringList& lines)
+    {
+        std::ostringstream out;
+        lines.SaveToStream(out);
+        return out.str();
     }
 
     // Closes the window the normal way and opens a new one, as the next start does.
@@ -454,6 +502,284 @@ TEST_F(RecoveryTest, TheEncodingIsKeptAndComesBackWithTheText)
                                                                {"b.txt", TTextEncoding::Utf8},
                                                                {"c.txt", TTextEncoding::Windows1252},
                                                                {"d.txt", TTextEncoding::Utf8}}));
+}
+
+// Each sequence of edits to a large file, kept and replayed on the file: the document's bytes.
+TEST_F(RecoveryTest, EditsOfALargeFileAreKeptAsChangesThatGiveBackTheTextByteForByte)
+{
+    using Edits = std::function<void(TVorEdit&)>;
+    const auto at = [](TVorEdit& edit, int x, int y) { edit.SetCaretXY(TPoint{x, y}); };
+    const auto select = [](TVorEdit& edit, TPoint from, TPoint to) { edit.SetCaretAndSelection(to, from, to); };
+    struct Row {
+        const char* name;
+        Edits edits;
+        bool changes;
+    };
+    const std::vector<Row> rows = {
+        {"one character typed", [&](TVorEdit& e) { at(e, 3, 200); e.ReplaceSelectionRecorded("x"); }, true},
+        {"typing on several lines, a break in one",
+         [&](TVorEdit& e) {
+             at(e, 1, 1);
+             e.ReplaceSelectionRecorded("top ");
+             at(e, 6, 100);
+             e.ReplaceSelectionRecorded("a\nb");
+             at(e, 1, 400);
+             e.ReplaceSelectionRecorded("last ");
+         },
+         true},
+        {"lines deleted, first and last among them",
+         [&](TVorEdit& e) {
+             at(e, 1, 1);
+             e.ProcessCommand(ecDeleteLine, 0);
+             at(e, 1, 50);
+             for (int i = 0; i < 5; ++i)
+                 e.ProcessCommand(ecDeleteLine, 0);
+             at(e, 1, e.Lines().Count());
+             e.ProcessCommand(ecDeleteLine, 0);
+         },
+         true},
+        {"several lines pasted over a selection",
+         [&](TVorEdit& e) {
+             select(e, TPoint{4, 10}, TPoint{2, 14});
+             e.ReplaceSelectionRecorded("pasted 1\npasted 2\r\npasted 3\n");
+         },
+         true},
+        {"typing undone and redone in part",
+         [&](TVorEdit& e) {
+             at(e, 2, 30);
+             e.ReplaceSelectionRecorded("one");
+             e.UndoList().AddGroupBreak();
+             at(e, 1, 31);
+             e.ProcessCommand(ecDeleteLine, 0);
+             e.UndoList().AddGroupBreak();
+             at(e, 1, 60);
+             e.ReplaceSelectionRecorded("two\nthree");
+             e.Undo();
+             e.Undo();
+             e.Redo();
+         },
+         true},
+        {"line endings changed", [&](TVorEdit& e) { e.SetLineBreakStyleRecorded(TLineBreakStyle::lbsCrLf); }, true},
+        {"a rare word replaced everywhere, by two lines",
+         [&](TVorEdit& e) {
+             at(e, 1, 1);
+             EXPECT_EQ(e.SearchReplaceText("line 7 ", "seven\nlines ", TVorSearchReplaceOptions{
+                                                                            TVorSearchReplaceOption::sroReplaceAll,
+                                                                            TVorSearchReplaceOption::sroEntireScope}),
+                       1);
+         },
+         true},
+        {"every line replaced: kept whole",
+         [&](TVorEdit& e) {
+             EXPECT_EQ(e.SearchReplaceText("words", "WORDS", TVorSearchReplaceOptions{
+                                                                 TVorSearchReplaceOption::sroReplaceAll,
+                                                                 TVorSearchReplaceOption::sroEntireScope}),
+                       400);
+         },
+         false},
+        {"everything deleted and typed anew: kept whole",
+         [&](TVorEdit& e) {
+             select(e, TPoint{1, 1}, TPoint{1, 401});
+             e.ReplaceSelectionRecorded("new\n");
+         },
+         false},
+    };
+    const std::string path = WriteLargeFile("large.txt");
+    const std::string source = ReadFile(path);
+    for (const Row& row : rows) {
+        Open(path);
+        row.edits(Edit(0));
+        ASSERT_TRUE(Edit(0).Modified()) << row.name;
+        const TRecoveryEntry entry = WaitUntilKept(0);
+        EXPECT_EQ(entry.Changes, row.changes) << row.name;
+        const std::string kept = ReadFile(entry.TextPath);
+        if (row.changes) {
+            EXPECT_LT(kept.size(), source.size() / 10) << row.name << ": the edits, not the text";
+        }
+        TVorEditStringList replay;
+        replay.LoadFromFile(row.changes ? path : entry.TextPath);
+        if (row.changes)
+            ApplyRecoveryChanges(kept, replay);
+        replay.SetLineBreakStyle(entry.LineBreak);
+        EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines())) << row.name;
+        dialogs.messageAnswers.push_back(kNo);
+        Doc(0)->CloseDocument();
+        Flush();
+        ASSERT_EQ(Count(), 0);
+        ASSERT_EQ(ReadFile(path), source);
+    }
+}
+
+TEST_F(RecoveryTest, ChangesLeftByAKilledProgramComeBackAsTheModifiedFileAndAreKeptAsChangesAgain)
+{
+    const std::string path = WriteLargeFile("big.txt");
+    Open(path);
+    Edit(0).SetCaretXY(TPoint{1, 123});
+    Type(0, "typed\nhere ");
+    const std::string expected = SavedBytes(Edit(0).Lines());
+    const TRecoveryEntry orphan = LeaveAsKilled(Contents(WaitUntilKept(0)), 71);
+    ASSERT_TRUE(orphan.Changes);
+    dialogs.messageAnswers.push_back(kNo);
+    Doc(0)->CloseDocument();
+
+    dialogs.modalAnswers.push_back([](QDialog& dialog) {
+        const QListWidget* list = dialog.findChild<QListWidget*>();
+        EXPECT_TRUE(list && list->count() == 1 && !list->item(0)->text().contains("—"))
+            << "offered as the file's own: " << (list ? list->item(0)->text().toStdString() : "");
+        return Press("Recover All")(dialog);
+    });
+    Restart();
+    ASSERT_EQ(Count(), 1) << (dialogs.errors.empty() ? "" : dialogs.errors.back());
+    EXPECT_EQ(Editor(0).FileName(), path);
+    EXPECT_TRUE(Edit(0).Modified());
+    EXPECT_EQ(Edit(0).CaretY(), 124);
+    EXPECT_EQ(SavedBytes(Edit(0).Lines()), expected);
+    EXPECT_FALSE(BarShown(0));
+
+    // The recovered document goes on being kept as its changes against the file.
+    KeepChangesFrom(1000);
+    Edit(0).SetCaretXY(TPoint{1, 1});
+    Type(0, "again ");
+    const TRecoveryEntry again = WaitUntilKept(0);
+    EXPECT_TRUE(again.Changes);
+    TVorEditStringList replay;
+    replay.LoadFromFile(path);
+    ApplyRecoveryChanges(ReadFile(again.TextPath), replay);
+    EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines()));
+
+    EXPECT_TRUE(Form(0).SaveDocument());
+    EXPECT_EQ(ReadFile(path), SavedBytes(Edit(0).Lines()));
+    EXPECT_EQ(dialogs.modalCount, 1) << "the file was as the killed program knew it: no question";
+}
+
+TEST_F(RecoveryTest, ChangesAreNeverPutSilentlyOnAFileThatChangedSince)
+{
+    const std::string path = WriteLargeFile("moved.txt");
+    const std::string source = ReadFile(path);
+    Open(path);
+    Edit(0).SetCaretXY(TPoint{1, 2});
+    Type(0, "mine ");
+    const Kept live = Contents(WaitUntilKept(0));
+    dialogs.messageAnswers.push_back(kNo);
+    Doc(0)->CloseDocument();
+
+    struct Row {
+        const char* name;
+        std::string file;
+        // Empty: refused, the entry stays; else the untitled text it comes back as.
+        std::string recovered;
+    };
+    std::string other = source;
+    other.replace(0, 4, "LINE");
+    const std::string cut = source.substr(0, source.size() / 2);
+    const std::string edited = "line 1 of the file, with some words\nmine " + source.substr(source.find('\n') + 1);
+    const std::vector<Row> rows = {
+        {"the same bytes written again", source, "as the file"},
+        {"another text of as many lines", other, "LINE 1 of the file, with some words\nmine line 2"},
+        {"cut short", cut, ""},
+        {"deleted", "", ""},
+    };
+    std::uint64_t start = 500;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ::unlink(path.c_str());
+        if (row.name != std::string("deleted"))
+            ReplaceByRename(path, row.file);
+        const TRecoveryEntry orphan = LeaveAsKilled(live, ++start);
+        bool marked = false;
+        dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+            const QListWidget* list = dialog.findChild<QListWidget*>();
+            marked = list && list->count() == 1 && list->item(0)->text().contains("changed since");
+            return Press("Recover All")(dialog);
+        });
+        const std::size_t errors = dialogs.errors.size();
+        Restart();
+        const bool same = row.recovered == "as the file";
+        EXPECT_EQ(marked, !same);
+        if (row.recovered.empty()) {
+            EXPECT_EQ(Count(), 0);
+            ASSERT_EQ(dialogs.errors.size(), errors + 1);
+            EXPECT_NE(dialogs.errors.back().find("cannot be recovered"), std::string::npos) << dialogs.errors.back();
+            EXPECT_TRUE(fs::exists(orphan.InfoPath)) << "kept for a later decision";
+            dialogs.modalAnswers.push_back(Press("Discard All"));
+            Restart();
+            continue;
+        }
+        ASSERT_EQ(Count(), 1);
+        EXPECT_TRUE(Edit(0).Modified());
+        if (same) {
+            EXPECT_EQ(Editor(0).FileName(), path);
+            EXPECT_EQ(SavedBytes(Edit(0).Lines()), edited);
+        } else {
+            EXPECT_EQ(Editor(0).FileName(), "") << "so that saving asks for a name";
+            EXPECT_TRUE(SavedBytes(Edit(0).Lines()).starts_with(row.recovered));
+            ASSERT_TRUE(BarShown(0));
+            EXPECT_NE(BarMessage(0).find("changed after"), std::string::npos) << BarMessage(0);
+            // Kept whole from now on: it is no longer a change of that file.
+            const TRecoveryEntry rekept = WaitUntilKept(0);
+            EXPECT_FALSE(rekept.Changes);
+            EXPECT_EQ(ReadFile(rekept.TextPath), SavedBytes(Edit(0).Lines()));
+        }
+        EXPECT_EQ(ReadFile(path), row.file) << "the file itself is never touched";
+        dialogs.messageAnswers.push_back(kNo);
+        Doc(0)->CloseDocument();
+        Restart();
+    }
+}
+
+TEST_F(RecoveryTest, DamagedChangesAreRefused)
+{
+    const std::string path = WriteLargeFile("kept.txt");
+    Open(path);
+    Type(0, "x");
+    const Kept live = Contents(WaitUntilKept(0));
+    dialogs.messageAnswers.push_back(kNo);
+    Doc(0)->CloseDocument();
+    const std::string& good = live.text;
+    struct Row {
+        const char* name;
+        std::string text;
+        // Written with its own checksum: damage only the reading can tell.
+        bool described;
+    };
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 1;
+    std::string longer = good;
+    longer.insert(longer.find("E 1\n") + 4, "3 abc\n");
+    const std::vector<Row> rows = {
+        {"a byte changed", flipped, false},
+        {"cut short", good.substr(0, good.size() - 5), false},
+        {"a line more than its run holds", longer, true},
+        {"runs past the file's lines", "Vormelin changes 1\nSource 400\nLines 2\nS 399 2\nEnd\n", true},
+        {"source lines going back", "Vormelin changes 1\nSource 400\nLines 4\nS 10 2\nS 5 2\nEnd\n", true},
+        {"a length beyond the end", "Vormelin changes 1\nSource 400\nLines 1\nE 1\n99999 x\nEnd\n", true},
+        {"no end", "Vormelin changes 1\nSource 400\nLines 1\nS 0 1\n", true},
+    };
+    std::uint64_t start = 900;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TRecoveryEntry orphan = LeaveAsKilled(live, ++start);
+        testing::WritePrivateFile(orphan.TextPath, row.text);
+        if (row.described) {
+            orphan.Length = static_cast<std::int64_t>(row.text.size());
+            orphan.Checksum = ChecksumOf(row.text);
+            Describe(orphan);
+        }
+        bool marked = false;
+        dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+            const QListWidget* list = dialog.findChild<QListWidget*>();
+            marked = list && list->count() == 1 && list->item(0)->text().contains("damaged, cannot be recovered");
+            return Press("Recover All")(dialog);
+        });
+        const std::size_t errors = dialogs.errors.size();
+        Restart();
+        EXPECT_EQ(marked, !row.described);
+        EXPECT_EQ(Count(), 0);
+        ASSERT_EQ(dialogs.errors.size(), errors + 1);
+        EXPECT_NE(dialogs.errors.back().find("damaged"), std::string::npos) << dialogs.errors.back();
+        dialogs.modalAnswers.push_back(Press("Discard All"));
+        Restart();
+    }
 }
 
 }  // namespace
