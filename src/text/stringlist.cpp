@@ -449,6 +449,7 @@ void TVorEditStringList::Clear()
     StopIndex();
     indexedWidthBound_ = 0;
     lengths_.Forget();
+    loadedWithoutFinalBreak_ = false;
     if (count_ > 0) {
         UpdateBracket bracket(*this);
         for (std::int32_t i = 0; i < StoredCount(); ++i)

@@ -110,6 +110,7 @@ public:
     {
         if (pendingCr_)
             breaks.Add(TLineBreakStyle::lbsCr);
+        endedWithoutBreak = lineOpen_;
         if (lineOpen_)
             EndLine();
         list_.loaded_.Resize(used_);
@@ -118,6 +119,7 @@ public:
 
     BreakTally breaks;
     utf8::TStreamValidator utf8;
+    bool endedWithoutBreak = false;
 
 private:
     void Append(const char* data, std::size_t size)
@@ -211,6 +213,7 @@ void TVorEditStringList::LoadLines(std::size_t expectedSize, const std::function
         read(loader);
         loader.Finish();
         breaks = loader.breaks;
+        loadedWithoutFinalBreak_ = loader.endedWithoutBreak;
         loadedEncoding_ = loader.utf8.Valid() ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
     }
     lineBreakStyle_ = platformLineBreak_ ? breaks.Majority(*platformLineBreak_) : breaks.OwnRule();
@@ -222,7 +225,7 @@ void TVorEditStringList::SetPlatformLineBreak(TLineBreakStyle style) noexcept
     lineBreakStyle_ = style;
 }
 
-std::string TVorEditStringList::BuildText(TLineBreakStyle style) const
+std::string TVorEditStringList::BuildText(TLineBreakStyle style, bool finalBreak) const
 {
     const char* lineBreak = LineBreakText(style);
     const std::size_t breakSize = std::strlen(lineBreak);
@@ -233,7 +236,8 @@ std::string TVorEditStringList::BuildText(TLineBreakStyle style) const
     result.reserve(size);
     for (std::int32_t i = 0; i < StoredCount(); ++i) {
         result.append(TextOf(Rec(i)));
-        result.append(lineBreak, breakSize);
+        if (finalBreak || i + 1 < StoredCount())
+            result.append(lineBreak, breakSize);
     }
     return result;
 }
@@ -242,7 +246,7 @@ void TVorEditStringList::SaveToStream(std::ostream& stream) const
 {
     // Saving half a file would cut the rest off.
     const_cast<TVorEditStringList*>(this)->WaitUntilWhole();
-    const std::string text = BuildText(lineBreakStyle_);
+    const std::string text = BuildText(lineBreakStyle_, SavesFinalBreak());
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!stream)
         throw EFileError("Cannot write stream");

@@ -46,6 +46,7 @@ void TVorEditStringList::LoadMappedInBackground(std::unique_ptr<TSourceFile> sou
         sliceBase_ = source_->Data();
         const char* data = source_->Data();
         const std::size_t size = source_->Size();
+        loadedWithoutFinalBreak_ = data[size - 1] != '\n' && data[size - 1] != '\r';
         IndexPiece first;
         first.end = NextLineStart(data, std::min(size, kFirstPieceSize), size);
         index_ = std::make_unique<BackgroundIndex>(data, first.end, size);

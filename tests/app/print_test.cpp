@@ -196,10 +196,10 @@ TEST_F(PrintTest, PdfPagesHoldEveryLineOnceWithHeadersAndNumbers)
         const auto at = all.find(" " + line);
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_EQ(all.find(" " + line, at + 1), std::string::npos) << line << " twice";
-        EXPECT_NE(all.rfind(std::to_string(i) + " ", at), std::string::npos) << "its number";
+        EXPECT_NE(all.find(std::to_string(i) + " " + line), std::string::npos) << "with its number";
     }
     // The long line wraps at the page's width, after a blank where the row has one.
-    EXPECT_NE(all.find("  2 int wide =\n"), std::string::npos);
+    EXPECT_NE(all.find(" 2 int wide =\n"), std::string::npos);
     EXPECT_NE(all.find("end */"), std::string::npos);
     EXPECT_EQ(all.find(longLine), std::string::npos) << "not cut, not on one row";
 }

@@ -66,6 +66,7 @@ TEST(StringListSource, MappedLoadAgreesWithCopiedLoad)
             EXPECT_EQ(Lines(mapped), Lines(copied));
             EXPECT_EQ(mapped.LineBreakStyle(), copied.LineBreakStyle());
             EXPECT_EQ(mapped.LoadedEncoding(), copied.LoadedEncoding());
+            EXPECT_EQ(mapped.LoadedWithoutFinalBreak(), copied.LoadedWithoutFinalBreak());
             for (const bool edit : {false, true}) {
                 if (edit) {
                     copied.Put(copied.Count() / 2, "edited");
@@ -286,6 +287,7 @@ TEST(StringListIndex, ABackgroundLoadEndsAsALoadDoes)
     EXPECT_TRUE(list.AbsorbIndexedLines());
     EXPECT_EQ(list.LoadedEncoding(), TTextEncoding::Windows1252);
     EXPECT_EQ(list.LineBreakStyle(), whole.LineBreakStyle());
+    EXPECT_TRUE(list.LoadedWithoutFinalBreak());
     whole.Put(0, "edited while loading");
     ASSERT_EQ(list.Count(), whole.Count());
     EXPECT_TRUE(Lines(list) == Lines(whole));
