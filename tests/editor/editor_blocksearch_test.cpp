@@ -311,6 +311,19 @@ TEST_F(BlockSearchStop, StoppedSearchLeavesAllAsItWas)
     stopAt = 1;
     (void)edit.CountMatches("needle", {});
     EXPECT_TRUE(edit.LastSearchStopped());
+
+    // A regular expression is matched line by line, and stops as well.
+    edit.SetCaretAndSelection(TPoint{3, 2}, TPoint{1, 2}, TPoint{3, 2});
+    const std::string replaced = State(edit);
+    reports.clear();
+    stopAt = 1;
+    EXPECT_EQ(edit.SearchReplaceText("need[l]e", "", {O::sroRegularExpression}), 0);
+    EXPECT_TRUE(edit.LastSearchStopped());
+    EXPECT_TRUE(State(edit) == replaced);
+    reports.clear();
+    stopAt = 1;
+    (void)edit.CountMatches("need[l]e", {O::sroRegularExpression});
+    EXPECT_TRUE(edit.LastSearchStopped());
 }
 
 }  // namespace
