@@ -4,6 +4,7 @@
 //   bench_load load FILE        time to load FILE
 //   bench_load save FILE OUT    load FILE, then time saving it to OUT
 //   bench_load save-edited FILE OUT   the same after one character typed into the middle line
+//   bench_load index FILE       time to the first lines and to the whole line index of a background load
 //   bench_load edits LINES      time per single-line delete+insert at the top of a LINES-line buffer
 #include <sys/resource.h>
 
@@ -70,7 +71,7 @@ private:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | save-edited FILE OUT | edits LINES\n");
+    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | save-edited FILE OUT | index FILE | edits LINES\n");
     return 2;
 }
 
@@ -101,6 +102,18 @@ int main(int argc, char** argv)
         const double seconds = Seconds(start);
         std::printf("%s %.3f s, peak %ld KiB, anonymous %ld KiB, before saving %ld KiB\n", mode.c_str(), seconds,
                     PeakKiB(), anonymous.KiB(), peakBefore);
+    } else if (mode == "index") {
+        list.SetMappingThreshold(1);
+        const auto start = std::chrono::steady_clock::now();
+        list.StartLoadingFile(argv[2]);
+        const double first = Seconds(start);
+        const std::int32_t firstLines = list.Count();
+        const double total = static_cast<double>(list.IndexTotalBytes());
+        list.WaitUntilWhole();
+        const double whole = Seconds(start);
+        std::printf("index: first %d lines after %.4f s, all %d lines after %.3f s (%.2f GB/s), peak %ld KiB, "
+                    "anonymous %ld KiB\n",
+                    firstLines, first, list.Count(), whole, total / whole / 1e9, PeakKiB(), anonymous.KiB());
     } else if (mode == "edits") {
         const int lines = std::atoi(argv[2]);
         list.BeginUpdate();
