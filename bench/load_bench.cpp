@@ -2,9 +2,9 @@
 // it (which counts the pages of a mapped file that were read) and the anonymous part, the memory
 // the process holds itself (RssAnon, sampled every 2 ms).
 //   bench_load load FILE        time to load FILE
+//   bench_load index FILE       time to the first lines of FILE and until the background index is whole
 //   bench_load save FILE OUT    load FILE, then time saving it to OUT
 //   bench_load save-edited FILE OUT   the same after one character typed into the middle line
-//   bench_load index FILE       time to the first lines and to the whole line index of a background load
 //   bench_load edits LINES      time per single-line delete+insert at the top of a LINES-line buffer
 #include <sys/resource.h>
 
@@ -71,7 +71,7 @@ private:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | save-edited FILE OUT | index FILE | edits LINES\n");
+    std::fprintf(stderr, "usage: bench_load load FILE | index FILE | save FILE OUT | save-edited FILE OUT | edits LINES\n");
     return 2;
 }
 
@@ -90,6 +90,13 @@ int main(int argc, char** argv)
         const bool utf8 = list.LoadedEncoding() == vor::TTextEncoding::Utf8;
         std::printf("load %.3f s, %d lines, %s, peak %ld KiB, anonymous %ld KiB\n", Seconds(start), list.Count(),
                     utf8 ? "UTF-8" : "Windows-1252", PeakKiB(), anonymous.KiB());
+    } else if (mode == "index") {
+        const auto start = std::chrono::steady_clock::now();
+        list.StartLoadingFile(argv[2]);
+        const double shown = Seconds(start);
+        list.WaitUntilWhole();
+        std::printf("index %.3f s, first lines after %.4f s, %d lines, peak %ld KiB, anonymous %ld KiB\n", Seconds(start),
+                    shown, list.Count(), PeakKiB(), anonymous.KiB());
     } else if ((mode == "save" || mode == "save-edited") && argc == 4) {
         list.LoadFromFile(argv[2]);
         if (mode == "save-edited" && list.Count() > 0) {
@@ -102,18 +109,6 @@ int main(int argc, char** argv)
         const double seconds = Seconds(start);
         std::printf("%s %.3f s, peak %ld KiB, anonymous %ld KiB, before saving %ld KiB\n", mode.c_str(), seconds,
                     PeakKiB(), anonymous.KiB(), peakBefore);
-    } else if (mode == "index") {
-        list.SetMappingThreshold(1);
-        const auto start = std::chrono::steady_clock::now();
-        list.StartLoadingFile(argv[2]);
-        const double first = Seconds(start);
-        const std::int32_t firstLines = list.Count();
-        const double total = static_cast<double>(list.IndexTotalBytes());
-        list.WaitUntilWhole();
-        const double whole = Seconds(start);
-        std::printf("index: first %d lines after %.4f s, all %d lines after %.3f s (%.2f GB/s), peak %ld KiB, "
-                    "anonymous %ld KiB\n",
-                    firstLines, first, list.Count(), whole, total / whole / 1e9, PeakKiB(), anonymous.KiB());
     } else if (mode == "edits") {
         const int lines = std::atoi(argv[2]);
         list.BeginUpdate();
