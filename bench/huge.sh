@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Huge files, beside the command-line tools in the same run (page cache warm, best of 3 unless said):
-#   - the line index of the 1 GB C file and of the 1 GB log (bench_load load: the whole load until
-#     every line is known) against `wc -l`; GB/s and peak resident memory (all of it, and the
+#   - the line index of the 1 GB C file and of the 1 GB log against `wc -l`: bench_load index (the
+#     first lines, then the background index until every line is known) and load (LoadFromFile); GB/s and peak resident memory (all of it, and the
 #     anonymous part: the pages of a mapped file count in the first only);
 #   - saving the unmodified and the once-edited 1 GB C file (bench_load save / save-edited) against
 #     `cp` + sync, to the disk and to memory (/dev/shm); time and the whole process's peak memory;
@@ -53,23 +53,26 @@ echo
 # The number after WORD in a line of bench_load, as GB.
 field_gb() { awk -v w="$1" '{ gsub(/,/, ""); for (i = 1; i < NF; i++) if ($i == w) { printf "%.2f", $(i + 1) / 1048576; exit } }'; }
 
-echo "| line index | bench_load load | GB/s | peak RSS | anonymous | wc -l | GB/s | ratio |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| line index | bench_load | whole | first lines | GB/s | peak RSS | anonymous | wc -l | GB/s | ratio |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 for file in "$c1g" "$log1g"; do
     cat "$file" >/dev/null
-    best=999 line=
-    for _ in 1 2 3; do
-        run=$("$build/bench/bench_load" load "$file")
-        s=$(echo "$run" | awk '{ print $2 }')
-        if awk -v a="$s" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$s line=$run; fi
-    done
     wc_s=$(LC_ALL=C best_s 3 wc -l "$file")
-    echo "| $(basename "$file") | $best s | $(gbps "$file" "$best") | $(echo "$line" | field_gb peak) GB |" \
-        "$(echo "$line" | field_gb anonymous) GB | $wc_s s | $(gbps "$file" "$wc_s") |" \
-        "$(awk -v a="$best" -v b="$wc_s" 'BEGIN { printf "%.1f", a / b }') |"
+    # index: StartLoadingFile, then WaitUntilWhole (the background index); load: LoadFromFile.
+    for mode in index load; do
+        best=999 line=
+        for _ in 1 2 3; do
+            run=$("$build/bench/bench_load" "$mode" "$file")
+            s=$(echo "$run" | awk '{ print $2 }')
+            if awk -v a="$s" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$s line=$run; fi
+        done
+        first=$(echo "$line" | awk '{ for (i = 1; i < NF; i++) if ($i == "after") print $(i + 1) " s" }')
+        echo "| $(basename "$file") | $mode | $best s | ${first:--} | $(gbps "$file" "$best") | $(echo "$line" | field_gb peak) GB |" \
+            "$(echo "$line" | field_gb anonymous) GB | $wc_s s | $(gbps "$file" "$wc_s") |" \
+            "$(awk -v a="$best" -v b="$wc_s" 'BEGIN { printf "%.1f", a / b }') |"
+    done
 done
 
-echo
 # To the disk, and to memory (/dev/shm: the sync costs nothing there, what is left is the writing).
 echo "| save of c-1GB.c | to | time | peak RSS | anonymous | peak before saving |"
 echo "|---|---|---|---|---|---|"
