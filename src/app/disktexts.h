@@ -4,6 +4,9 @@
 namespace vor::apptext {
 
 inline constexpr const char* ChangedOnDisk = "The file has changed on disk.";
+inline constexpr const char* CutShortOnDisk =
+    "Another program cut the file short: %d lines past its new end are lost. Keep mine drops them and "
+    "starts the undo history afresh; Reload reads the file as it is now.";
 inline constexpr const char* DeletedOnDisk = "The file has been deleted or moved on disk.";
 inline constexpr const char* Reload = "&Reload";
 inline constexpr const char* KeepMine = "&Keep mine";

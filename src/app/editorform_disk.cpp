@@ -148,8 +148,8 @@ void TEditorForm::ShowDiskBar(const TFileIdentity& disk)
         ShowBar(apptext::DeletedOnDisk, {{apptext::SaveAgain, [this] { WriteDocumentFile(); }},
                                          {apptext::Close, [this] { document_->CloseDocument(); }}});
     else
-        ShowBar(apptext::ChangedOnDisk, {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
-                                         {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
+        ShowBar(DiskChangeMessage(), {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
+                                      {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
     barIdentity_ = disk;
     barSaysDisk_ = true;
 }
@@ -164,8 +164,22 @@ void TEditorForm::ConfirmReloadFromDisk()
     ReloadFromDisk();
 }
 
+std::string TEditorForm::DiskChangeMessage()
+{
+    TVorEditStringList& lines = VorEditor().Lines();
+    lines.CheckSource();
+    const std::int32_t lost = lines.LostLineCount();
+    return lost > 0 ? Format(apptext::CutShortOnDisk, lost) : std::string(apptext::ChangedOnDisk);
+}
+
 void TEditorForm::KeepMineOverDisk()
 {
+    // Lines the file no longer holds cannot be saved; the kept undo steps would land on lines that
+    // moved up in their place.
+    if (VorEditor().Lines().LostLineCount() > 0) {
+        VorEditor().Lines().DropLostLines();
+        VorEditor().ClearUndo();
+    }
     // The user has seen the file's new state and chose their text: saving it needs no question.
     document_->diskIdentity_ = barIdentity_;
     RememberDiskText();
