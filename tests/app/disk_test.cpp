@@ -130,6 +130,7 @@ TEST_F(DiskTest, AFileCutShortUnderAMappedDocumentNamesTheLostLinesAndKeepMineSa
         bytes += line + "\n";
     WriteFile(path, bytes);
     Open(path);
+    Edit(0).Lines().WaitUntilWhole();
     Type(0, "mine ");
     Edit(0).SetCaretXY(TPoint{1, 17'000});
     Type(0, "end ");
