@@ -5,8 +5,7 @@ namespace vor::apptext {
 
 inline constexpr const char* ChangedOnDisk = "The file has changed on disk.";
 inline constexpr const char* CutShortOnDisk =
-    "Another program cut the file short: %d lines past its new end are lost. Keep mine drops them and "
-    "starts the undo history afresh; Reload reads the file as it is now.";
+    "The file was cut short on disk: %d lines past its new end are lost and show empty. Keep mine drops them.";
 inline constexpr const char* DeletedOnDisk = "The file has been deleted or moved on disk.";
 inline constexpr const char* Reload = "&Reload";
 inline constexpr const char* KeepMine = "&Keep mine";

@@ -152,8 +152,10 @@ void TEditorForm::ShowDiskBar(const TFileIdentity& disk)
         ShowBar(apptext::DeletedOnDisk, {{apptext::SaveAgain, [this] { WriteDocumentFile(); }},
                                          {apptext::Close, [this] { document_->CloseDocument(); }}});
     else
-        ShowBar(DiskChangeMessage(), {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
-                                      {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
+        ShowBar(VorEditor().Lines().SourceDamaged()
+                    ? Format(apptext::CutShortOnDisk, VorEditor().Lines().LostLineCount())
+                    : std::string(apptext::ChangedOnDisk),
+                {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }}, {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
     barIdentity_ = disk;
     barSaysDisk_ = true;
 }
@@ -168,26 +170,20 @@ void TEditorForm::ConfirmReloadFromDisk()
     ReloadFromDisk();
 }
 
-std::string TEditorForm::DiskChangeMessage()
-{
-    TVorEditStringList& lines = VorEditor().Lines();
-    lines.CheckSource();
-    const std::int32_t lost = lines.LostLineCount();
-    return lost > 0 ? Format(apptext::CutShortOnDisk, lost) : std::string(apptext::ChangedOnDisk);
-}
-
 void TEditorForm::KeepMineOverDisk()
 {
-    // Lines the file no longer holds cannot be saved; the kept undo steps would land on lines that
-    // moved up in their place.
-    if (VorEditor().Lines().LostLineCount() > 0) {
-        VorEditor().Lines().DropLostLines();
-        VorEditor().ClearUndo();
-    }
     // The user has seen the file's new state and chose their text: saving it needs no question.
     document_->diskIdentity_ = barIdentity_;
     RememberDiskText();
     diskBar_->hide();
+    // Lines whose bytes went with a cut are no text of anyone's: they go, and with them the undo
+    // steps, which counted them.
+    TVorEdit& editor = VorEditor();
+    if (editor.Lines().SourceDamaged() && editor.Lines().DropLostLines() > 0) {
+        editor.ClearUndo();
+        editor.SetModified(true);
+        editor.Invalidate();
+    }
 }
 
 void TEditorForm::ReloadFromDisk()
