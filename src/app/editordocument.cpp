@@ -21,7 +21,14 @@
 
 namespace vor {
 
-TEditor::TEditor(TEditorForm* form) : form_(form) { assert(form); }
+TEditor::TEditor(TEditorForm* form)
+    : form_(form), diskChecksum_([this] {
+          if (form_)
+              form_->DiskChecksumKnown();
+      })
+{
+    assert(form);
+}
 
 void TEditor::BringToFront()
 {
@@ -168,7 +175,7 @@ void TEditor::LoadFile(const std::string& fileName)
     // Taken before reading: a change while the file is read then shows as a change afterwards.
     const TFileIdentity identity = ReadFileIdentity(fileName);
     diskIdentity_.reset();
-    diskChecksum_.reset();
+    diskChecksum_.Set(std::nullopt);
     // A new document is UTF-8, the locale's encoding; a file is what its bytes read as.
     TTextEncoding encoding = TTextEncoding::Utf8;
     // A character set named there wins over what the bytes suggest; a line break, for a new file.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/diskchecksum.h"
 #include "app/documentintfs.h"
 #include "text/fileidentity.h"
 
@@ -29,7 +30,8 @@ public:
     // The state of the file when the text was read from it or last saved to it; none while the
     // document is bound to no file. An absent file that was named counts as a known state.
     [[nodiscard]] const std::optional<TFileIdentity>& DiskIdentity() const noexcept { return diskIdentity_; }
-    [[nodiscard]] const std::optional<std::uint64_t>& DiskChecksum() const noexcept { return diskChecksum_; }
+    // Of the file in that state, once read (on a worker: see TEditorForm::WaitForDiskChecksum).
+    [[nodiscard]] std::optional<std::uint64_t> DiskChecksum() const { return diskChecksum_.Value(); }
 
     // IEditorDocument
     void BringToFront() override;
@@ -105,7 +107,7 @@ private:
     std::string fileName_;
     std::optional<TFileIdentity> diskIdentity_;
     // Of the file's bytes when the document last read or wrote them.
-    std::optional<std::uint64_t> diskChecksum_;
+    TDiskChecksum diskChecksum_;
     bool selectionAvailable_ = false;
     bool isEmpty_ = false;
     bool isReadOnly_ = false;

@@ -97,6 +97,8 @@ TEditorForm::~TEditorForm()
     if (!document_)
         return;
     document_->form_ = nullptr;
+    // Its file's bytes are no one's concern any more.
+    document_->diskChecksum_.Set(std::nullopt);
     if (DocumentFactory)
         DocumentFactory->ForgetDocument(document_.get());
 }

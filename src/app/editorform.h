@@ -86,8 +86,12 @@ public:
     // The file on disk (editorform_disk.cpp). The document is now bound to the file in this state.
     void RememberDiskFile(const TFileIdentity& identity);
     // The text now held is the file's as it is on disk now: its checksum tells a later rewrite
-    // that left the identity as it was.
+    // that left the identity as it was. It is read on a worker; this returns at once.
     void RememberDiskText();
+    // Waits for that checksum, with progress when it takes a while; false when the user cancelled.
+    bool WaitForDiskChecksum();
+    // The worker's checksum landed: the recovery's record of the source takes it.
+    void DiskChecksumKnown();
     // Complete copies of the file's new text that interrupted saves kept beside it: the bar
     // says so, with the choice to open or delete them.
     void MentionKeptCopies();
@@ -164,7 +168,7 @@ private:
     // False when the file changed on disk since and the user does not want it overwritten.
     [[nodiscard]] bool ConfirmOverwriteOnDisk();
     // Does the file, now in the state disk, still hold the bytes the document last read or wrote?
-    [[nodiscard]] bool DiskTextUnchanged(const TFileIdentity& disk) const;
+    [[nodiscard]] bool DiskTextUnchanged(const TFileIdentity& disk);
     void ShowDiskBar(const TFileIdentity& disk);
     // The bar over the editor with this message and these buttons, made when first needed.
     void ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices);
@@ -194,6 +198,8 @@ private:
     TDiskChangeBar* diskBar_ = nullptr;
     TRecoveryJournal* journal_ = nullptr;
     TSourceEdits sourceEdits_;
+    // The record's source checksum is still being read.
+    bool sourceChecksumPending_ = false;
     // The file's state the bar speaks of.
     TFileIdentity barIdentity_;
     // The bar speaks of the file's state, not of a notice (a damaged recovery, kept copies).

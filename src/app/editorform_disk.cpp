@@ -36,7 +36,36 @@ void TEditorForm::RememberDiskFile(const TFileIdentity& identity)
         DiskWatcher->Refresh();
 }
 
-void TEditorForm::RememberDiskText() { document_->diskChecksum_ = ReadFileChecksum(document_->FileName()); }
+void TEditorForm::RememberDiskText()
+{
+    // Of the state just remembered: bytes read after a later change must not stand for it.
+    const TFileIdentity identity = document_->diskIdentity_.value_or(ReadFileIdentity(document_->FileName()));
+    document_->diskChecksum_.Start(document_->FileName(), identity);
+}
+
+bool TEditorForm::WaitForDiskChecksum()
+{
+    if (document_->diskChecksum_.Wait(this))
+        return true;
+    // No checksum to name the source by: the recovery keeps the whole text.
+    if (sourceChecksumPending_) {
+        sourceChecksumPending_ = false;
+        sourceEdits_.Forget();
+    }
+    return false;
+}
+
+void TEditorForm::DiskChecksumKnown()
+{
+    if (!sourceChecksumPending_)
+        return;
+    sourceChecksumPending_ = false;
+    const std::optional<std::uint64_t> checksum = document_->diskChecksum_.Value();
+    if (checksum && sourceEdits_.Known() && sourceEdits_.SourceIdentity() == document_->diskChecksum_.Identity())
+        sourceEdits_.SetSourceChecksum(*checksum);
+    else
+        sourceEdits_.Forget();
+}
 
 void TEditorForm::MentionKeptCopies()
 {
@@ -79,18 +108,21 @@ void TEditorForm::OpenKeptCopies(const std::vector<std::string>& copies)
 void TEditorForm::ForgetDiskFile()
 {
     document_->diskIdentity_.reset();
-    document_->diskChecksum_.reset();
+    document_->diskChecksum_.Set(std::nullopt);
     if (diskBar_)
         diskBar_->hide();
 }
 
-bool TEditorForm::DiskTextUnchanged(const TFileIdentity& disk) const
+bool TEditorForm::DiskTextUnchanged(const TFileIdentity& disk)
 {
     // Within one tick of the file system's clock a rewrite keeping the size leaves the identity
     // as it was, and a change of permissions or links changes it with the text as it was: only
-    // the bytes tell.
-    return disk.Size == document_->diskIdentity_->Size &&
-           ReadFileChecksum(document_->FileName()) == document_->diskChecksum_;
+    // the bytes tell. Waiting cancelled: not known to be unchanged.
+    if (disk.Size != document_->diskIdentity_->Size || !WaitForDiskChecksum())
+        return false;
+    TDiskChecksum now;
+    now.Start(document_->FileName(), disk);
+    return now.Wait(this) && now.SameBytes(document_->diskChecksum_);
 }
 
 bool TEditorForm::DiskBarShown() const { return diskBar_ && !diskBar_->isHidden(); }

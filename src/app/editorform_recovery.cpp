@@ -63,9 +63,12 @@ void TEditorForm::FollowSourceEdits()
 
 void TEditorForm::TextIsTheFile()
 {
-    if (document_->diskIdentity_ && document_->diskChecksum_)
+    // A checksum still being read comes into the record when it lands (DiskChecksumKnown).
+    TDiskChecksum& checksum = document_->diskChecksum_;
+    sourceChecksumPending_ = document_->diskIdentity_ && checksum.Pending();
+    if (document_->diskIdentity_ && (sourceChecksumPending_ || checksum.Value()))
         sourceEdits_.Reset(VorEditor().Lines().Count(), document_->FileName(), *document_->diskIdentity_,
-                           *document_->diskChecksum_);
+                           checksum.Value().value_or(0));
     else
         sourceEdits_.Forget();
 }
@@ -115,7 +118,8 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
     editor.SetEncoding(EncodingNamed(kept.Encoding).value_or(lines.LoadedEncoding()));
     document_->fileName_ = kept.FileName;
     document_->diskIdentity_ = kept.DiskIdentity;
-    document_->diskChecksum_ = kept.DiskChecksum;
+    document_->diskChecksum_.Set(kept.DiskChecksum);
+    sourceChecksumPending_ = false;
     if (kept.Changes)
         sourceEdits_.Reset(sourceLines, std::move(runs), kept.FileName, *kept.SourceIdentity, *kept.SourceChecksum);
     // Not saved yet, and undoing the next changes does not make it so.

@@ -94,6 +94,8 @@ void TRecoveryJournal::StartSnapshot()
         quiet_->Start(kIndexWaitMs);
         return;
     }
+    // The description names the file's checksum, and changes need the source's.
+    (void)form_.WaitForDiskChecksum();
     const TEditor& document = *form_.Document();
     entry_.FileName = document.FileName();
     entry_.Title = form_.Document()->GetDisplayTitle();

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const std::string& SourceName() const noexcept { return name_; }
     [[nodiscard]] const TFileIdentity& SourceIdentity() const noexcept { return identity_; }
     [[nodiscard]] std::uint64_t SourceChecksum() const noexcept { return checksum_; }
+    // The checksum of the source, read after the record began.
+    void SetSourceChecksum(std::uint64_t checksum) noexcept { checksum_ = checksum; }
 
 private:
     // The run holding the line and the line it starts with; (size, lines) at the end.

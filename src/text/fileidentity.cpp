@@ -27,7 +27,7 @@ TFileIdentity ReadFileIdentity(const std::string& fileName)
                          static_cast<std::int64_t>(st.st_ctim.tv_nsec)};
 }
 
-std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName)
+std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName, const TChecksumWatch& watch)
 {
     try {
         struct stat st {};
@@ -35,6 +35,8 @@ std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName)
         TChecksum sum;
         std::vector<char> buffer(1 << 20);
         for (;;) {
+            if (watch.Cancelled && watch.Cancelled->load(std::memory_order_relaxed))
+                return std::nullopt;
             const ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
             if (got < 0 && errno == EINTR)
                 continue;
@@ -43,6 +45,8 @@ std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName)
             if (got == 0)
                 return sum.Value();
             sum.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+            if (watch.BytesRead)
+                watch.BytesRead->fetch_add(static_cast<std::uint64_t>(got), std::memory_order_relaxed);
         }
     } catch (const EFileError&) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 // rewritten in place with its size and modification time restored still shows as changed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +27,15 @@ struct TFileIdentity {
 // The identity of the file a name leads to, following symbolic links.
 [[nodiscard]] TFileIdentity ReadFileIdentity(const std::string& fileName);
 
-// A checksum of the regular file's bytes as they are now; none when it cannot be read. Tells a
-// file rewritten within one tick of the file system's clock, keeping its size, from the text read.
-[[nodiscard]] std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName);
+// Lets a reading on another thread be followed and stopped.
+struct TChecksumWatch {
+    const std::atomic<bool>* Cancelled = nullptr;
+    std::atomic<std::uint64_t>* BytesRead = nullptr;
+};
+
+// A checksum of the regular file's bytes as they are now; none when it cannot be read or the
+// reading was cancelled. Tells a file rewritten within one tick of the file system's clock,
+// keeping its size, from the text read.
+[[nodiscard]] std::optional<std::uint64_t> ReadFileChecksum(const std::string& fileName, const TChecksumWatch& watch = {});
 
 }  // namespace vor

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include "app/checksumgate.h"
 #include "app/commandsmodule.h"
 #include "app/documentintfs.h"
 #include "app/editordocument.h"
@@ -95,6 +96,7 @@ protected:
     TempDir stateDir;
     std::string settingsFile = dir.File("settings/vormelin.ini");
     ScriptedDialogs dialogs;
+    ChecksumGate checksums;
     std::unique_ptr<TWorkbookMainForm> window;
 };
 
