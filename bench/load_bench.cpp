@@ -1,13 +1,20 @@
-// Loads, saves and edits a file in the line buffer; prints wall time and peak resident memory.
+// Loads, saves and edits a file in the line buffer; prints wall time and peak resident memory: all of
+// it (which counts the pages of a mapped file that were read) and the anonymous part, the memory
+// the process holds itself (RssAnon, sampled every 2 ms).
 //   bench_load load FILE        time to load FILE
 //   bench_load save FILE OUT    load FILE, then time saving it to OUT
+//   bench_load save-edited FILE OUT   the same after one character typed into the middle line
 //   bench_load edits LINES      time per single-line delete+insert at the top of a LINES-line buffer
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "text/stringlist.h"
 
@@ -25,9 +32,45 @@ long PeakKiB()
     return usage.ru_maxrss;
 }
 
+class TAnonymousPeak {
+public:
+    TAnonymousPeak()
+        : sampler_([this] {
+              while (!stop_) {
+                  Sample();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          })
+    {
+    }
+    ~TAnonymousPeak()
+    {
+        stop_ = true;
+        sampler_.join();
+    }
+    long KiB()
+    {
+        Sample();
+        return peak_;
+    }
+
+private:
+    void Sample()
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("RssAnon:", 0) == 0)
+                peak_ = std::max(peak_.load(), std::atol(line.c_str() + 8));
+    }
+
+    std::atomic<bool> stop_{false};
+    std::atomic<long> peak_{0};
+    std::thread sampler_;
+};
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | edits LINES\n");
+    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | save-edited FILE OUT | edits LINES\n");
     return 2;
 }
 
@@ -39,17 +82,25 @@ int main(int argc, char** argv)
         return Usage();
     const std::string mode = argv[1];
     vor::TVorEditStringList list;
+    TAnonymousPeak anonymous;
     if (mode == "load") {
         const auto start = std::chrono::steady_clock::now();
         list.LoadFromFile(argv[2]);
         const bool utf8 = list.LoadedEncoding() == vor::TTextEncoding::Utf8;
-        std::printf("load %.3f s, %d lines, %s, peak %ld KiB\n", Seconds(start), list.Count(),
-                    utf8 ? "UTF-8" : "Windows-1252", PeakKiB());
-    } else if (mode == "save" && argc == 4) {
+        std::printf("load %.3f s, %d lines, %s, peak %ld KiB, anonymous %ld KiB\n", Seconds(start), list.Count(),
+                    utf8 ? "UTF-8" : "Windows-1252", PeakKiB(), anonymous.KiB());
+    } else if ((mode == "save" || mode == "save-edited") && argc == 4) {
         list.LoadFromFile(argv[2]);
+        if (mode == "save-edited" && list.Count() > 0) {
+            const std::int32_t middle = list.Count() / 2;
+            list.Put(middle, list.Get(middle) + "x");
+        }
+        const long peakBefore = PeakKiB();
         const auto start = std::chrono::steady_clock::now();
         list.SaveToFile(argv[3]);
-        std::printf("save %.3f s\n", Seconds(start));
+        const double seconds = Seconds(start);
+        std::printf("%s %.3f s, peak %ld KiB, anonymous %ld KiB, before saving %ld KiB\n", mode.c_str(), seconds,
+                    PeakKiB(), anonymous.KiB(), peakBefore);
     } else if (mode == "edits") {
         const int lines = std::atoi(argv[2]);
         list.BeginUpdate();

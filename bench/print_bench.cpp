@@ -58,7 +58,7 @@ void PaginatePages(benchmark::State& state)
     geometry.RowsPerPage = 60;
     std::int32_t pages = 0;
     for (auto _ : state) {
-        TPrintLayout layout(lines, geometry, 0, lines.Count() - 1);
+        TPrintLayout layout(lines, geometry);
         layout.Paginate();
         pages = layout.PageCount();
     }

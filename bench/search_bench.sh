@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Times the search engine's pass over every line of the ~100 MB file of C headers that make_files.sh
-# makes, against grep -F on the same file (grep as a whole process, the engine's pass without
-# loading). Best of 5 runs each.
+# Times the search passes over every line of the ~100 MB files that make_files.sh makes (C headers
+# as bytes, with CR LF breaks, and as valid UTF-8): the engine line by line, the editor's walk with
+# the block search, and the editor's count of every occurrence, against grep -F -c on the same file
+# (grep as a whole process, the passes without loading). Best of 5 runs each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/rel
-data=bench/data/source.txt
 rare=pthread_mutexattr_setrobust
 frequent=the
 
@@ -14,14 +14,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_SANITIZE=OFF -D
 cmake --build "$build" -j2 --target search_bench >/dev/null
 
 bash bench/make_files.sh >/dev/null
-cat "$data" >/dev/null
 
 best_ms() {
     local best=999999 start end ms
     for _ in 1 2 3 4 5; do
         start=$(date +%s%N)
         # Not /dev/null: grep notices it and stops at the first match.
-        "$@" >"$data.out" || true
+        "$@" >"${@: -1}.out" || true
         end=$(date +%s%N)
         ms=$(((end - start) / 1000000))
         ((ms < best)) && best=$ms
@@ -48,17 +47,21 @@ args=()
 for ((k = 0; k < ${#cases[@]}; k += 3)); do
     args+=("${cases[k + 1]}" "${cases[k]}")
 done
-mapfile -t engine < <("$build/bench/search_bench" "$data" "${args[@]}")
-
-printf '%-28s %-3s %9s %9s %7s %10s %10s\n' pattern how engine_ms grep_ms ratio lines grep_lines
-for ((k = 0; k < ${#cases[@]}; k += 3)); do
-    read -r _ _ ms _ lines <<<"${engine[k / 3]}"
-    # shellcheck disable=SC2086  # the options are meant to split
-    grep_ms=$(LC_ALL=C best_ms grep -F -c ${cases[k + 2]} -- "${cases[k]}" "$data")
-    # shellcheck disable=SC2086
-    grep_lines=$(LC_ALL=C grep -F -c ${cases[k + 2]} -- "${cases[k]}" "$data" || true)
-    ratio=$(awk -v a="$ms" -v b="$grep_ms" 'BEGIN { printf "%.2f", a / b }')
-    printf '%-28s %-3s %9s %9s %7s %10s %10s\n' "${cases[k]}" "${cases[k + 1]}" "$ms" "$grep_ms" "$ratio" \
-        "$lines" "$grep_lines"
+printf '%-16s %-28s %-3s %8s %8s %8s %8s %7s %7s %9s %9s\n' file pattern how line_ms block_ms count_ms grep_ms \
+    block/g count/g lines grep_lines
+for data in bench/data/source.txt bench/data/source-crlf.txt bench/data/utf8.txt; do
+    cat "$data" >/dev/null
+    mapfile -t engine < <("$build/bench/search_bench" "$data" "${args[@]}")
+    for ((k = 0; k < ${#cases[@]}; k += 3)); do
+        read -r _ _ line_ms block_ms count_ms _ lines _ <<<"${engine[k / 3]}"
+        # shellcheck disable=SC2086  # the options are meant to split
+        grep_ms=$(LC_ALL=C best_ms grep -F -c ${cases[k + 2]} -- "${cases[k]}" "$data")
+        # shellcheck disable=SC2086
+        grep_lines=$(LC_ALL=C grep -F -c ${cases[k + 2]} -- "${cases[k]}" "$data" || true)
+        ratio() { awk -v a="$1" -v b="$grep_ms" 'BEGIN { printf "%.2f", a / b }'; }
+        printf '%-16s %-28s %-3s %8s %8s %8s %8s %7s %7s %9s %9s\n' "$(basename "$data")" "${cases[k]}" \
+            "${cases[k + 1]}" "$line_ms" "$block_ms" "$count_ms" "$grep_ms" "$(ratio "$block_ms")" \
+            "$(ratio "$count_ms")" "$lines" "$grep_lines"
+    done
 done
-rm -f "$data.out"
+rm -f bench/data/*.out

@@ -113,6 +113,8 @@ void TEditorForm::CreateEditor()
     editor.SetOptions(editor.Options().Include(TVorEditorOption::eoAutoSizeMaxLeftChar));
     editor.SetMaxLeftChar(1);
     SetEditorKeystrokes(editor.Keystrokes());
+    // A huge file shows at once: its range states are worked out as far as it is looked at.
+    editor.SetLazyRanges(true);
     ApplyEditorLook(editor);
     VorEditorWidget_->OnZoomWheel = ZoomEditors;
     // The platform's line break: new documents and files without any are saved with LF.

@@ -72,15 +72,21 @@ void ReportFailure(IAppDialogs& dialogs, TPrintResult result)
         dialogs.ShowError(kPrintFailed);
 }
 
-// The lines a selection touches; a selection that ends at a line's start leaves that line out.
-void SelectedLines(const TCustomVorEdit& edit, TPrintJob& job)
+// The selected text; the whole lines of a line or column selection.
+TPrintRange SelectedRange(const TCustomVorEdit& edit)
 {
     TPoint start = edit.SelAnchor();
     TPoint end = edit.SelHead();
     if (end.Y < start.Y || (end.Y == start.Y && end.X < start.X))
         std::swap(start, end);
-    job.FirstLine = start.Y - 1;
-    job.LastLine = end.Y - 1 - (end.X == 1 && end.Y > start.Y ? 1 : 0);
+    TPrintRange range;
+    range.First = start.Y - 1;
+    range.Last = end.Y - 1;
+    if (edit.SelectionMode() == TVorSelectionMode::smNormal) {
+        range.FirstColumn = start.X;
+        range.EndColumn = end.X;
+    }
+    return range;
 }
 
 }  // namespace
@@ -111,7 +117,7 @@ void TEditorForm::PrintDocument()
         return;
     RememberChoice(printer);
     if (printer.printRange() == QPrinter::Selection && VorEditor().HasSelection())
-        SelectedLines(VorEditor(), job);
+        job.Range = SelectedRange(VorEditor());
     TProgressWindow progress(this, QStringLiteral("Printing..."));
     ReportFailure(dialogs_, PrintPages(printer, job, [&](std::int64_t done, std::int64_t total) {
                       return progress.Report(done, total);

@@ -43,8 +43,8 @@ public:
     TPagePainter(QPrinter& printer, const TPrintJob& job)
         : job_(job),
           lines_(*job.Lines),
-          lastLine_(std::min(job.LastLine, lines_.Count() - 1)),
-          firstLine_(std::clamp(job.FirstLine, 0, std::max(lastLine_, 0))),
+          lastLine_(std::min(job.Range.Last, lines_.Count() - 1)),
+          firstLine_(std::clamp(job.Range.First, 0, std::max(lastLine_, 0))),
           font_(QString::fromStdString(job.Font.Name)),
           styler_(job.Highlighter, lines_)
     {
@@ -72,8 +72,11 @@ public:
         geometry.Encoding = job_.Encoding;
         return geometry;
     }
-    [[nodiscard]] std::int32_t FirstLine() const noexcept { return firstLine_; }
-    [[nodiscard]] std::int32_t LastLine() const noexcept { return lastLine_; }
+    [[nodiscard]] std::int32_t LineCount() const noexcept { return std::max(lastLine_ - firstLine_ + 1, 0); }
+    [[nodiscard]] TPrintRange Range() const noexcept
+    {
+        return TPrintRange{firstLine_, job_.Range.FirstColumn, lastLine_, job_.Range.EndColumn};
+    }
 
     void PaintPage(QPainter& painter, std::int32_t page, std::int32_t pageCount, const std::vector<TPrintRow>& rows)
     {
@@ -207,8 +210,8 @@ private:
 TPrintResult PrintPages(QPrinter& printer, const TPrintJob& job, const TJobProgress& progress)
 {
     TPagePainter pages(printer, job);
-    const std::int64_t lineCount = std::max(pages.LastLine() - pages.FirstLine() + 1, 0);
-    TPrintLayout layout(*job.Lines, pages.Geometry(), pages.FirstLine(), pages.LastLine());
+    const std::int64_t lineCount = pages.LineCount();
+    TPrintLayout layout(*job.Lines, pages.Geometry(), pages.Range());
     // Laying out and painting count alike: a line, then a page's share of the lines.
     if (!layout.Paginate([&](std::int32_t done) { return !progress || progress(done, 2 * lineCount); }))
         return TPrintResult::prCancelled;

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 
 #include "base/font.h"
 #include "base/textencoding.h"
+#include "render/printlayout.h"
 
 class QPrinter;
 
@@ -27,9 +27,8 @@ struct TPrintJob {
     bool LineNumbers = false;
     // The header's name of the document.
     std::string Title;
-    // The lines printed, 0-based.
-    std::int32_t FirstLine = 0;
-    std::int32_t LastLine = std::numeric_limits<std::int32_t>::max();
+    // The whole text, or a selection of it.
+    TPrintRange Range;
 };
 
 // Reports work done of the work there is; false stops the job.

@@ -23,6 +23,7 @@
 #include "editor/tokencheckpoints.h"
 #include "editor/wraprows.h"
 #include "editor/gutter.h"
+#include "editor/lazyranges.h"
 #include "editor/marks.h"
 #include "editor/searchreplace.h"
 #include "keys/kbdhandler.h"
@@ -161,9 +162,9 @@ public:
     [[nodiscard]] TPoint WordEnd() const;
     [[nodiscard]] std::string WordAtCursor();
     [[nodiscard]] std::string WordAtPosition(TPoint position) const;
-    [[nodiscard]] TPoint FindMatchingBracket(TPoint position, bool asDisplayColumn = false) const;
+    [[nodiscard]] TPoint FindMatchingBracket(TPoint position, bool asDisplayColumn = false);
     // As FindMatchingBracket, giving up after maxLines lines.
-    [[nodiscard]] TPoint FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines) const;
+    [[nodiscard]] TPoint FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines);
     void MoveCaretHorz(std::int32_t dx, bool extend);
     void MoveCaretVert(std::int32_t dy, bool extend);
 
@@ -219,20 +220,53 @@ public:
     [[nodiscard]] std::int32_t LastReplaceCount() const noexcept { return lastReplaceCount_; }
     // Whether the user cancelled the last SearchReplaceText at a prompt.
     [[nodiscard]] bool LastSearchCancelled() const noexcept { return lastSearchCancelled_; }
+    // Whether OnSearchProgress stopped the last search or count. A stopped search leaves caret,
+    // selection and text as they were before it.
+    [[nodiscard]] bool LastSearchStopped() const noexcept { return lastSearchStopped_; }
     // The engine of the last search: ours, or one an override handler put in its place.
     [[nodiscard]] TVorEditSearch* SearchEngine() const noexcept { return searchEngine_; }
     TReplaceTextEvent OnReplaceText;
     TVorEditSearchOverride OnSearchEngineOverride;
+    // Called now and then while a search or count passes over many lines.
+    TVorSearchProgressEvent OnSearchProgress;
 
     // ---- highlighter ----
     [[nodiscard]] TCustomHighlighter* Highlighter() const noexcept { return highlighter_; }
     // Where the highlighter may go on scanning inside long lines; the painter notes and uses them.
     [[nodiscard]] TTokenCheckpoints& TokenCheckpoints() const noexcept { return tokenCheckpoints_; }
-    // The key a line's checkpoints are noted under now.
-    [[nodiscard]] TTokenCheckpoints::TKey TokenCheckpointKey(std::int32_t index) const noexcept;
+    // The key a line's checkpoints are noted under now, read from the start state given.
+    [[nodiscard]] TTokenCheckpoints::TKey TokenCheckpointKey(std::int32_t index, TLineRange startState) const noexcept;
     void SetHighlighter(TCustomHighlighter* value);
     // The highlighter component is going away: forget it.
     void HighlighterDestroyed(TCustomHighlighter* highlighter);
+
+    // ---- range states worked out lazily (editor_lazyranges.cpp) ----
+    // Off (the default), setting a highlighter scans every line and a change rescans until the
+    // states agree again. On, states are worked out as far as the lines shown, at once when that
+    // is near, the rest in slices of ScanRangesSlice; a change rescans at most to the window's end.
+    void SetLazyRanges(bool value);
+    [[nodiscard]] bool LazyRanges() const noexcept { return lazyRanges_ != nullptr; }
+    // The state line index (0-based) begins in, for drawing it and reading its tokens. Lazily the
+    // scan goes up to it when near; when far, the line is given the state the known lines end
+    // in, carried on through the lines drawn, and repainted when the scan reaches it.
+    [[nodiscard]] TLineRange LineStartRange(std::int32_t index);
+    // The true state line index begins in, however far that scans.
+    [[nodiscard]] TLineRange ExactLineStartRange(std::int32_t index);
+    // Whether line states wait for ScanRangesSlice.
+    [[nodiscard]] bool RangeScanPending() const noexcept;
+    // Lines 0 .. KnownRanges() - 1 have their true start states stored (lazily; all otherwise).
+    [[nodiscard]] std::int32_t KnownRanges() const noexcept
+    {
+        return lazyRanges_ ? lazyRanges_->Known() : lines_->Count();
+    }
+    // How much scanning (TLazyRanges work) a change or a paint may do at once before leaving the
+    // rest to the slices.
+    void SetNearRangeWork(std::int64_t work) noexcept { nearRangeWork_ = work; }
+    // Scans on below the known lines until all are known or the budget stops it, repainting the
+    // lines drawn before their state was known. True while lines are left.
+    bool ScanRangesSlice(const TLazyRanges::TBudget& budget);
+    // Raised when states are left for ScanRangesSlice; once, until a slice has finished them.
+    TNotifyEvent OnRangeScanPending;
 
     // ---- stored properties ----
     [[nodiscard]] TVorEditorOptions Options() const noexcept { return options_; }
@@ -436,6 +470,17 @@ protected:
     void RescanBefore(std::int32_t index);
     void RescanAllRanges();
     void HighlighterChanged(TObject* sender);
+    // Lazily: scans up to line index within the budget; lines drawn before their state was
+    // known and now known are repainted.
+    TLazyRanges::TScanned ScanRanges(std::int32_t index, const TLazyRanges::TBudget& budget);
+    // Lazily, after a change that took the known part back from knownBefore lines: scans as far
+    // as the window's last line when that is near, leaving the rest to the slices. Returns the
+    // last line whose stored state changed, or -1.
+    std::int32_t RescanToWindowEnd(std::int32_t knownBefore);
+    void RequestRangeScan();
+    [[nodiscard]] TLazyRanges::TBudget NearRangeBudget() const;
+    // Lines at index and below moved: what was drawn there is drawn again anyway.
+    void ForgetGuessesFrom(std::int32_t index) noexcept;
 
     // ---- metrics and caret (editor_view.cpp) ----
     void RecalcCharExtent();
@@ -554,6 +599,13 @@ private:
     std::unique_ptr<TVorEditKbdHandler> kbdHandler_;
     TVorKeyTranslator keyTranslator_;
     TCustomHighlighter* highlighter_ = nullptr;
+    std::unique_ptr<TLazyRanges> lazyRanges_;
+    bool rangeScanRequested_ = false;
+    bool nearScanMissed_ = false;
+    std::int64_t nearRangeWork_ = TLazyRanges::kNearWork;
+    // Lines (0-based, none while first > last) drawn with a state not known yet.
+    std::int32_t guessedFirst_ = 0;
+    std::int32_t guessedLast_ = -1;
 
     // ---- clipboard (editor_clipboard.cpp) ----
     // Puts text in over the selection as a block of the given mode and records the paste.
@@ -581,6 +633,14 @@ private:
     std::unique_ptr<TVorRegexSearch> regexEngine_;
     std::int32_t lastReplaceCount_ = 0;
     bool lastSearchCancelled_ = false;
+    bool lastSearchStopped_ = false;
+    // A search that matches line by line tells its progress every so many lines.
+    static constexpr std::int32_t kProgressLines = 1 << 16;
+    // Whether the block search finds every literal match of search, as the regular expression
+    // engine matches it, among the lines it gives.
+    [[nodiscard]] bool BlockSearchCovers(std::string_view search, bool caseSensitive) const noexcept;
+    // Calls OnSearchProgress; false when it asked to stop, which the last search then remembers.
+    bool TellSearchProgress(std::int64_t done, std::int64_t total);
     std::int32_t SearchIn(const std::string& search, const std::string& replace, TVorSearchReplaceOptions options,
                           TVorSearchRange* keptRange);
     TVorEditSearch* searchEngine_ = nullptr;

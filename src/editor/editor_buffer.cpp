@@ -66,6 +66,10 @@ void TCustomVorEdit::LinesCleared(TObject*)
     emptyAtChangeStart_ = false;
     trimmedBlanks_.clear();
     knownLineCount_ = lines_->Count();
+    if (lazyRanges_)
+        lazyRanges_->Forget();
+    guessedLast_ = -1;
+    nearScanMissed_ = false;
     undoList_->Clear();
     redoList_->Clear();
     invalidArea_ = TRect{};
@@ -106,8 +110,14 @@ void TCustomVorEdit::LinesInserted(std::int32_t index, std::string_view text, bo
 {
     MoveTrimmedBlanks(index);
     ++textGeneration_;
-    if (!singleLine || lines_->Count() > 0)
+    if (lazyRanges_) {
+        const std::int32_t known = lazyRanges_->Known();
+        lazyRanges_->Inserted(index);
+        ForgetGuessesFrom(index);
+        RescanToWindowEnd(known);
+    } else if (!singleLine || lines_->Count() > 0) {
         RescanBefore(index);
+    }
     // Everything below the change moved: repaint from there to the window's end.
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
     InvalidateTextLines(index + 1, topLine_ + visibleLines_);
@@ -119,8 +129,14 @@ void TCustomVorEdit::LinesDeleted(std::int32_t index)
 {
     MoveTrimmedBlanks(index);
     ++textGeneration_;
-    if (lines_->Count() > 0)
+    if (lazyRanges_) {
+        const std::int32_t known = lazyRanges_->Known();
+        lazyRanges_->Deleted(index);
+        ForgetGuessesFrom(index);
+        RescanToWindowEnd(known);
+    } else if (lines_->Count() > 0) {
         RescanBefore(index);
+    }
     InvalidateGutterLines(index + 1, topLine_ + visibleLines_);
     InvalidateTextLines(index + 1, topLine_ + visibleLines_);
 }
@@ -133,7 +149,11 @@ void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
     tokenCheckpoints_.FollowChange(textGeneration_, textGeneration_ + 1, index, changedFrom, text.data());
     ++textGeneration_;
     std::int32_t last = index;
-    if (highlighter_ != nullptr) {
+    if (lazyRanges_) {
+        const std::int32_t known = lazyRanges_->Known();
+        lazyRanges_->Replaced(index);
+        last = std::max(index, RescanToWindowEnd(known));
+    } else if (highlighter_ != nullptr) {
         highlighter_->SetRangeState(lines_->LineRange(index));
         last = ScanFrom(index);
     }
@@ -211,9 +231,9 @@ void TCustomVorEdit::RescanAllRanges()
 
 // ---- highlighter ----
 
-TTokenCheckpoints::TKey TCustomVorEdit::TokenCheckpointKey(std::int32_t index) const noexcept
+TTokenCheckpoints::TKey TCustomVorEdit::TokenCheckpointKey(std::int32_t index, TLineRange startState) const noexcept
 {
-    return TTokenCheckpoints::TKey{index, lines_->LineRange(index), highlighter_, tabWidth_, textGeneration_,
+    return TTokenCheckpoints::TKey{index, startState, highlighter_, tabWidth_, textGeneration_,
                                    lines_->LineView(index).data()};
 }
 
@@ -239,7 +259,14 @@ void TCustomVorEdit::SetHighlighter(TCustomHighlighter* value)
     if (destroying_)
         return;
     RecalcCharExtent();
-    RescanAllRanges();
+    if (lazyRanges_) {
+        lazyRanges_->Forget();
+        guessedLast_ = -1;
+        nearScanMissed_ = false;
+        RequestRangeScan();
+    } else {
+        RescanAllRanges();
+    }
     FontChanged();
 }
 

@@ -1,13 +1,17 @@
 // Finding and replacing with a regular expression: matches of any length, over many lines when
 // the pattern asks for line breaks, each replacement worked out from the match's groups.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "base/exceptions.h"
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
+#include "editor/linebufferblocks.h"
 #include "editor/searchrun.h"
+#include "search/blocksearch.h"
+#include "search/editsearch.h"
 #include "search/matchinglines.h"
 #include "search/regexsearch.h"
 
@@ -272,12 +276,14 @@ void TCustomVorEdit::TRegexWalk::Finish()
 
 std::int64_t TCustomVorEdit::CountMatches(const std::string& search, TVorSearchReplaceOptions options)
 {
+    lastSearchStopped_ = false;
     if (search.empty())
         return 0;
     TVorRegexSearch regex;
     const bool pattern = options.Contains(O::sroRegularExpression);
-    if (!regex.Compile(pattern ? search : LiteralPattern(search), options.Contains(O::sroMatchCase),
-                       options.Contains(O::sroWholeWord), encoding_))
+    const bool caseSensitive = options.Contains(O::sroMatchCase);
+    if (!regex.Compile(pattern ? search : LiteralPattern(search), caseSensitive, options.Contains(O::sroWholeWord),
+                       encoding_))
         throw EVorSearchError(regex.Error().Message);
     std::int64_t count = 0;
     const auto countIn = [&](std::string_view text) {
@@ -287,19 +293,61 @@ std::int64_t TCustomVorEdit::CountMatches(const std::string& search, TVorSearchR
         if (status == TVorRegexStatus::rsTooComplex)
             throw EVorSearchError(kRegexTooComplex);
     };
+    const std::int32_t lines = lines_->Count();
     if (regex.SpansLines()) {
         std::string text;
-        for (std::int32_t i = 0; i < lines_->Count(); ++i) {
+        for (std::int32_t i = 0; i < lines; ++i) {
             if (i > 0)
                 text += '\n';
             text += lines_->LineView(i);
         }
         countIn(text);
-    } else {
-        for (std::int32_t i = 0; i < lines_->Count(); ++i)
+        return count;
+    }
+    TVorBlockSearch blockSearch;
+    if (!pattern && BlockSearchCovers(search, caseSensitive)) {
+        TVorEditSearch folds;
+        folds.SetCaseSensitive(caseSensitive);
+        folds.SetEncoding(encoding_);
+        (void)blockSearch.Prepare(search, folds.WidestFold());
+    }
+    if (blockSearch.Prepared()) {
+        // Only the lines that may hold the text are matched, the others have none.
+        blockSearch.OnProgress = [&](std::int32_t line) { return TellSearchProgress(line, lines); };
+        const TVorLineBufferBlocks blocks(*lines_);
+        for (std::int32_t i = blockSearch.NextLine(blocks, 0, lines - 1); i < lines;
+             i = blockSearch.NextLine(blocks, i + 1, lines - 1))
             countIn(lines_->LineView(i));
+        return count;
+    }
+    for (std::int32_t i = 0; i < lines; ++i) {
+        if (i % kProgressLines == kProgressLines - 1 && !TellSearchProgress(i, lines))
+            break;
+        countIn(lines_->LineView(i));
     }
     return count;
+}
+
+bool TCustomVorEdit::BlockSearchCovers(std::string_view search, bool caseSensitive) const noexcept
+{
+    if (caseSensitive || encoding_ != TTextEncoding::Utf8)
+        return true;
+    // Ignoring case, Unicode matches more than the block search folds: letters beyond ASCII, and
+    // the Kelvin sign and the long s for k and s.
+    return std::none_of(search.begin(), search.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::strchr("kKsS", c) != nullptr;
+    });
+}
+
+bool TCustomVorEdit::TellSearchProgress(std::int64_t done, std::int64_t total)
+{
+    if (!OnSearchProgress)
+        return true;
+    bool stop = false;
+    OnSearchProgress(this, done, total, stop);
+    if (stop)
+        lastSearchStopped_ = true;
+    return !stop;
 }
 
 std::int32_t TCustomVorEdit::SearchRegex(const std::string& pattern, const std::string& replace,

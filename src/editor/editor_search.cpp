@@ -3,7 +3,9 @@
 
 #include "editor/customvoredit.h"
 #include "editor/editorguards.h"
+#include "editor/linebufferblocks.h"
 #include "editor/searchrun.h"
+#include "search/blocksearch.h"
 #include "search/editsearch.h"
 #include "text/miscprocs.h"
 
@@ -31,6 +33,9 @@ private:
     // the walk ends there.
     bool HandleOccurrence(std::int32_t p);
     void Replace(std::int32_t p);
+    // The next line from line_ on in the direction of the walk that may hold an occurrence,
+    // found by the block search where the pattern allows it; outside the range when none may.
+    [[nodiscard]] std::int32_t NextCandidate();
     void Finish();
 
     TCustomVorEdit& edit_;
@@ -46,6 +51,8 @@ private:
     TPoint end_;
     std::int32_t line_ = 0;
     std::int32_t result_ = 0;
+    TVorLineBufferBlocks blocks_;
+    TVorBlockSearch blockSearch_;
 };
 
 TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& engine, const std::string& search,
@@ -59,7 +66,8 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
       replaceLength_(static_cast<std::int32_t>(replace.size())),
       backwards_(options.Contains(O::sroBackwards)),
       run_(edit, options),
-      keptRange_(keptRange)
+      keptRange_(keptRange),
+      blocks_(*edit.lines_)
 {
     const TVorSearchRange bounds = edit.SearchBounds(options, keptRange);
     start_ = bounds.Start;
@@ -70,6 +78,13 @@ TCustomVorEdit::TSearchWalk::TSearchWalk(TCustomVorEdit& edit, TVorEditSearch& e
     engine.SetWholeWordOnly(options.Contains(O::sroWholeWord));
     engine.SetEncoding(edit.Encoding());
     engine.SetPattern(search);
+    if (blockSearch_.Prepare(search, engine.WidestFold())) {
+        const std::int64_t total = static_cast<std::int64_t>(end_.Y) - start_.Y + 1;
+        blockSearch_.OnProgress = [this, total](std::int32_t index) {
+            const std::int64_t line = index + 1;
+            return run_.Progress(backwards_ ? end_.Y - line + 1 : line - start_.Y, total);
+        };
+    }
 }
 
 std::int32_t TCustomVorEdit::TSearchWalk::Run()
@@ -77,7 +92,7 @@ std::int32_t TCustomVorEdit::TSearchWalk::Run()
     run_.Begin();
     try {
         const std::int32_t step = backwards_ ? -1 : 1;
-        for (; start_.Y <= line_ && line_ <= end_.Y; line_ += step) {
+        for (; (line_ = NextCandidate()) >= start_.Y && line_ <= end_.Y; line_ += step) {
             std::int32_t n = engine_.FindAllInLine(edit_.lines_->LineView(line_ - 1));
             std::int32_t index = backwards_ ? engine_.MatchCount() - 1 : 0;
             for (; n > 0; --n, index += step) {
@@ -93,6 +108,16 @@ std::int32_t TCustomVorEdit::TSearchWalk::Run()
     }
     Finish();
     return result_;
+}
+
+std::int32_t TCustomVorEdit::TSearchWalk::NextCandidate()
+{
+    if (!blockSearch_.Prepared() || line_ < start_.Y || line_ > end_.Y)
+        return line_;
+    // Lines are 1-based here and 0-based in the buffer.
+    if (backwards_)
+        return blockSearch_.PreviousLine(blocks_, start_.Y - 1, line_ - 1) + 1;
+    return blockSearch_.NextLine(blocks_, line_ - 1, end_.Y - 1) + 1;
 }
 
 bool TCustomVorEdit::TSearchWalk::InSearchRange(std::int32_t first, std::int32_t last) const noexcept
@@ -157,6 +182,9 @@ void TCustomVorEdit::TSearchWalk::Finish()
 
 TCustomVorEdit::TSearchRun::TSearchRun(TCustomVorEdit& edit, TVorSearchReplaceOptions options)
     : edit_(edit),
+      caret_(edit.CaretXY()),
+      anchor_(edit.SelAnchor()),
+      head_(edit.SelHead()),
       backwards_(options.Contains(O::sroBackwards)),
       prompt_(options.Contains(O::sroPrompt)),
       // Read-only text is searched but never changed.
@@ -220,6 +248,19 @@ void TCustomVorEdit::TSearchRun::SeparateUndoGroup()
         edit_.undoList_->AddGroupBreak();
 }
 
+bool TCustomVorEdit::TSearchRun::Progress(std::int64_t done, std::int64_t total)
+{
+    if (edit_.lastReplaceCount_ == 0)
+        return edit_.TellSearchProgress(done, total);
+    // Once text has changed the run goes on to its end: stopping half-way would leave the text
+    // half replaced, and the undo list may not hold every replacement to give it back.
+    if (edit_.OnSearchProgress) {
+        bool ignored = false;
+        edit_.OnSearchProgress(&edit_, done, total, ignored);
+    }
+    return true;
+}
+
 void TCustomVorEdit::TSearchRun::Finish()
 {
     // The block first: ending the lock reports the status, and a handler may raise.
@@ -227,6 +268,8 @@ void TCustomVorEdit::TSearchRun::Finish()
         edit_.undoList_->EndBlock();
     if (Replaces())
         SeparateUndoGroup();
+    if (edit_.lastSearchStopped_)
+        edit_.SetCaretAndSelection(caret_, anchor_, head_);
     if (replaceAll_)
         edit_.EndUpdateLock();
 }
@@ -255,6 +298,7 @@ std::int32_t TCustomVorEdit::SearchIn(const std::string& search, const std::stri
     }
     lastReplaceCount_ = 0;
     lastSearchCancelled_ = false;
+    lastSearchStopped_ = false;
     if (search.empty())
         return 0;
     if (options.Contains(O::sroRegularExpression))

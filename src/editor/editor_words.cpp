@@ -153,12 +153,12 @@ std::string TCustomVorEdit::WordAtPosition(TPoint position) const
     return std::string(line.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start)));
 }
 
-TPoint TCustomVorEdit::FindMatchingBracket(TPoint position, bool asDisplayColumn) const
+TPoint TCustomVorEdit::FindMatchingBracket(TPoint position, bool asDisplayColumn)
 {
     return FindBracketPartner(position, asDisplayColumn, std::numeric_limits<std::int32_t>::max());
 }
 
-TPoint TCustomVorEdit::FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines) const
+TPoint TCustomVorEdit::FindBracketPartner(TPoint position, bool asDisplayColumn, std::int32_t maxLines)
 {
     static constexpr char kBrackets[] = "()[]{}<>";
     const std::string_view line = lines_->LineView(position.Y - 1);
@@ -184,7 +184,7 @@ TPoint TCustomVorEdit::FindBracketPartner(TPoint position, bool asDisplayColumn,
         const std::string_view text = lines_->LineView(lineNo - 1);
         if (text.find_first_of(kBrackets) == std::string_view::npos)
             return;
-        highlighter_->SetRangeState(lines_->LineRange(lineNo - 1));
+        highlighter_->SetRangeState(LineStartRange(lineNo - 1));
         highlighter_->StartLine(text, lineNo - 1);
         while (!highlighter_->AtLineEnd()) {
             const THighlighterAttributes* attribute = highlighter_->TokenAttribute();

@@ -43,6 +43,9 @@ enum class TVorReplaceAction : std::uint8_t { raCancel = 0, raSkip = 1, raReplac
 // Line and Column give the occurrence (1-based); Action comes preset to raCancel.
 using TReplaceTextEvent = std::function<void(TObject* Sender, const std::string& ASearch, const std::string& AReplace,
                                              std::int32_t Line, std::int32_t Column, TVorReplaceAction& Action)>;
+// A long search tells how far it has come, Done of Total lines; setting Stop ends it there.
+using TVorSearchProgressEvent =
+    std::function<void(TObject* Sender, std::int64_t Done, std::int64_t Total, bool& Stop)>;
 // Called with the editor's engine at the start of every search; a handler may put its own there.
 using TVorEditSearchOverride = std::function<void(TVorEditSearch*& AVorEditSearch)>;
 

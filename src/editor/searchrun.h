@@ -25,13 +25,20 @@ public:
     // What to do with the selected occurrence; raReplaceAll switches the rest of the run to
     // replacing without asking.
     [[nodiscard]] TVorReplaceAction Decide(const std::string& search, const std::string& replace, TPoint at);
-    // Closes what Begin and Decide opened, in every path.
+    // Tells OnSearchProgress how far the run has come; false when it asked to stop, which it
+    // may only while nothing has been replaced.
+    [[nodiscard]] bool Progress(std::int64_t done, std::int64_t total);
+    // Closes what Begin and Decide opened, in every path. A stopped run puts back the caret and
+    // selection it began with.
     void Finish();
 
 private:
     void SeparateUndoGroup();
 
     TCustomVorEdit& edit_;
+    const TPoint caret_;
+    const TPoint anchor_;
+    const TPoint head_;
     const bool backwards_;
     bool prompt_;
     const bool replaceOne_;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -30,6 +31,8 @@ namespace vor {
 namespace {
 
 constexpr int kDragScrollInterval = 100;
+// One idle slice of range scanning.
+constexpr qint64 kRangeScanSliceNs = 5'000'000;
 
 TMouseButton ButtonOf(Qt::MouseButton button)
 {
@@ -111,6 +114,16 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
     connect(&caretTimer_, &QTimer::timeout, this, [this] { BlinkCaret(); });
     dragScrollTimer_.setInterval(kDragScrollInterval);
     connect(&dragScrollTimer_, &QTimer::timeout, this, [this] { edit_.DragScrollTimer(); });
+    // Range states far below what was needed so far are worked out when nothing else is to do, a
+    // short slice at a time, so keys and paints never wait long behind them.
+    rangeScanTimer_.setInterval(0);
+    connect(&rangeScanTimer_, &QTimer::timeout, this, [this] {
+        QElapsedTimer clock;
+        clock.start();
+        if (!edit_.ScanRangesSlice([&](std::int64_t) { return clock.nsecsElapsed() < kRangeScanSliceNs; }))
+            rangeScanTimer_.stop();
+    });
+    edit_.OnRangeScanPending = [this](TObject*) { rangeScanTimer_.start(); };
     for (const TScrollBarKind bar : {TScrollBarKind::sbHorizontal, TScrollBarKind::sbVertical}) {
         QScrollBar* scrollBar = bar == TScrollBarKind::sbVertical ? verticalScrollBar() : horizontalScrollBar();
         connect(scrollBar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {

@@ -105,6 +105,7 @@ private:
     TVorEditPainter painter_;
     QTimer caretTimer_;
     QTimer dragScrollTimer_;
+    QTimer rangeScanTimer_;
 
     struct TOfferedSelection {
         TPoint anchor;

@@ -81,9 +81,14 @@ public:
     bool Write(const THtmlProgress& progress)
     {
         WriteHead();
-        if (options_.LineNumbers)
+        // No blank between the body's elements: the body's only characters are the text's (and
+        // the numbers'), for whoever reads the page back.
+        if (options_.LineNumbers) {
+            out_ += "<table><tr>";
             WriteLineNumbers();
-        out_ += "<td><pre class=\"text\"><code>";
+            out_ += "<td>";
+        }
+        out_ += "<pre class=\"text\"><code>";
         TLineStyler styler(highlighter_, lines_);
         for (std::int32_t line = 0; line < lines_.Count(); ++line) {
             if (progress && !progress(line))
@@ -93,7 +98,10 @@ public:
             out_ += '\n';
             FlushFull();
         }
-        out_ += "</code></pre></td>\n</tr></table>\n</body>\n</html>\n";
+        out_ += "</code></pre>";
+        if (options_.LineNumbers)
+            out_ += "</td></tr></table>";
+        out_ += "</body>\n</html>\n";
         sink_(out_);
         return true;
     }
@@ -137,7 +145,7 @@ private:
             if (found != classes_.end())
                 out_ += "." + found->second + " {" + AttributeRules(*attribute, paper) + " }\n";
         }
-        out_ += "</style>\n</head>\n<body>\n<table><tr>\n";
+        out_ += "</style>\n</head>\n<body>";
     }
 
     // The numbers stand in a column of their own, so they neither move the text's tab stops nor
@@ -150,7 +158,7 @@ private:
             out_ += '\n';
             FlushFull();
         }
-        out_ += "</pre></td>\n";
+        out_ += "</pre></td>";
     }
 
     void WriteLine(std::int32_t line, const std::vector<TStyledToken>& tokens)

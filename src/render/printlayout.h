@@ -31,14 +31,24 @@ struct TPrintRow {
     std::int32_t Indent;       // blank cells before the row's text
 };
 
+// The text printed: from column FirstColumn of line First through the character before column
+// EndColumn of line Last (lines 0-based, columns 1-based bytes): a document, or a selection of it.
+struct TPrintRange {
+    std::int32_t First = 0;
+    std::int32_t FirstColumn = 1;
+    std::int32_t Last = std::numeric_limits<std::int32_t>::max();
+    std::int32_t EndColumn = std::numeric_limits<std::int32_t>::max();
+};
+
 // Reports the lines laid out so far; false stops the work.
 using TPrintProgress = std::function<bool(std::int32_t linesDone)>;
 
 class TPrintLayout {
 public:
-    // Lays out lines first..last (0-based, inclusive) of the list, which must not change while
-    // the layout is used.
-    TPrintLayout(const TVorEditStringList& lines, const TPrintGeometry& geometry, std::int32_t first, std::int32_t last);
+    // Lays out the range of the list, which must not change while the layout is used. A range
+    // that starts inside a line prints from there at the left edge; the line's rows are still
+    // where the whole line would break, so a row may be short.
+    TPrintLayout(const TVorEditStringList& lines, const TPrintGeometry& geometry, const TPrintRange& range = {});
 
     // Finds where each page begins; false when progress stopped it. At least one page, even for
     // no text.
@@ -50,16 +60,17 @@ public:
 private:
     struct TPageStart {
         std::int32_t Line;
-        std::int32_t Row;  // within the line
+        std::int32_t Row;  // among the line's printed rows
     };
-    const TLineRows& RowsOf(std::int32_t line);
+    // The rows of the line that the range prints.
+    const std::vector<TPrintRow>& LineRows(std::int32_t line);
 
     const TVorEditStringList& lines_;
     TPrintGeometry geometry_;
-    std::int32_t first_;
-    std::int32_t last_;
+    TPrintRange range_;
     TWrapRows wrap_;
     std::vector<TPageStart> pages_;
+    std::vector<TPrintRow> lineRows_;
 };
 
 // The cells the line numbers take on the left of every row, a blank after them: as many digits as

@@ -434,13 +434,14 @@ void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_
 
 // The line's tokens that reach column `first` and begin at or before column `last` (through the
 // line's end when the end-of-line mark shows), in the units of the runs: cells of a cell line, else
-// bytes. The walk starts at the line's start, but only the window's tokens are kept: on a long line
-// keeping the rest would cost more than the walk.
+// bytes. Only the window's tokens are kept: on a long line keeping the rest would cost more than
+// the walk.
 void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line, std::int32_t first, std::int32_t last)
 {
     TCustomHighlighter& highlighter = *edit_.Highlighter();
     const auto unitOf = [&](std::int32_t byte) { return cellLine_ ? cellOfByte_[static_cast<std::size_t>(byte)] : byte; };
-    highlighter.SetRangeState(edit_.Lines().LineRange(line - 1));
+    const TLineRange startState = edit_.LineStartRange(line - 1);
+    highlighter.SetRangeState(startState);
     tokens_.clear();
     tokensEnd_ = 0;
     // On a long line the walk goes on from the last noted place before the window, and notes more.
@@ -449,7 +450,7 @@ void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line,
     std::int32_t nextNote = TTokenCheckpoints::kSpacing;
     if (text.size() >= 2 * static_cast<std::size_t>(TTokenCheckpoints::kSpacing) && highlighter.CanResumeInLine()) {
         checkpoints = &edit_.TokenCheckpoints();
-        key = edit_.TokenCheckpointKey(line - 1);
+        key = edit_.TokenCheckpointKey(line - 1, startState);
     }
     const std::span<const TTokenCheckpoints::TPlace> places =
         checkpoints != nullptr ? checkpoints->Places(key) : std::span<const TTokenCheckpoints::TPlace>();

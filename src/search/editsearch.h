@@ -46,6 +46,10 @@ public:
     // After the text changed at position, moves the later matches left by delta.
     void ShiftMatches(std::int32_t position, std::int32_t delta) noexcept;
 
+    // The fold under which every byte that may compare equal to a pattern byte compares equal to
+    // it: a search through it finds every occurrence this engine accepts, and perhaps more.
+    [[nodiscard]] const TVorFoldTable& WidestFold() const noexcept { return *fold_; }
+
     // Whether the occurrence just matched is bounded by delimiters or the ends of the text.
     [[nodiscard]] virtual bool IsWholeWordMatch() const noexcept;
 

@@ -55,4 +55,19 @@ const TVorFoldTable& Utf8FoldTable(bool afterC3) noexcept
     return afterC3 ? Tables().latin1Lower : Tables().asciiLower;
 }
 
+bool FoldForms(const TVorFoldTable& fold, unsigned char value, unsigned char (&forms)[2]) noexcept
+{
+    int count = 0;
+    for (int c = 0; c < 256; ++c) {
+        if (fold[c] != value)
+            continue;
+        if (count == 2)
+            return false;
+        forms[count++] = static_cast<unsigned char>(c);
+    }
+    if (count == 1)
+        forms[1] = forms[0];
+    return count > 0;
+}
+
 }  // namespace vor

@@ -22,4 +22,8 @@ using TVorFoldTable = std::array<unsigned char, 256>;
 // 0xC3 besides: the second byte of U+00C0-U+00DE to that of U+00E0-U+00FE, U+00D7 apart.
 [[nodiscard]] const TVorFoldTable& Utf8FoldTable(bool afterC3) noexcept;
 
+// The bytes that fold to value, twice the same when there is just one; false when there are
+// none or more than two.
+bool FoldForms(const TVorFoldTable& fold, unsigned char value, unsigned char (&forms)[2]) noexcept;
+
 }  // namespace vor

@@ -371,6 +371,12 @@ void TVorEditStringList::SetLineRange(std::int32_t index, TLineRange value)
     Rec(index).range = value;
 }
 
+void TVorEditStringList::StoreLineRange(std::int32_t index, TLineRange value) noexcept
+{
+    if (index >= 0 && index < StoredCount())
+        Rec(index).range = value;
+}
+
 void TVorEditStringList::Delete(std::int32_t index)
 {
     CheckIndex(index, count_ - 1);

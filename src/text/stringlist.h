@@ -63,6 +63,9 @@ public:
     void SetObjects(std::int32_t index, TObject* object);
     [[nodiscard]] TLineRange LineRange(std::int32_t index) const noexcept;
     void SetLineRange(std::int32_t index, TLineRange value);
+    // As SetLineRange, but outside any update bracket: a state worked out while painting or in
+    // idle time changes no text, and tells no listener.
+    void StoreLineRange(std::int32_t index, TLineRange value) noexcept;
     [[nodiscard]] TLineFlags LineFlags(std::int32_t index) const noexcept;
     [[nodiscard]] std::string ExpandedLine(std::int32_t index);
     [[nodiscard]] std::int32_t LongestLineLength();

@@ -60,6 +60,8 @@ struct THtmlPage {
     std::string Text;
     std::vector<std::pair<std::string, std::string>> Spans;  // class, text
     std::string Numbers;
+    // Every character of the body, as a reader that knows nothing of the columns gets it.
+    std::string Body;
     std::string Style;
     std::string Error;
 };
@@ -72,6 +74,7 @@ THtmlPage ReadHtml(const std::string& bytes)
     std::string span;
     bool inSpan = false;
     bool inStyle = false;
+    bool inBody = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
@@ -82,16 +85,21 @@ THtmlPage ReadHtml(const std::string& bytes)
                 page.Spans.emplace_back(xml.attributes().value(QStringLiteral("class")).toString().toStdString(), "");
             }
             inStyle = xml.name() == QStringLiteral("style");
+            inBody = inBody || xml.name() == QStringLiteral("body");
             break;
         case QXmlStreamReader::EndElement:
             if (xml.name() == QStringLiteral("pre"))
                 block.clear();
             if (xml.name() == QStringLiteral("span"))
                 inSpan = false;
+            if (xml.name() == QStringLiteral("body"))
+                inBody = false;
             inStyle = false;
             break;
         case QXmlStreamReader::Characters: {
             const std::string text = xml.text().toString().toStdString();
+            if (inBody)
+                page.Body += text;
             if (inStyle)
                 page.Style += text;
             else if (block == "text")
@@ -188,17 +196,18 @@ TEST_F(PrintTest, PdfPagesHoldEveryLineOnceWithHeadersAndNumbers)
         const auto at = all.find(" " + line);
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_EQ(all.find(" " + line, at + 1), std::string::npos) << line << " twice";
-        EXPECT_NE(all.rfind(std::to_string(i) + " ", at), std::string::npos) << "its number";
+        EXPECT_NE(all.find(std::to_string(i) + " " + line), std::string::npos) << "with its number";
     }
     // The long line wraps at the page's width, after a blank where the row has one.
-    EXPECT_NE(all.find("  2 int wide =\n"), std::string::npos);
+    EXPECT_NE(all.find(" 2 int wide =\n"), std::string::npos);
     EXPECT_NE(all.find("end */"), std::string::npos);
     EXPECT_EQ(all.find(longLine), std::string::npos) << "not cut, not on one row";
 }
 
-TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
+TEST_F(PrintTest, PrintingASelectionPrintsItsText)
 {
     Open("sel.txt", "alpha\nbravo\ncharlie\ndelta\n");
+    ShowLineNumbers(true);
     Edit(0).SetSelAnchor(TPoint{3, 2});
     Edit(0).SetSelHead(TPoint{1, 4});
     const std::string pdf = Path("printed.pdf");
@@ -214,7 +223,8 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsLines)
     const std::string shown = PdfText(pdf, 1);
     if (shown.empty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    EXPECT_NE(shown.find("bravo"), std::string::npos);
+    EXPECT_NE(shown.find(" 2 avo\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("bravo"), std::string::npos) << "from the selection's start";
     EXPECT_NE(shown.find("charlie"), std::string::npos);
     EXPECT_EQ(shown.find("alpha"), std::string::npos);
     EXPECT_EQ(shown.find("delta"), std::string::npos) << "the selection ends at its line's start";
@@ -272,6 +282,7 @@ TEST_F(PrintTest, HtmlGivesBackTheTextAndTheTokenClasses)
     ASSERT_EQ(page.Error, "");
     EXPECT_EQ(page.Text, text + "\n") << "escaped, tabs kept, each line with its break as saved";
     EXPECT_EQ(page.Numbers, "1\n2\n3\n4\n5\n");
+    EXPECT_EQ(page.Body, page.Numbers + page.Text);
     std::map<std::string, std::string> classOf;
     for (const auto& [name, shown] : page.Spans)
         classOf.emplace(shown, name);
@@ -309,6 +320,7 @@ TEST_F(PrintTest, HtmlIsUtf8AsTheEditorShowsTheText)
         EXPECT_EQ(page.Text, c.shown + "\n") << c.name;
         EXPECT_TRUE(page.Spans.empty()) << "plain text has no classes";
         EXPECT_EQ(page.Numbers, "") << "no line numbers where the editor shows none";
+        EXPECT_EQ(page.Body, page.Text) << "nothing in the body but the text";
         window->Action("actFileClose")->trigger();
         Flush();
     }

@@ -2,6 +2,7 @@
 // text, and the tokens of every line from the document's own scan.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ TEST(PrintLayoutTest, LinesWrapAtThePageWidthAndFillPagesOfRows)
         geometry.Columns = c.columns;
         geometry.RowsPerPage = c.rowsPerPage;
         geometry.TabWidth = 8;
-        TPrintLayout layout(lines, geometry, 0, lines.Count() - 1);
+        TPrintLayout layout(lines, geometry);
         ASSERT_TRUE(layout.Paginate()) << c.name;
         EXPECT_EQ(Pages(layout), c.pages) << c.name;
     }
@@ -77,7 +78,7 @@ TEST(PrintLayoutTest, RowsTellWhereTheirTextAndTabStopsAre)
     TPrintGeometry geometry;
     geometry.Columns = 8;
     geometry.TabWidth = 4;
-    TPrintLayout layout(lines, geometry, 0, 0);
+    TPrintLayout layout(lines, geometry);
     ASSERT_TRUE(layout.Paginate());
     const std::vector<TPrintRow> rows = layout.PageRows(0);
     ASSERT_EQ(rows.size(), 2U);
@@ -89,13 +90,67 @@ TEST(PrintLayoutTest, RowsTellWhereTheirTextAndTabStopsAre)
     EXPECT_EQ(rows[1].Cells, 7) << "the cells before the row, the tab expanded";
 }
 
-TEST(PrintLayoutTest, ARangeOfLinesAndAStoppedLayout)
+// The rows' text, '#' before a row that carries its line's number.
+std::string RowTexts(const TVorEditStringList& lines, const std::vector<TPrintRow>& rows)
+{
+    std::string shown;
+    for (const TPrintRow& row : rows) {
+        if (!shown.empty())
+            shown += '|';
+        if (row.First)
+            shown += '#';
+        shown += lines.LineView(row.Line).substr(static_cast<std::size_t>(row.FirstColumn - 1),
+                                                 static_cast<std::size_t>(row.EndColumn - row.FirstColumn));
+    }
+    return shown;
+}
+
+TEST(PrintLayoutTest, ARangePrintsItsTextOnly)
+{
+    constexpr std::int32_t kEnd = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* name;
+        TPrintRange range;
+        const char* rows;
+    } cases[] = {
+        {"whole lines, an empty one included", {1, 1, 2, kEnd}, "#bravo|#"},
+        {"from inside a line to inside another", {0, 3, 3, 3}, "#pha|#bravo|#|#de"},
+        {"ending at a line's start leaves that line out", {0, 1, 1, 1}, "#alpha"},
+        {"starting at a line's end gives an empty row", {0, 6, 1, 3}, "#|#br"},
+        {"inside one line", {1, 2, 1, 4}, "#ra"},
+        {"columns beyond the text", {1, 40, 3, 99}, "#|#|#delta"},
+    };
+    TVorEditStringList lines;
+    Fill(lines, {"alpha", "bravo", "", "delta"});
+    for (const auto& c : cases) {
+        TPrintLayout layout(lines, TPrintGeometry{}, c.range);
+        ASSERT_TRUE(layout.Paginate()) << c.name;
+        EXPECT_EQ(RowTexts(lines, layout.PageRows(0)), c.rows) << c.name;
+    }
+
+    // A range starting inside a wrapped line: its first row from there at the left edge, the rows
+    // after it where the whole line breaks, indented as ever.
+    TVorEditStringList wrapped;
+    Fill(wrapped, {"  aaaa bbbb cc"});
+    TPrintGeometry narrow;
+    narrow.Columns = 8;
+    TPrintLayout layout(wrapped, narrow, TPrintRange{0, 5, 0, kEnd});
+    ASSERT_TRUE(layout.Paginate());
+    const std::vector<TPrintRow> rows = layout.PageRows(0);
+    EXPECT_EQ(RowTexts(wrapped, rows), "#aa |bbbb |cc");
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].Indent, 0);
+    EXPECT_EQ(rows[0].Cells, 4);
+    EXPECT_EQ(rows[1].Indent, 2);
+}
+
+TEST(PrintLayoutTest, PagesOfARangeAndAStoppedLayout)
 {
     TVorEditStringList lines;
     Fill(lines, {"a", "b", "c", "d", "e"});
     TPrintGeometry geometry;
     geometry.RowsPerPage = 2;
-    TPrintLayout layout(lines, geometry, 1, 3);
+    TPrintLayout layout(lines, geometry, TPrintRange{1, 1, 3});
     ASSERT_TRUE(layout.Paginate());
     EXPECT_EQ(Pages(layout), (std::vector<std::string>{"2 3", "4"}));
     EXPECT_TRUE(layout.PageRows(2).empty());
