@@ -24,6 +24,8 @@ inline constexpr const char* Replacements = "%d replacements";
 inline constexpr const char* OneReplacement = "1 replacement";
 inline constexpr const char* Matches = "%lld matches";
 inline constexpr const char* OneMatch = "1 match";
+inline constexpr const char* Searching = "Searching... (Esc to stop)";
+inline constexpr const char* SearchStopped = "Search stopped";
 // " %6d:%3d " of line and column.
 inline constexpr const char* CaretPanel = " %6d:%3d ";
 

@@ -345,4 +345,15 @@ void TEditor::RunGoToLine()
         form_->ShowGoToLineDialog();
 }
 
+void ForEachOpenEditorDocument(const std::function<void(TEditor&)>& visit)
+{
+    if (!DocumentFactory)
+        return;
+    for (int i = 0; i < DocumentFactory->DocumentCount(); ++i) {
+        const auto document = std::dynamic_pointer_cast<TEditor>(DocumentFactory->DocumentAt(i));
+        if (document && document->Form())
+            visit(*document);
+    }
+}
+
 }  // namespace vor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,5 +112,8 @@ private:
     bool isModified_ = false;
     std::int32_t untitledNumber_ = -1;
 };
+
+// Every open document that has its editor, in tab order.
+void ForEachOpenEditorDocument(const std::function<void(TEditor&)>& visit);
 
 }  // namespace vor

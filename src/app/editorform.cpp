@@ -23,14 +23,13 @@
 #include "app/appdialogs.h"
 #include "app/apptexts.h"
 #include "app/commandsmodule.h"
-#include "app/editorconfigrules.h"
 #include "app/editordocument.h"
 #include "app/editorlook.h"
 #include "app/editortabsheet.h"
 #include "app/filenames.h"
 #include "app/menuitems.h"
 #include "app/qtstrings.h"
-#include "app/trimonsave.h"
+#include "app/savepreferences.h"
 #include "base/exceptions.h"
 #include "editor/customvoredit.h"
 #include "keys/keycodes.h"
@@ -226,8 +225,7 @@ bool TEditorForm::WriteDocumentFile()
 {
     if (!ConfirmOverwriteOnDisk())
         return false;
-    if (EditorConfigRulesFor(document_->FileName()).TrimTrailingWhitespace == true)
-        TrimTrailingBlanksRecorded(VorEditor());
+    PrepareTextForSave(VorEditor(), document_->FileName());
     try {
         VorEditor().Lines().SaveToFileAsSource(document_->FileName());
     } catch (const std::exception& e) {

@@ -158,8 +158,9 @@ private:
     void ConfirmReloadFromDisk();
     void KeepMineOverDisk();
     void ReloadFromDisk();
-    // Puts the file's text in place of the document's as one step that undo takes back.
-    void ReplaceTextFromDisk();
+    // Puts the file's text in place of the document's as one step that undo takes back; true
+    // when the lines are then the file's lines exactly.
+    bool ReplaceTextFromDisk();
     void OpenKeptCopies(const std::vector<std::string>& copies);
     // Reads the file (in the state identity) again as that encoding, keeping the caret and the top
     // line where the lines still exist. Raises EFileError; a file that cannot be opened leaves the

@@ -175,8 +175,9 @@ void TEditorForm::KeepMineOverDisk()
 void TEditorForm::ReloadFromDisk()
 {
     const TFileIdentity identity = ReadFileIdentity(document_->FileName());
+    bool asTheFile = false;
     try {
-        ReplaceTextFromDisk();
+        asTheFile = ReplaceTextFromDisk();
     } catch (const std::exception& e) {
         // The bar stays, so that the user may try again or keep the text as it is.
         ShowDiskBar(identity);
@@ -185,10 +186,12 @@ void TEditorForm::ReloadFromDisk()
     }
     RememberDiskFile(identity);
     RememberDiskText();
+    if (asTheFile)
+        TextIsTheFile();
     VorEditor().MarkSaved();
 }
 
-void TEditorForm::ReplaceTextFromDisk()
+bool TEditorForm::ReplaceTextFromDisk()
 {
     TVorEdit& editor = VorEditor();
     TVorEditStringList disk;
@@ -207,7 +210,7 @@ void TEditorForm::ReplaceTextFromDisk()
         same = lines.LineView(i) == disk.LineView(i);
     editor.Lines().SetLineBreakStyle(disk.LineBreakStyle());
     if (same)
-        return;
+        return true;
     // The document keeps its encoding (one the user chose stays chosen), and caret and top line
     // stay where the lines still exist.
     const TPoint caret = editor.CaretXY();
@@ -230,6 +233,13 @@ void TEditorForm::ReplaceTextFromDisk()
     const std::int32_t lastLine = std::max(editor.Lines().Count(), 1);
     editor.SetTopLine(std::min(topLine, lastLine));
     editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
+    // Trimming may have left the text other than the file's.
+    if (lines.Count() != disk.Count())
+        return false;
+    for (std::int32_t i = 0; i < lines.Count(); ++i)
+        if (lines.LineView(i) != disk.LineView(i))
+            return false;
+    return true;
 }
 
 void TEditorForm::ReopenWithEncoding(TTextEncoding encoding)

@@ -14,6 +14,7 @@
 #include "app/editorform.h"
 #include "app/gotoline.h"
 #include "app/replacedialog.h"
+#include "app/searchprogress.h"
 #include "app/searchstate.h"
 #include "base/encodedtext.h"
 #include "base/exceptions.h"
@@ -151,12 +152,21 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
                            : editor.SearchReplaceText(*searchText, with, runOptions);
         };
         try {
+            const TSearchProgress progress(qobject_cast<QMainWindow*>(window()), editor);
             const TPoint started = editor.CaretXY();
             found = search(options);
             replaced = editor.LastReplaceCount();
+            if (editor.LastSearchStopped()) {
+                ShowStatusMessage(QString::fromLatin1(apptext::SearchStopped));
+                return;
+            }
             // A find that ran out at the end starts over at the other end.
             if (found == 0 && !replace && state.LastWrapAround && searchFromCaret_) {
                 found = search(options + TVorSearchReplaceOptions{TVorSearchReplaceOption::sroEntireScope});
+                if (editor.LastSearchStopped()) {
+                    ShowStatusMessage(QString::fromLatin1(apptext::SearchStopped));
+                    return;
+                }
                 wrapped = found != 0;
             }
             // A replace from the caret that ran to the end goes on from the top to where it began;
@@ -168,6 +178,10 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
                                                     : TVorSearchRange{TPoint{1, 1}, started};
                 const std::int32_t more = editor.SearchReplaceText(
                     *searchText, with, options + TVorSearchReplaceOptions{TVorSearchReplaceOption::sroEntireScope}, rest);
+                if (editor.LastSearchStopped() && replaced == 0) {
+                    ShowStatusMessage(QString::fromLatin1(apptext::SearchStopped));
+                    return;
+                }
                 wrapped = more != 0;
                 found += more;
                 replaced += editor.LastReplaceCount();
@@ -209,7 +223,12 @@ void TEditorForm::FindAll()
         options.Include(TVorSearchReplaceOption::sroRegularExpression);
     std::int64_t count = 0;
     try {
+        const TSearchProgress progress(qobject_cast<QMainWindow*>(window()), editor);
         count = searchText ? editor.CountMatches(*searchText, options) : 0;
+        if (editor.LastSearchStopped()) {
+            ShowStatusMessage(QString::fromLatin1(apptext::SearchStopped));
+            return;
+        }
     } catch (const EVorSearchError& e) {
         ShowStatusMessage(QString::fromUtf8(e.what()));
         dialogs_.ShowError(e.what());

@@ -60,16 +60,9 @@ TSchemeColors SchemeColors(bool dark, const QPalette& palette)
                          RGB(0x6B, 0x58, 0x1C)};
 }
 
-template <class F>
-void ForEachOpenEditor(F f)
+void ApplyToOpenEditors()
 {
-    if (!DocumentFactory)
-        return;
-    for (int i = 0; i < DocumentFactory->DocumentCount(); ++i) {
-        const auto document = std::dynamic_pointer_cast<TEditor>(DocumentFactory->DocumentAt(i));
-        if (document && document->Form())
-            f(document->Form()->VorEditor());
-    }
+    ForEachOpenEditorDocument([](TEditor& document) { ApplyEditorLook(document.Form()->VorEditor()); });
 }
 
 std::int32_t BaseFontSize(const TViewSettings& view)
@@ -87,7 +80,7 @@ bool LineNumbersShown() noexcept { return lineNumbersShown; }
 void ShowLineNumbers(bool shown)
 {
     lineNumbersShown = shown;
-    ForEachOpenEditor(ApplyEditorLook);
+    ApplyToOpenEditors();
 }
 
 const TViewSettings& EditorView() noexcept { return editorView; }
@@ -95,7 +88,7 @@ const TViewSettings& EditorView() noexcept { return editorView; }
 void SetEditorView(const TViewSettings& view)
 {
     editorView = view;
-    ForEachOpenEditor(ApplyEditorLook);
+    ApplyToOpenEditors();
 }
 
 void ZoomEditors(int steps)
@@ -152,6 +145,13 @@ void ApplyEditorLook(TCustomVorEdit& editor)
     editor.SetBracketMatchColor(editorView.HighlightBrackets ? colors.Bracket : clNone);
     editor.SetWordWrap(editorView.WordWrap);
     editor.SetMatchMarkColor(colors.Match);
+    editor.SetRightEdge(editorView.ShowRightEdge ? editorView.RightEdge : 0);
+    TVorEditorOptions options = editor.Options();
+    if (editorView.ShowBlanks)
+        options.Include(TVorEditorOption::eoShowSpecialChars);
+    else
+        options.Exclude(TVorEditorOption::eoShowSpecialChars);
+    editor.SetOptions(options);
 }
 
 }  // namespace vor

@@ -5,12 +5,20 @@
 #include <string_view>
 
 #include "app/editorconfigrules.h"
+#include "app/editordocument.h"
+#include "app/editorform.h"
 #include "editor/customvoredit.h"
 #include "text/stringlist.h"
 
 namespace vor {
 
-bool IndentedWithTabs(const TVorEditStringList& lines) noexcept
+namespace {
+
+TIndentSettings indentPreferences;
+
+}  // namespace
+
+std::optional<bool> IndentedWithTabs(const TVorEditStringList& lines) noexcept
 {
     std::int64_t tabs = 0;
     std::int64_t blanks = 0;
@@ -23,6 +31,8 @@ bool IndentedWithTabs(const TVorEditStringList& lines) noexcept
         else if (line.front() == ' ')
             ++blanks;
     }
+    if (tabs == 0 && blanks == 0)
+        return std::nullopt;
     return tabs > blanks;
 }
 
@@ -53,10 +63,11 @@ std::int32_t DetectedIndentWidth(const TVorEditStringList& lines) noexcept
 
 void AdoptIndentStyle(TCustomVorEdit& editor, const std::string& fileName)
 {
+    const TIndentSettings& preferred = indentPreferences;
     const TEditorConfigRules rules = EditorConfigRulesFor(fileName);
-    if (rules.TabWidth)
-        editor.SetTabWidth(*rules.TabWidth);
-    const bool tabs = rules.IndentWithTabs.value_or(IndentedWithTabs(editor.Lines()));
+    editor.SetTabWidth(rules.TabWidth.value_or(preferred.TabWidth));
+    const std::optional<bool> shown = preferred.DetectFromFile ? IndentedWithTabs(editor.Lines()) : std::nullopt;
+    const bool tabs = rules.IndentWithTabs.value_or(shown.value_or(preferred.IndentWithTabs));
     TVorEditorOptions options = editor.Options();
     // Smart tabs would align with blanks under the words of the line above, so they go as well.
     for (const TVorEditorOption option : {TVorEditorOption::eoTabsToSpaces, TVorEditorOption::eoSmartTabs}) {
@@ -67,7 +78,16 @@ void AdoptIndentStyle(TCustomVorEdit& editor, const std::string& fileName)
     }
     editor.SetOptions(options);
     // A tab is one level where the text is indented with tabs.
-    editor.SetIndentWidth(tabs ? 0 : rules.IndentSize.value_or(DetectedIndentWidth(editor.Lines())));
+    const std::int32_t detected = preferred.DetectFromFile ? DetectedIndentWidth(editor.Lines()) : 0;
+    editor.SetIndentWidth(tabs ? 0 : rules.IndentSize.value_or(detected != 0 ? detected : preferred.IndentWidth));
+}
+
+const TIndentSettings& IndentPreferences() noexcept { return indentPreferences; }
+
+void SetIndentPreferences(const TIndentSettings& preferences)
+{
+    indentPreferences = preferences;
+    ForEachOpenEditorDocument([](TEditor& document) { AdoptIndentStyle(document.Form()->VorEditor(), document.FileName()); });
 }
 
 }  // namespace vor

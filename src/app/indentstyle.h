@@ -4,23 +4,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "app/settings.h"
 
 namespace vor {
 
 class TCustomVorEdit;
 class TVorEditStringList;
 
-// True when most of the indented lines start with a tab rather than a blank; false without any.
-[[nodiscard]] bool IndentedWithTabs(const TVorEditStringList& lines) noexcept;
+// Tabs (true) when most of the indented lines start with a tab rather than a blank; none
+// without indented lines.
+[[nodiscard]] std::optional<bool> IndentedWithTabs(const TVorEditStringList& lines) noexcept;
 
 // The most common step between the blank indents of consecutive indented lines when it is 2, 3, 4
 // or 8; 0 otherwise (no such lines, or another step).
 [[nodiscard]] std::int32_t DetectedIndentWidth(const TVorEditStringList& lines) noexcept;
 
-// Decided when a text is read into the editor: tab characters for a text indented with tabs, the
-// editor's blanks otherwise (a new, empty document included), at the width the text shows. The
-// .editorconfig files that apply to fileName (when it names one) win over both.
+// Decided when a text is read into the editor: tab characters for a text indented with tabs,
+// blanks for one indented with blanks, at the width the text shows; the preferences where the
+// text shows nothing (a new, empty document included) or detection is off. The .editorconfig
+// files that apply to fileName (when it names one) win over all of it.
 void AdoptIndentStyle(TCustomVorEdit& editor, const std::string& fileName);
+
+[[nodiscard]] const TIndentSettings& IndentPreferences() noexcept;
+// Every open document takes them at once, as when its text was read, and so do those read later.
+void SetIndentPreferences(const TIndentSettings& preferences);
 
 }  // namespace vor

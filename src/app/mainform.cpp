@@ -29,10 +29,12 @@
 #include "app/filenames.h"
 #include "app/highlightingmenu.h"
 #include "app/idleupdate.h"
+#include "app/indentstyle.h"
 #include "app/qtstrings.h"
 #include "app/recoveryclock.h"
 #include "app/recoveryoffer.h"
 #include "app/recoverystore.h"
+#include "app/savepreferences.h"
 #include "app/findinfilespanel.h"
 #include "app/searchstate.h"
 #include "app/settings.h"
@@ -295,6 +297,8 @@ void TMainFormEditor::ReadSettings()
         commands_->LanguageChoices().Set(it->FileName, it->Language);
     fileSafety_ = settings.Safety;
     SetEditorView(settings.View);
+    SetIndentPreferences(settings.Indent);
+    SetSavePreferences(settings.Save);
     SearchState().LastWrapAround = settings.Search.WrapAround;
     SearchState().LastRegularExpression = settings.Search.RegularExpression;
     findInFiles_->SetSettings(settings.FindInFiles);
@@ -316,6 +320,8 @@ void TMainFormEditor::WriteSettings()
         settings.RecentFiles[i] = commands_->RecentFile(static_cast<int>(i));
     settings.Safety = fileSafety_;
     settings.View = EditorView();
+    settings.Indent = IndentPreferences();
+    settings.Save = SavePreferences();
     settings.Search.WrapAround = SearchState().LastWrapAround;
     settings.Search.RegularExpression = SearchState().LastRegularExpression;
     settings.FindInFiles = findInFiles_->Settings();
@@ -328,8 +334,7 @@ void TMainFormEditor::WriteSettings()
 
 void TMainFormEditor::StartFileSafety()
 {
-    if (fileSafety_.WatchFiles)
-        new TDiskWatcher(this);
+    WatchFiles(fileSafety_.WatchFiles);
     if (!fileSafety_.CrashRecovery)
         return;
     std::string refusal;
@@ -354,6 +359,41 @@ void TMainFormEditor::StartFileSafety()
             OfferRecovery(dialogs_, *RecoveryStore, [this] { return CreateDocument({}); });
         }
     });
+}
+
+void TMainFormEditor::WatchFiles(bool watch)
+{
+    if (watch && !DiskWatcher) {
+        new TDiskWatcher(this);
+        DiskWatcher->Refresh();
+        // Changes made while nobody watched show now.
+        DiskWatcher->CheckNow();
+    } else if (!watch) {
+        delete DiskWatcher;
+    }
+}
+
+TPreferences TMainFormEditor::Preferences() const
+{
+    return TPreferences{EditorView(),   LineNumbersShown(), IndentPreferences(), SavePreferences(),
+                        fileSafety_, session_.Reopen};
+}
+
+void TMainFormEditor::ApplyPreferences(const TPreferences& preferences)
+{
+    SetEditorView(preferences.View);
+    ShowLineNumbers(preferences.ShowLineNumbers);
+    SetIndentPreferences(preferences.Indent);
+    SetSavePreferences(preferences.Save);
+    fileSafety_ = preferences.Safety;
+    WatchFiles(fileSafety_.WatchFiles);
+    session_.Reopen = preferences.ReopenSession;
+}
+
+void TMainFormEditor::actSettingsPreferencesExecute()
+{
+    TPreferencesDialog dialog(Preferences(), [this](const TPreferences& chosen) { ApplyPreferences(chosen); }, this);
+    dialogs_.ExecModal(dialog);
 }
 
 void TMainFormEditor::mFileClick()

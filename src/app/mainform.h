@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include "app/commandline.h"
+#include "app/preferencesdialog.h"
 #include "app/settings.h"
 
 class QAction;
@@ -50,6 +51,10 @@ public:
     // Takes the open pages as the session to write; called before the documents close.
     void RememberSession();
     [[nodiscard]] const TSession& Session() const noexcept { return session_; }
+    // What Settings → Preferences shows, from where each choice is kept (the View menu reads the same).
+    [[nodiscard]] TPreferences Preferences() const;
+    // Every open editor takes them at once; crash recovery's choices wait for the next start.
+    void ApplyPreferences(const TPreferences& preferences);
 
     [[nodiscard]] QAction* Action(std::string_view name) const;
     // The four panels, then the encoding's panel (4).
@@ -89,6 +94,9 @@ private:
     // Shows the Find in Files panel, the active document's folder offered.
     void actSearchFindInFilesExecute();
     void actViewFontExecute();
+    void actSettingsPreferencesExecute();
+    // Watching starts or stops with the choice.
+    void WatchFiles(bool watch);
     void actUpdateStatusBarPanelsUpdate(QAction& action);
     [[nodiscard]] QLabel* Panel(int index) const;
     void SetPanelText(int index, const QString& text);

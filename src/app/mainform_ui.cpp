@@ -126,6 +126,8 @@ void TMainFormEditor::CreateActions()
          SchemeUpdate(TColourScheme::csLight)},
         {"actViewSchemeDark", "View", "D&ark", "", [](TMainFormEditor&) { SetColourScheme(TColourScheme::csDark); },
          SchemeUpdate(TColourScheme::csDark)},
+        {"actSettingsPreferences", "Settings", "&Preferences...", "",
+         [](TMainFormEditor& w) { w.actSettingsPreferencesExecute(); }, nullptr},
         // Ctrl+/: the editor's keystroke map leaves it free.
         {"actEditToggleComment", "Edit", "Toggle Co&mment", "Ctrl+/",
          [](TMainFormEditor&) {
@@ -224,6 +226,8 @@ void TMainFormEditor::CreateMenus()
              {"actViewSchemeDesktop", "actViewSchemeLight", "actViewSchemeDark"});
     highlightingMenu_ = new THighlightingMenu(commands_->Highlighters(), this);
     mView->addMenu(highlightingMenu_);
+
+    addItems(menuBar()->addMenu(QStringLiteral("Se&ttings")), {"actSettingsPreferences"});
 }
 
 void TMainFormEditor::CreateStatusBar()

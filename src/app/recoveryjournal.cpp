@@ -123,9 +123,15 @@ bool TRecoveryJournal::KeepAsChanges() const
 {
     const TSourceEdits& edits = form_.SourceEdits();
     // The record must still describe the lines held (a count that differs means an edit it missed).
-    return edits.Known() && edits.LineCount() == form_.VorEditor().Lines().Count() &&
-           edits.SourceIdentity().Size >= store_.WholeCopyBelow() && edits.EditedLines() * 2 <= edits.LineCount() &&
-           form_.Document()->FileName() == edits.SourceName();
+    if (!edits.Known() || edits.LineCount() != form_.VorEditor().Lines().Count() ||
+        edits.SourceIdentity().Size < store_.WholeCopyBelow() || edits.EditedLines() * 2 > edits.LineCount() ||
+        form_.Document()->FileName() != edits.SourceName())
+        return false;
+    // Changes against a file that another program has changed since could never be replayed.
+    const TFileIdentity now = ReadFileIdentity(edits.SourceName());
+    const TFileIdentity& then = edits.SourceIdentity();
+    return now.Exists && now.Device == then.Device && now.Inode == then.Inode && now.Size == then.Size &&
+           now.ModifiedSeconds == then.ModifiedSeconds && now.ModifiedNanoseconds == then.ModifiedNanoseconds;
 }
 
 void TRecoveryJournal::CopySlice()

@@ -23,8 +23,10 @@ constexpr std::int32_t kMaxFontSize = 200;
 constexpr const char* kSearch = "Search";
 constexpr const char* kFindInFiles = "FindInFiles";
 constexpr const char* kHighlighting = "Highlighting";
-constexpr std::int32_t kMinRecoveryInterval = 5;
-constexpr std::int32_t kMaxRecoveryInterval = 3600;
+constexpr const char* kEditor = "Editor";
+constexpr const char* kSave = "Save";
+// As far as the editor takes a tab width or an indent step.
+constexpr std::int32_t kMaxTabWidth = 256;
 
 // Far beyond any screen, and far enough from the integer limits that no sum of two overflows.
 constexpr std::int32_t kCoordinateLimit = 1 << 20;
@@ -32,6 +34,16 @@ constexpr std::int32_t kCoordinateLimit = 1 << 20;
 std::int32_t ReadCoordinate(const TIniFile& ini, const char* key)
 {
     return std::clamp(ini.ReadInteger(kMain, key, 0), -kCoordinateLimit, kCoordinateLimit);
+}
+
+bool ReadSwitch(const TIniFile& ini, const char* section, const char* key, bool missing)
+{
+    return ini.ReadInteger(section, key, missing ? 1 : 0) != 0;
+}
+
+void WriteSwitch(TIniFile& ini, const char* section, const char* key, bool on)
+{
+    ini.WriteInteger(section, key, on ? 1 : 0);
 }
 
 std::string RecentKey(std::size_t index) { return "MRUFile" + std::to_string(index + 1); }
@@ -125,6 +137,16 @@ TMainSettings ReadSettings(const std::string& fileName)
         view.HighlightBrackets = ini.ReadInteger(kView, "HighlightBrackets", 1) != 0;
         const std::int32_t scheme = ini.ReadInteger(kView, "ColourScheme", 0);
         view.ColourScheme = scheme >= 0 && scheme <= 2 ? static_cast<TColourScheme>(scheme) : TColourScheme::csFollowDesktop;
+        view.ShowBlanks = ReadSwitch(ini, kView, "ShowBlanks", false);
+        view.ShowRightEdge = ReadSwitch(ini, kView, "ShowRightEdge", true);
+        view.RightEdge = std::clamp(ini.ReadInteger(kView, "RightEdge", 80), 1, kMaxRightEdge);
+        TIndentSettings& indent = settings.Indent;
+        indent.TabWidth = std::clamp(ini.ReadInteger(kEditor, "TabWidth", 8), 1, kMaxTabWidth);
+        indent.IndentWithTabs = ReadSwitch(ini, kEditor, "IndentWithTabs", false);
+        indent.IndentWidth = std::clamp(ini.ReadInteger(kEditor, "IndentWidth", 0), 0, kMaxTabWidth);
+        indent.DetectFromFile = ReadSwitch(ini, kEditor, "DetectIndent", true);
+        settings.Save.StripTrailingBlanks = ReadSwitch(ini, kSave, "StripTrailingBlanks", false);
+        settings.Save.EnsureFinalLineBreak = ReadSwitch(ini, kSave, "EnsureFinalLineBreak", true);
         settings.LanguageChoices = ReadLanguageChoices(ini);
         settings.Session = ReadSession(ini);
     } catch (const Exception&) {
@@ -172,6 +194,16 @@ bool WriteSettings(const std::string& fileName, const TMainSettings& settings, s
         ini.WriteInteger(kView, "HighlightCurrentLine", view.HighlightCurrentLine ? 1 : 0);
         ini.WriteInteger(kView, "HighlightBrackets", view.HighlightBrackets ? 1 : 0);
         ini.WriteInteger(kView, "ColourScheme", static_cast<int>(view.ColourScheme));
+        WriteSwitch(ini, kView, "ShowBlanks", view.ShowBlanks);
+        WriteSwitch(ini, kView, "ShowRightEdge", view.ShowRightEdge);
+        ini.WriteInteger(kView, "RightEdge", view.RightEdge);
+        const TIndentSettings& indent = settings.Indent;
+        ini.WriteInteger(kEditor, "TabWidth", indent.TabWidth);
+        WriteSwitch(ini, kEditor, "IndentWithTabs", indent.IndentWithTabs);
+        ini.WriteInteger(kEditor, "IndentWidth", indent.IndentWidth);
+        WriteSwitch(ini, kEditor, "DetectIndent", indent.DetectFromFile);
+        WriteSwitch(ini, kSave, "StripTrailingBlanks", settings.Save.StripTrailingBlanks);
+        WriteSwitch(ini, kSave, "EnsureFinalLineBreak", settings.Save.EnsureFinalLineBreak);
         WriteLanguageChoices(ini, settings.LanguageChoices);
         WriteSession(ini, settings.Session);
         ini.UpdateFile();

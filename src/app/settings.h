@@ -18,7 +18,12 @@ struct TFileSafety {
     bool WatchFiles = true;
     bool CrashRecovery = true;
     std::int32_t RecoveryInterval = 30;
+
+    friend bool operator==(const TFileSafety&, const TFileSafety&) = default;
 };
+
+inline constexpr std::int32_t kMinRecoveryInterval = 5;
+inline constexpr std::int32_t kMaxRecoveryInterval = 3600;
 
 enum class TColourScheme : std::uint8_t { csFollowDesktop = 0, csLight = 1, csDark = 2 };
 
@@ -34,8 +39,36 @@ struct TViewSettings {
     bool HighlightCurrentLine = true;
     bool HighlightBrackets = true;
     TColourScheme ColourScheme = TColourScheme::csFollowDesktop;
+    // Blanks as middle dots, tabs as arrows and line ends as pilcrows.
+    bool ShowBlanks = false;
+    // The right-margin line, at a column of 1 to kMaxRightEdge.
+    bool ShowRightEdge = true;
+    std::int32_t RightEdge = 80;
 
     friend bool operator==(const TViewSettings&, const TViewSettings&) = default;
+};
+
+inline constexpr std::int32_t kMaxRightEdge = 1000;
+
+// [Editor]: how Tab and the indent commands indent a text that does not show a way of its own.
+struct TIndentSettings {
+    std::int32_t TabWidth = 8;
+    bool IndentWithTabs = false;
+    // Blanks per level; 0 takes the tab width.
+    std::int32_t IndentWidth = 0;
+    // Tabs or blanks, and the width of a level, as the file's own indented lines show them.
+    bool DetectFromFile = true;
+
+    friend bool operator==(const TIndentSettings&, const TIndentSettings&) = default;
+};
+
+// [Save]: what saving does to the text; a file's .editorconfig wins over both.
+struct TSaveSettings {
+    bool StripTrailingBlanks = false;
+    // Off: a file that ended without a line break is saved without one.
+    bool EnsureFinalLineBreak = true;
+
+    friend bool operator==(const TSaveSettings&, const TSaveSettings&) = default;
 };
 
 // [Search]: the search options worth keeping from one run of the program to the next.
@@ -67,6 +100,8 @@ struct TMainSettings {
     std::array<std::string, 5> RecentFiles;
     TFileSafety Safety;
     TViewSettings View;
+    TIndentSettings Indent;
+    TSaveSettings Save;
     TSearchSettings Search;
     TFindInFilesSettings FindInFiles;
     // [Highlighting]: the languages chosen for files, most recent first.

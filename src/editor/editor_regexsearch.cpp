@@ -160,7 +160,12 @@ std::int32_t TCustomVorEdit::TRegexWalk::Run()
         CheckWholeRange();
     run_.Begin();
     try {
-        ForEachSegment([this](std::int32_t first, std::int32_t last) {
+        const std::int64_t total = static_cast<std::int64_t>(end_.Y) - start_.Y + 1;
+        std::int64_t done = 0;
+        ForEachSegment([&](std::int32_t first, std::int32_t last) {
+            done += last - first + 1;
+            if (done % kProgressLines == 0 && !run_.Progress(done, total))
+                return false;
             const TSegment segment = ReadSegment(first, last);
             return backwards_ ? WalkBackwards(segment) : WalkForwards(segment);
         });

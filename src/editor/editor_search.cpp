@@ -268,8 +268,13 @@ void TCustomVorEdit::TSearchRun::Finish()
         edit_.undoList_->EndBlock();
     if (Replaces())
         SeparateUndoGroup();
-    if (edit_.lastSearchStopped_)
-        edit_.SetCaretAndSelection(caret_, anchor_, head_);
+    if (edit_.lastSearchStopped_) {
+        // Without a selection the anchor may lie anywhere; the caret is what counts.
+        if (anchor_ == head_)
+            edit_.SetCaretAndSelection(caret_, caret_, caret_);
+        else
+            edit_.SetCaretAndSelection(caret_, anchor_, head_);
+    }
     if (replaceAll_)
         edit_.EndUpdateLock();
 }

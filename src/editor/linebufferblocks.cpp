@@ -1,6 +1,7 @@
 #include "editor/linebufferblocks.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vor {
 
@@ -11,6 +12,36 @@ constexpr std::int32_t kMaxEmptyLines = 64;
 }  // namespace
 
 TVorLineRun TVorLineBufferBlocks::RunFrom(std::int32_t index, std::int32_t limit) const noexcept
+{
+    if (lines_.Source() == nullptr)
+        return LoadedRunFrom(index, limit);
+    TVorLineRun run{index, 1, lines_.LineView(index)};
+    if (!lines_.SourceOffset(index))
+        return run;
+    lines_.ForEachSourceRun(index, index + limit - 1, [&](const TSourceRun& source) {
+        run.Count = source.LineCount;
+        run.Bytes = source.Bytes;
+        return false;
+    });
+    return run;
+}
+
+std::int32_t TVorLineBufferBlocks::LineAt(const TVorLineRun& run, std::size_t offset) const noexcept
+{
+    if (lines_.Source() == nullptr)
+        return LoadedLineAt(run, offset);
+    const std::optional<std::uint64_t> start = lines_.SourceOffset(run.First);
+    if (!start || run.Count == 1)
+        return run.First;
+    TSourceRun source;
+    source.FirstLine = run.First;
+    source.LineCount = run.Count;
+    source.Offset = *start;
+    source.Bytes = run.Bytes;
+    return lines_.SourceRunLineAt(source, offset);
+}
+
+TVorLineRun TVorLineBufferBlocks::LoadedRunFrom(std::int32_t index, std::int32_t limit) const noexcept
 {
     const std::int32_t available = std::min(limit, lines_.Count() - index);
     const char* start = nullptr;
@@ -41,7 +72,7 @@ TVorLineRun TVorLineBufferBlocks::RunFrom(std::int32_t index, std::int32_t limit
     return run;
 }
 
-std::int32_t TVorLineBufferBlocks::LineAt(const TVorLineRun& run, std::size_t offset) const noexcept
+std::int32_t TVorLineBufferBlocks::LoadedLineAt(const TVorLineRun& run, std::size_t offset) const noexcept
 {
     // The last line with text that begins at or before offset.
     std::int32_t low = run.First;

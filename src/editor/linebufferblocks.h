@@ -6,8 +6,9 @@
 
 namespace vor {
 
-// Lines loaded from a file and not changed since lie back to back in the buffer's loaded text;
-// a run is found by following them while each begins where the one before it ends.
+// Unchanged lines of a file read where it lies come in the buffer's runs of source lines, breaks
+// included. Those of a file copied in lie back to back in the buffer's loaded text; a run of them
+// is found by following them while each begins where the one before it ends.
 class TVorLineBufferBlocks : public IVorLineBlocks {
 public:
     explicit TVorLineBufferBlocks(const TVorEditStringList& lines) noexcept : lines_(lines) {}
@@ -17,6 +18,9 @@ public:
     [[nodiscard]] std::int32_t LineAt(const TVorLineRun& run, std::size_t offset) const noexcept override;
 
 private:
+    [[nodiscard]] TVorLineRun LoadedRunFrom(std::int32_t index, std::int32_t limit) const noexcept;
+    [[nodiscard]] std::int32_t LoadedLineAt(const TVorLineRun& run, std::size_t offset) const noexcept;
+
     const TVorEditStringList& lines_;
 };
 

@@ -445,6 +445,7 @@ void TVorEditStringList::Exchange(std::int32_t index1, std::int32_t index2)
 void TVorEditStringList::Clear()
 {
     lengths_.Forget();
+    loadedWithoutFinalBreak_ = false;
     if (count_ > 0) {
         UpdateBracket bracket(*this);
         for (std::int32_t i = 0; i < StoredCount(); ++i)

@@ -124,6 +124,13 @@ public:
     // text and pure ASCII included, with or without the byte-order mark), Windows-1252 otherwise.
     // The bytes themselves are kept as they were either way. UTF-8 before any load.
     [[nodiscard]] TTextEncoding LoadedEncoding() const noexcept { return loadedEncoding_; }
+    // Whether the text last loaded from a file or stream ended without a line break; an empty text
+    // and a cleared list did not.
+    [[nodiscard]] bool LoadedWithoutFinalBreak() const noexcept { return loadedWithoutFinalBreak_; }
+    // Off by default: saving writes a break after every line, the last one included. On: a text
+    // loaded without a final break is saved without one, so that such a file keeps its bytes.
+    [[nodiscard]] bool KeepMissingFinalBreak() const noexcept { return keepMissingFinalBreak_; }
+    void SetKeepMissingFinalBreak(bool keep) noexcept { keepMissingFinalBreak_ = keep; }
     // Atomic: the old file is untouched when anything fails.
     void SaveToFile(const std::string& fileName) const;
     void SaveToStream(std::ostream& stream) const;
@@ -185,7 +192,9 @@ private:
     template <class OnRun, class OnLine>
     void WalkSourceRuns(std::int32_t firstLine, std::int32_t lastLine, const TLineBreakStyle* style, OnRun&& onRun,
                         OnLine&& onLine) const;
-    [[nodiscard]] std::string BuildText(TLineBreakStyle style) const;
+    // Every line followed by the break, the last one only when finalBreak.
+    [[nodiscard]] std::string BuildText(TLineBreakStyle style, bool finalBreak = true) const;
+    [[nodiscard]] bool SavesFinalBreak() const noexcept { return !(keepMissingFinalBreak_ && loadedWithoutFinalBreak_); }
 
     [[nodiscard]] LineRec& Rec(std::int32_t index) const noexcept;
     [[nodiscard]] std::string_view TextOf(const LineRec& rec) const noexcept;
@@ -222,6 +231,8 @@ private:
     std::size_t mappingThreshold_ = std::size_t{16} << 20;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::lbsCrLf;
     TTextEncoding loadedEncoding_ = TTextEncoding::Utf8;
+    bool loadedWithoutFinalBreak_ = false;
+    bool keepMissingFinalBreak_ = false;
     std::optional<TLineBreakStyle> platformLineBreak_;
     TLengthTally lengths_;
     std::int32_t tabWidth_ = 8;

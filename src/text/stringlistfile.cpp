@@ -109,6 +109,7 @@ public:
     {
         if (pendingCr_)
             breaks.Add(TLineBreakStyle::lbsCr);
+        endedWithoutBreak = lineOpen_;
         if (lineOpen_)
             EndLine();
         list_.loaded_.Resize(used_);
@@ -117,6 +118,7 @@ public:
 
     BreakTally breaks;
     utf8::TStreamValidator utf8;
+    bool endedWithoutBreak = false;
 
 private:
     void Append(const char* data, std::size_t size)
@@ -203,6 +205,7 @@ void TVorEditStringList::LoadLines(std::size_t expectedSize, const std::function
         read(loader);
         loader.Finish();
         breaks = loader.breaks;
+        loadedWithoutFinalBreak_ = loader.endedWithoutBreak;
         loadedEncoding_ = loader.utf8.Valid() ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
     }
     lineBreakStyle_ = platformLineBreak_ ? breaks.Majority(*platformLineBreak_) : breaks.OwnRule();
@@ -214,7 +217,7 @@ void TVorEditStringList::SetPlatformLineBreak(TLineBreakStyle style) noexcept
     lineBreakStyle_ = style;
 }
 
-std::string TVorEditStringList::BuildText(TLineBreakStyle style) const
+std::string TVorEditStringList::BuildText(TLineBreakStyle style, bool finalBreak) const
 {
     const char* lineBreak = LineBreakText(style);
     const std::size_t breakSize = std::strlen(lineBreak);
@@ -225,14 +228,15 @@ std::string TVorEditStringList::BuildText(TLineBreakStyle style) const
     result.reserve(size);
     for (std::int32_t i = 0; i < StoredCount(); ++i) {
         result.append(TextOf(Rec(i)));
-        result.append(lineBreak, breakSize);
+        if (finalBreak || i + 1 < StoredCount())
+            result.append(lineBreak, breakSize);
     }
     return result;
 }
 
 void TVorEditStringList::SaveToStream(std::ostream& stream) const
 {
-    const std::string text = BuildText(lineBreakStyle_);
+    const std::string text = BuildText(lineBreakStyle_, SavesFinalBreak());
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!stream)
         throw EFileError("Cannot write stream");

@@ -47,6 +47,7 @@ void TVorEditStringList::LoadMapped(std::unique_ptr<TSourceFile> source)
             AppendLoadedLine(offset, length);
         });
         loadedEncoding_ = utf8::IsValid(std::string_view(data, size)) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
+        loadedWithoutFinalBreak_ = size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r';
     }
     lineBreakStyle_ = platformLineBreak_ ? breaks.Majority(*platformLineBreak_) : breaks.OwnRule();
 }
@@ -226,6 +227,12 @@ TVorEditStringList::WrittenFile TVorEditStringList::WriteFile(const std::string&
                 written.size += text.size() + breakSize;
             });
         writer.Flush();
+        // Kept as loaded: the break every line was written with goes again after the last one.
+        if (!SavesFinalBreak() && StoredCount() > 0) {
+            written.size -= breakSize;
+            if (::ftruncate(fd, static_cast<off_t>(written.size)) != 0)
+                throw EFileError(FileErrorText("save", fileName, errno));
+        }
         // Cut short while being written: what came from past the new end are zeros, not the text.
         if (source_)
             source_->CheckSize();

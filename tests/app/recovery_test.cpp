@@ -33,6 +33,7 @@ using testing::ManualClock;
 using testing::Press;
 using testing::ReadFile;
 using testing::ReplaceByRename;
+using testing::RewriteInPlace;
 using testing::WaitFor;
 using testing::WriteFile;
 
@@ -131,6 +132,18 @@ protected:
         std::ostringstream out;
         lines.SaveToStream(out);
         return out.str();
+    }
+
+    // Waits until the first document is kept, as its changes against the file, and replays them.
+    void ExpectKeptAsChangesOf(const std::string& path)
+    {
+        const TRecoveryEntry kept = WaitUntilKept(0);
+        ASSERT_TRUE(kept.Changes);
+        TVorEditStringList replay;
+        replay.LoadFromFile(path);
+        ApplyRecoveryChanges(ReadFile(kept.TextPath), replay);
+        replay.SetLineBreakStyle(kept.LineBreak);
+        EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines()));
     }
 
     // Closes the window the normal way and opens a new one, as the next start does.
@@ -640,12 +653,7 @@ TEST_F(RecoveryTest, ChangesLeftByAKilledProgramComeBackAsTheModifiedFileAndAreK
     KeepChangesFrom(1000);
     Edit(0).SetCaretXY(TPoint{1, 1});
     Type(0, "again ");
-    const TRecoveryEntry again = WaitUntilKept(0);
-    EXPECT_TRUE(again.Changes);
-    TVorEditStringList replay;
-    replay.LoadFromFile(path);
-    ApplyRecoveryChanges(ReadFile(again.TextPath), replay);
-    EXPECT_EQ(SavedBytes(replay), SavedBytes(Edit(0).Lines()));
+    ExpectKeptAsChangesOf(path);
 
     EXPECT_TRUE(Form(0).SaveDocument());
     EXPECT_EQ(ReadFile(path), SavedBytes(Edit(0).Lines()));
@@ -725,6 +733,31 @@ TEST_F(RecoveryTest, ChangesAreNeverPutSilentlyOnAFileThatChangedSince)
         Doc(0)->CloseDocument();
         Restart();
     }
+}
+
+// Another program changes the file under the document: its changes could never be replayed on
+// it, so the whole text is kept; reloading the file makes it the source again.
+TEST_F(RecoveryTest, AFileChangedUnderTheDocumentIsKeptWholeUntilItIsReadAgain)
+{
+    const std::string path = WriteLargeFile("shared.txt");
+    Open(path);
+    Type(0, "mine ");
+    ASSERT_TRUE(WaitUntilKept(0).Changes);
+    std::string theirs = ReadFile(path);
+    theirs.insert(0, "theirs\n");
+    RewriteInPlace(path, theirs);
+    Type(0, "more ");
+    const TRecoveryEntry whole = WaitUntilKept(0);
+    EXPECT_FALSE(whole.Changes);
+    EXPECT_EQ(ReadFile(whole.TextPath), SavedBytes(Edit(0).Lines()));
+
+    Check();
+    dialogs.modalAnswers.push_back(Press("Reload"));
+    Choose(0, "Reload");
+    ASSERT_EQ(SavedBytes(Edit(0).Lines()), theirs);
+    Edit(0).SetCaretXY(TPoint{1, 3});
+    Type(0, "after the reload ");
+    ExpectKeptAsChangesOf(path);
 }
 
 TEST_F(RecoveryTest, DamagedChangesAreRefused)

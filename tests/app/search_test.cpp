@@ -2,6 +2,7 @@
 #include "app/appfixture.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -368,6 +369,36 @@ TEST_F(SearchTest, TheStatusBarSaysWhatHappened)
     Confirm({TModalResult::mrYesToAll});
     Trigger("actSearchReplace");
     EXPECT_EQ(window->statusBar()->currentMessage(), "2 replacements");
+}
+
+// Escape pressed while a long search runs: queued now, it is read at the search's first report.
+void PressEscapeDuringTheSearch(QWidget* target)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+}
+
+TEST_F(SearchTest, EscapeStopsALongSearchAndLeavesAllAsItWas)
+{
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{20} << 20); ++i)
+        text += "a line that is long enough to fill the text " + std::to_string(i) + "\n";
+    TVorEdit& edit = NewDocument(text + "needle\n");
+    for (const char* action : {"actSearchFind", "actSearchReplace"}) {
+        dialogs.modalAnswers.push_back(PressOk({.search = "needle", .replace = "pin", .wrapAround = true}));
+        Confirm({TModalResult::mrYesToAll});
+        Idle();
+        edit.SetCaretXY(TPoint{3, 2});
+        PressEscapeDuringTheSearch(&Editor(Count() - 1).Form()->VorEditorWidget());
+        window->Action(action)->trigger();
+        EXPECT_EQ(window->statusBar()->currentMessage(), "Search stopped") << action;
+        EXPECT_EQ(Selection(edit), "2:3-2:3");
+        EXPECT_EQ(edit.Lines().Get(edit.Lines().Count() - 1), "needle");
+        EXPECT_EQ(dialogs.beeps, 0);
+        dialogs.modalAnswers.clear();
+    }
+    // Let run, the same search finds it.
+    Trigger("actSearchFindNext");
+    EXPECT_EQ(Selection(edit), std::to_string(edit.Lines().Count()) + ":1-" + std::to_string(edit.Lines().Count()) + ":7");
 }
 
 TEST_F(SearchTest, WrapAroundIsOnForNewSettingsAndRemembered)

@@ -10,6 +10,7 @@
 #include "editor/linebufferblocks.h"
 #include "search/blocksearch.h"
 #include "search/editsearch.h"
+#include "support/tempdir.h"
 
 namespace vor::testing {
 namespace {
@@ -20,6 +21,16 @@ void Load(TVorEditStringList& lines, const std::string& text)
 {
     std::istringstream stream(text);
     lines.LoadFromStream(stream);
+}
+
+// Read where it lies: the lines are views on the mapped file, breaks between them.
+void LoadMapped(TVorEditStringList& lines, const std::string& text)
+{
+    const TempDir folder;
+    const std::string path = folder.File("text.txt");
+    WriteFile(path, text);
+    lines.SetMappingThreshold(1);
+    lines.LoadFromFile(path);
 }
 
 class Random {
@@ -98,7 +109,9 @@ TEST(BlockSearch, FindsExactlyTheLinesHoldingTheFoldedPattern)
     Random random(31);
     for (int round = 0; round < 400; ++round) {
         TVorEditStringList lines;
-        Load(lines, random.Text());
+        const bool mapped = random.Chance(50);
+        (mapped ? LoadMapped : Load)(lines, random.Text());
+        ASSERT_EQ(lines.Source() != nullptr, mapped && lines.Count() > 0);
         random.Edit(lines);
         const std::string pattern = random.Pattern(lines.Text());
         TVorEditSearch engine;
@@ -144,6 +157,18 @@ TEST(BlockSearch, RunsFollowTheLoadedTextOnly)
     EXPECT_EQ(search.PreviousLine(blocks, 0, 1), -1);
     lines.Put(1, "second line");
     EXPECT_EQ(blocks.RunFrom(0, 10).Count, 1);
+
+    // A file read where it lies: its lines, short ones too, in one run with their breaks.
+    LoadMapped(lines, "first line here\nsecond line\r\n\nshort\n");
+    EXPECT_EQ(blocks.RunFrom(0, 10).Count, 4);
+    EXPECT_EQ(blocks.RunFrom(0, 10).Bytes, "first line here\nsecond line\r\n\nshort\n");
+    EXPECT_EQ(blocks.RunFrom(1, 2).Count, 2);
+    ASSERT_TRUE(search.Prepare("short", CaseFoldTable(true)));
+    EXPECT_EQ(search.NextLine(blocks, 0, 3), 3);
+    lines.Put(2, "short");
+    EXPECT_EQ(blocks.RunFrom(0, 10).Count, 2);
+    EXPECT_EQ(search.PreviousLine(blocks, 0, 3), 3);
+    EXPECT_EQ(search.PreviousLine(blocks, 0, 2), 2);
 }
 
 // A text loaded from a file and the same text set line by line take the same path through every
@@ -155,11 +180,11 @@ struct EditorPair {
     TVorEdit loaded{metrics};
     TVorEdit set{metrics};
 
-    explicit EditorPair(const std::string& text, TTextEncoding encoding)
+    EditorPair(const std::string& text, TTextEncoding encoding, bool mapped)
     {
         loaded.SetHost(&hostA);
         set.SetHost(&hostB);
-        Load(loaded.Lines(), text);
+        (mapped ? LoadMapped : Load)(loaded.Lines(), text);
         set.Lines().SetText(text);
         loaded.SetEncoding(encoding);
         set.SetEncoding(encoding);
@@ -191,7 +216,7 @@ TEST(BlockSearch, EditorSearchesAsLineByLine)
                          O::sroSelectedOnly, O::sroReplace, O::sroReplaceAll};
     for (int round = 0; round < 150; ++round) {
         const std::string text = random.Text();
-        EditorPair pair(text, random.Chance(50) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252);
+        EditorPair pair(text, random.Chance(50) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252, random.Chance(50));
         for (int step = 0; step < 12; ++step) {
             const std::string pattern = random.Pattern(text);
             TVorSearchReplaceOptions options;
@@ -285,6 +310,19 @@ TEST_F(BlockSearchStop, StoppedSearchLeavesAllAsItWas)
     reports.clear();
     stopAt = 1;
     (void)edit.CountMatches("needle", {});
+    EXPECT_TRUE(edit.LastSearchStopped());
+
+    // A regular expression is matched line by line, and stops as well.
+    edit.SetCaretAndSelection(TPoint{3, 2}, TPoint{1, 2}, TPoint{3, 2});
+    const std::string replaced = State(edit);
+    reports.clear();
+    stopAt = 1;
+    EXPECT_EQ(edit.SearchReplaceText("need[l]e", "", {O::sroRegularExpression}), 0);
+    EXPECT_TRUE(edit.LastSearchStopped());
+    EXPECT_TRUE(State(edit) == replaced);
+    reports.clear();
+    stopAt = 1;
+    (void)edit.CountMatches("need[l]e", {O::sroRegularExpression});
     EXPECT_TRUE(edit.LastSearchStopped());
 }
 

@@ -70,6 +70,48 @@ TEST(StringListFile, LoadDetectsBreaksAndSaveWritesThemBack)
     }
 }
 
+// Kept on request: a text that ended without a break is saved without one, to the byte, through a
+// file and a stream; a text that had one keeps it; a cleared list has none to keep.
+TEST(StringListFile, AMissingFinalBreakIsKeptWhenAsked)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},       {"abc", true},    {"a\nb", true}, {"a\r\nb", true}, {"a\rb", true},
+        {"a\nb\n", false}, {"a\n\n", false}, {"a\r", false}, {"\n", false},    {"a\n\nb", true},
+    };
+    TempDir dir;
+    const std::string path = dir.File("in.txt");
+    // Read into memory, and mapped as a large file is.
+    for (const auto& [bytes, missing] : cases)
+        for (const std::size_t mapFrom : {std::size_t{1} << 20, std::size_t{1}}) {
+            SCOPED_TRACE(::testing::PrintToString(bytes) + (mapFrom == 1 ? " mapped" : ""));
+            WriteFile(path, bytes);
+            TVorEditStringList list;
+            list.SetMappingThreshold(mapFrom);
+            list.SetKeepMissingFinalBreak(true);
+            list.LoadFromFile(path);
+            EXPECT_EQ(list.LoadedWithoutFinalBreak(), missing);
+            list.SaveToFile(path);
+            EXPECT_EQ(ReadFile(path), bytes);
+            std::ostringstream out;
+            list.SaveToStream(out);
+            EXPECT_EQ(out.str(), bytes);
+        }
+    TVorEditStringList list;
+    list.SetKeepMissingFinalBreak(true);
+    std::istringstream in("one\ntwo");
+    list.LoadFromStream(in);
+    list.Add("three");
+    std::ostringstream out;
+    list.SaveToStream(out);
+    EXPECT_EQ(out.str(), "one\ntwo\nthree");
+    list.SetKeepMissingFinalBreak(false);
+    list.SaveToFile(path);
+    EXPECT_EQ(ReadFile(path), "one\ntwo\nthree\n");
+    list.SetKeepMissingFinalBreak(true);
+    list.SetText("x");
+    EXPECT_FALSE(list.LoadedWithoutFinalBreak());
+}
+
 // With the platform's break set (LF, as the application runs on Linux).
 TEST(StringListFile, PlatformBreakRuleFromLoadedBytesToSavedBytes)
 {
