@@ -31,6 +31,7 @@ TRecoveryJournal::TRecoveryJournal(TEditorForm& form, TRecoveryStore& store)
 
 TRecoveryJournal::~TRecoveryJournal()
 {
+    AbandonSnapshot();
     WaitForWriter();
     if (hasFiles_)
         store_.Remove(entry_);
@@ -107,7 +108,16 @@ void TRecoveryJournal::StartSnapshot()
     } else {
         copy_.emplace(editor.Lines().LineBreakStyle());
     }
-    pieces_.clear();
+    try {
+        text_ = store_.NewText(entry_);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vormelin: recovery file not written: %s\n", e.what());
+        copy_.reset();
+        RetryLater();
+        return;
+    }
+    if (!entry_.Changes)
+        piece_.reserve(kPieceSize + 256);
     snapshotting_ = true;
     unwritten_ = false;
     if (abandoned_ >= 2) {
@@ -142,20 +152,45 @@ void TRecoveryJournal::CopySlice()
     const bool whole = abandoned_ >= 2;
     std::int32_t steps = 0;
     while (!copy_->Done()) {
-        if (pieces_.empty() || pieces_.back().size() >= kPieceSize) {
-            pieces_.emplace_back();
-            if (!entry_.Changes)
-                pieces_.back().reserve(kPieceSize + 256);
-        }
-        copy_->Step(lines, pieces_.back());
+        copy_->Step(lines, piece_);
+        if (piece_.size() >= kPieceSize && !AppendPiece())
+            return;
         if (!whole && (++steps & 255) == 0 && clock.nsecsElapsed() > kSliceNs)
             return;
     }
+    if (!AppendPiece())
+        return;
     copy_.reset();
+    std::string().swap(piece_);
     slice_.stop();
     snapshotting_ = false;
     abandoned_ = 0;
     StartWrite();
+}
+
+bool TRecoveryJournal::AppendPiece()
+{
+    try {
+        text_->Append(piece_);
+        piece_.clear();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vormelin: recovery file not written: %s\n", e.what());
+    }
+    slice_.stop();
+    snapshotting_ = false;
+    store_.Abandon(*text_);
+    text_.reset();
+    copy_.reset();
+    std::string().swap(piece_);
+    RetryLater();
+    return false;
+}
+
+void TRecoveryJournal::RetryLater()
+{
+    unwritten_ = true;
+    quiet_->Start(kRetryMs);
 }
 
 void TRecoveryJournal::AbandonSnapshot()
@@ -164,8 +199,10 @@ void TRecoveryJournal::AbandonSnapshot()
         return;
     slice_.stop();
     snapshotting_ = false;
-    pieces_.clear();
+    store_.Abandon(*text_);
+    text_.reset();
     copy_.reset();
+    std::string().swap(piece_);
     ++abandoned_;
     // Still unwritten since the same change: the interval keeps counting from it.
     unwritten_ = true;
@@ -175,21 +212,17 @@ void TRecoveryJournal::StartWrite()
 {
     WaitForWriter();
     writing_ = true;
-    writer_ = std::thread([this, entry = entry_, pieces = std::move(pieces_), serial = writeSerial_]() mutable {
+    writer_ = std::thread([this, entry = entry_, text = std::move(text_), serial = writeSerial_] {
         std::string written;
         try {
-            written = store_.Write(entry, pieces);
+            written = store_.Complete(entry, *text);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "vormelin: recovery file not written: %s\n", e.what());
         }
-        // Freed here, before the main thread is told: it joins this thread then, and giving a large
-        // copy back to the system takes long enough to be felt as a pause in typing.
-        std::vector<std::string>().swap(pieces);
         QMetaObject::invokeMethod(
             this, [this, written = std::move(written), serial] { WriteFinished(written, serial); },
             Qt::QueuedConnection);
     });
-    pieces_.clear();
     hasFiles_ = true;
 }
 
@@ -200,9 +233,7 @@ void TRecoveryJournal::WriteFinished(const std::string& textPath, int serial)
         return;
     WaitForWriter();
     if (textPath.empty()) {
-        // A full disk or a vanished folder: try again later, not in a loop.
-        unwritten_ = true;
-        quiet_->Start(kRetryMs);
+        RetryLater();
         return;
     }
     entry_.TextPath = textPath;

@@ -1,6 +1,7 @@
 // Keeps one modified document's text in the recovery folder: a few seconds after the last change,
 // and at least every interval while changes go on. The text is copied in short slices between
-// events and written on a worker thread, so typing never waits on a large document. A document
+// events into the recovery file (never whole in memory) and completed on a worker thread, so
+// typing never waits on a large document. A document
 // read from a file that is not small is kept as its changes against the file, unless it has
 // changed so much that the whole text is the smaller record.
 #pragma once
@@ -11,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <QObject>
 #include <QTimer>
@@ -54,6 +54,10 @@ private:
     [[nodiscard]] bool KeepAsChanges() const;
     void CopySlice();
     void AbandonSnapshot();
+    // Appends the piece to the text; false, with the snapshot given up for a retry, when that fails.
+    bool AppendPiece();
+    // A write that failed (a full disk, a vanished folder): tried again later, not in a loop.
+    void RetryLater();
     void StartWrite();
     // textPath is empty when the write failed.
     void WriteFinished(const std::string& textPath, int serial);
@@ -68,9 +72,11 @@ private:
     // The time of the oldest change not yet written.
     std::int64_t unwrittenSinceMs_ = 0;
     bool unwritten_ = false;
-    // A snapshot being copied: the text so far, in pieces, and where the copy stands.
+    // A snapshot being copied: the text being written, the piece not yet appended to it, and
+    // where the copy stands.
     bool snapshotting_ = false;
-    std::vector<std::string> pieces_;
+    std::unique_ptr<TRecoveryText> text_;
+    std::string piece_;
     std::optional<TRecoveryCopy> copy_;
     // Copies given up because the text changed meanwhile; after two, the copy is made at once.
     int abandoned_ = 0;

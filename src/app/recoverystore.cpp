@@ -443,30 +443,42 @@ TRecoveryEntry TRecoveryStore::NewEntry()
     return entry;
 }
 
-std::string TRecoveryStore::Write(const TRecoveryEntry& entry, const std::vector<std::string>& pieces) const
+void TRecoveryText::Append(std::string_view bytes)
+{
+    WriteAll(fd_.Get(), bytes.data(), bytes.size(), path_);
+    sum_.Add(bytes);
+    length_ += static_cast<std::int64_t>(bytes.size());
+}
+
+std::unique_ptr<TRecoveryText> TRecoveryStore::NewText(const TRecoveryEntry& entry) const
 {
     const std::string base = WithoutEnd(NameOf(entry.InfoPath), kInfo);
     const std::string textName = base + "-" + std::to_string(++generation_) + std::string(kText);
+    TFileDescriptor fd = CreateOwnFile(folderFd_.Get(), textName, PathOf(textName));
+    return std::unique_ptr<TRecoveryText>(new TRecoveryText(std::move(fd), textName, PathOf(textName)));
+}
+
+std::string TRecoveryStore::Complete(const TRecoveryEntry& entry, TRecoveryText& text) const
+{
     TRecoveryEntry written = entry;
-    written.TextPath = PathOf(textName);
-    TFileDescriptor text = CreateOwnFile(folderFd_.Get(), textName, written.TextPath);
-    TChecksum sum;
-    written.Length = 0;
-    for (const std::string& piece : pieces) {
-        WriteAll(text.Get(), piece.data(), piece.size(), written.TextPath);
-        sum.Add(piece);
-        written.Length += static_cast<std::int64_t>(piece.size());
-    }
-    written.Checksum = sum.Value();
+    written.TextPath = text.path_;
+    written.Length = text.length_;
+    written.Checksum = text.sum_.Value();
     try {
-        SyncAndClose(text, written.TextPath);
+        SyncAndClose(text.fd_, text.path_);
         WriteInfo(written);
     } catch (const EFileError&) {
-        ::unlinkat(folderFd_.Get(), textName.c_str(), 0);
+        Abandon(text);
         throw;
     }
-    RemoveTextsOf(base, textName);
+    RemoveTextsOf(WithoutEnd(NameOf(entry.InfoPath), kInfo), text.name_);
     return written.TextPath;
+}
+
+void TRecoveryStore::Abandon(TRecoveryText& text) const
+{
+    text.fd_.Close();
+    ::unlinkat(folderFd_.Get(), text.name_.c_str(), 0);
 }
 
 void TRecoveryStore::WriteInfo(const TRecoveryEntry& entry) const

@@ -10,10 +10,12 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/checksum.h"
 #include "base/fileio.h"
 #include "base/types.h"
 #include "text/fileidentity.h"
@@ -72,6 +74,27 @@ struct TRecoveryEntry {
 // it has ended (killed, but not yet reaped by its parent).
 [[nodiscard]] std::uint64_t ProcessStartTime(std::int64_t pid);
 
+// A recovery text being written: the copy appends to it piece by piece as it goes, so that no
+// whole text is ever held in memory, and the store then describes it.
+class TRecoveryText {
+public:
+    // Raises EFileError (a full disk).
+    void Append(std::string_view bytes);
+
+private:
+    friend class TRecoveryStore;
+    TRecoveryText(TFileDescriptor fd, std::string name, std::string path)
+        : fd_(std::move(fd)), name_(std::move(name)), path_(std::move(path))
+    {
+    }
+
+    TFileDescriptor fd_;
+    std::string name_;
+    std::string path_;
+    TChecksum sum_;
+    std::int64_t length_ = 0;
+};
+
 class TRecoveryStore {
 public:
     // Opens the folder, making it and the one above it (the program's, "vormelin") where they are
@@ -94,11 +117,15 @@ public:
     // An entry of this program with names of its own; the rest is the caller's to fill in.
     [[nodiscard]] TRecoveryEntry NewEntry();
 
-    // Writes the text (the pieces one after the other) under a new name, then the description
-    // naming it in one step, and then removes the entry's older text: a program killed at any
-    // point leaves a description with the text it was written for. Safe to call from a worker
-    // thread for different entries at once. Gives the path of the text written.
-    std::string Write(const TRecoveryEntry& entry, const std::vector<std::string>& pieces) const;
+    // A new text for the entry, under a new name. Raises EFileError.
+    [[nodiscard]] std::unique_ptr<TRecoveryText> NewText(const TRecoveryEntry& entry) const;
+    // Syncs the text, writes the description naming it in one step, and then removes the entry's
+    // older text: a program killed at any point leaves a description with the text it was written
+    // for. Safe to call from a worker thread for different entries at once. Gives the path of the
+    // text. Raises EFileError, having removed the text.
+    std::string Complete(const TRecoveryEntry& entry, TRecoveryText& text) const;
+    // Removes a text that will not be completed.
+    void Abandon(TRecoveryText& text) const;
     // Removes an entry's files.
     void Remove(const TRecoveryEntry& entry) const;
 

@@ -250,9 +250,8 @@ public:
     // scan goes up to it when near; when far, the line is given the state the known lines end
     // in, carried on through the lines drawn, and repainted when the scan reaches it.
     [[nodiscard]] TLineRange LineStartRange(std::int32_t index);
-    // The true state line index begins in, however far that scans.
-    [[nodiscard]] TLineRange ExactLineStartRange(std::int32_t index);
-    // Whether line states wait for ScanRangesSlice.
+    // Whether line states wait for ScanRangesSlice: lazily, states are worked out as far as the
+    // furthest line asked for, no further.
     [[nodiscard]] bool RangeScanPending() const noexcept;
     // Lines 0 .. KnownRanges() - 1 have their true start states stored (lazily; all otherwise).
     [[nodiscard]] std::int32_t KnownRanges() const noexcept
@@ -262,8 +261,8 @@ public:
     // How much scanning (TLazyRanges work) a change or a paint may do at once before leaving the
     // rest to the slices.
     void SetNearRangeWork(std::int64_t work) noexcept { nearRangeWork_ = work; }
-    // Scans on below the known lines until all are known or the budget stops it, repainting the
-    // lines drawn before their state was known. True while lines are left.
+    // Scans on below the known lines until the furthest line asked for is known or the budget
+    // stops it, repainting the lines drawn before their state was known. True while lines are left.
     bool ScanRangesSlice(const TLazyRanges::TBudget& budget);
     // Raised when states are left for ScanRangesSlice; once, until a slice has finished them.
     TNotifyEvent OnRangeScanPending;
@@ -478,6 +477,9 @@ protected:
     // last line whose stored state changed, or -1.
     std::int32_t RescanToWindowEnd(std::int32_t knownBefore);
     void RequestRangeScan();
+    // No state known, none asked for: a new highlighter or text.
+    void ForgetRanges();
+    [[nodiscard]] std::int32_t ScanTarget() const noexcept;
     [[nodiscard]] TLazyRanges::TBudget NearRangeBudget() const;
     // Lines at index and below moved: what was drawn there is drawn again anyway.
     void ForgetGuessesFrom(std::int32_t index) noexcept;
@@ -602,6 +604,8 @@ private:
     std::unique_ptr<TLazyRanges> lazyRanges_;
     bool rangeScanRequested_ = false;
     bool nearScanMissed_ = false;
+    // The furthest line whose state was asked for and not known then.
+    std::int32_t rangeTarget_ = -1;
     std::int64_t nearRangeWork_ = TLazyRanges::kNearWork;
     // Lines (0-based, none while first > last) drawn with a state not known yet.
     std::int32_t guessedFirst_ = 0;

@@ -66,10 +66,7 @@ void TCustomVorEdit::LinesCleared(TObject*)
     emptyAtChangeStart_ = false;
     trimmedBlanks_.clear();
     knownLineCount_ = lines_->Count();
-    if (lazyRanges_)
-        lazyRanges_->Forget();
-    guessedLast_ = -1;
-    nearScanMissed_ = false;
+    ForgetRanges();
     undoList_->Clear();
     redoList_->Clear();
     invalidArea_ = TRect{};
@@ -259,14 +256,10 @@ void TCustomVorEdit::SetHighlighter(TCustomHighlighter* value)
     if (destroying_)
         return;
     RecalcCharExtent();
-    if (lazyRanges_) {
-        lazyRanges_->Forget();
-        guessedLast_ = -1;
-        nearScanMissed_ = false;
-        RequestRangeScan();
-    } else {
+    if (lazyRanges_)
+        ForgetRanges();
+    else
         RescanAllRanges();
-    }
     FontChanged();
 }
 

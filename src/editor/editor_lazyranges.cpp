@@ -44,29 +44,23 @@ TLineRange TCustomVorEdit::LineStartRange(std::int32_t index)
             return lines_->LineRange(index);
         nearScanMissed_ = true;
     }
+    rangeTarget_ = std::max(rangeTarget_, index);
     RequestRangeScan();
     guessedFirst_ = guessedFirst_ > guessedLast_ ? index : std::min(guessedFirst_, index);
     guessedLast_ = std::max(guessedLast_, index);
     return lazyRanges_->DrawingState(*highlighter_, index);
 }
 
-TLineRange TCustomVorEdit::ExactLineStartRange(std::int32_t index)
-{
-    if (lazyRanges_ && highlighter_ != nullptr && index >= lazyRanges_->Known())
-        ScanRanges(index, Unbounded);
-    return lines_->LineRange(index);
-}
-
 bool TCustomVorEdit::RangeScanPending() const noexcept
 {
-    return lazyRanges_ && highlighter_ != nullptr && !lazyRanges_->Complete();
+    return lazyRanges_ && highlighter_ != nullptr && lazyRanges_->Known() <= ScanTarget();
 }
 
 bool TCustomVorEdit::ScanRangesSlice(const TLazyRanges::TBudget& budget)
 {
     nearScanMissed_ = false;
     if (RangeScanPending())
-        ScanRanges(lines_->Count() - 1, budget);
+        ScanRanges(ScanTarget(), budget);
     rangeScanRequested_ = RangeScanPending();
     return rangeScanRequested_;
 }
@@ -89,19 +83,34 @@ TLazyRanges::TScanned TCustomVorEdit::ScanRanges(std::int32_t index, const TLazy
 
 std::int32_t TCustomVorEdit::RescanToWindowEnd(std::int32_t knownBefore)
 {
-    // A change below the known lines leaves nothing known to rescan.
-    if (highlighter_ == nullptr || lines_->Count() == 0 || lazyRanges_->Known() >= knownBefore)
+    if (highlighter_ == nullptr || lines_->Count() == 0)
         return -1;
-    const std::int32_t windowEnd = std::min(topLine_ - 1 + visibleLines_, lines_->Count() - 1);
-    const std::int32_t changed = ScanRanges(windowEnd, NearRangeBudget()).lastChanged;
-    if (const std::int32_t known = lazyRanges_->Known(); known <= windowEnd) {
-        // Lines shown below the scan keep the colours they have until it reaches them.
-        const std::int32_t first = std::max(known, topLine_ - 1);
-        guessedFirst_ = guessedFirst_ > guessedLast_ ? first : std::min(guessedFirst_, first);
-        guessedLast_ = std::max(guessedLast_, windowEnd);
+    std::int32_t changed = -1;
+    // A change below the known lines leaves nothing known to rescan.
+    if (lazyRanges_->Known() < knownBefore) {
+        const std::int32_t windowEnd = std::min(topLine_ - 1 + visibleLines_, lines_->Count() - 1);
+        changed = ScanRanges(windowEnd, NearRangeBudget()).lastChanged;
+        if (const std::int32_t known = lazyRanges_->Known(); known <= windowEnd) {
+            // Lines shown below the scan keep the colours they have until it reaches them.
+            const std::int32_t first = std::max(known, topLine_ - 1);
+            guessedFirst_ = guessedFirst_ > guessedLast_ ? first : std::min(guessedFirst_, first);
+            guessedLast_ = std::max(guessedLast_, windowEnd);
+            rangeTarget_ = std::max(rangeTarget_, windowEnd);
+        }
     }
     RequestRangeScan();
     return changed;
+}
+
+std::int32_t TCustomVorEdit::ScanTarget() const noexcept { return std::min(rangeTarget_, lines_->Count() - 1); }
+
+void TCustomVorEdit::ForgetRanges()
+{
+    if (lazyRanges_)
+        lazyRanges_->Forget();
+    guessedLast_ = -1;
+    nearScanMissed_ = false;
+    rangeTarget_ = -1;
 }
 
 TLazyRanges::TBudget TCustomVorEdit::NearRangeBudget() const

@@ -31,7 +31,6 @@ public:
     void KnowAll();
     // Lines 0 .. Known() - 1 have their right start states stored.
     [[nodiscard]] std::int32_t Known() const noexcept { return known_; }
-    [[nodiscard]] bool Complete() const noexcept { return known_ >= lines_.Count(); }
 
     // The buffer has changed: lines inserted at index or deleted there (how many the buffer's
     // count tells), or the text of line index replaced.

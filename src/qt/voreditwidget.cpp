@@ -140,7 +140,11 @@ TVorEditWidget::TVorEditWidget(QWidget* parent)
     InstallEditorAccessibility();
 }
 
-TVorEditWidget::~TVorEditWidget() { edit_.SetHost(nullptr); }
+TVorEditWidget::~TVorEditWidget()
+{
+    edit_.OnRangeScanPending = nullptr;
+    edit_.SetHost(nullptr);
+}
 
 void TVorEditWidget::ScheduleAccessibleAnnouncement()
 {

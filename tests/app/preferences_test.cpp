@@ -237,6 +237,20 @@ TEST_F(PreferencesTest, FinalLineBreakAndTrailingBlanksOnSave)
     }
 }
 
+// Keys written by hand into a new settings file count from the first start on.
+TEST_F(PreferencesTest, AHandWrittenSettingsFileIsTakenAtStart)
+{
+    CloseWindow();
+    WriteFile(settingsFile, "[View]\nWordWrap=1\nRightEdge=72\n[Editor]\nTabWidth=3\n");
+    OpenWindow();
+    window->OpenDocumentFile({});
+    EXPECT_TRUE(Edit(0).WordWrap());
+    EXPECT_EQ(Edit(0).RightEdge(), 72);
+    EXPECT_EQ(Edit(0).TabWidth(), 3);
+    Idle();
+    EXPECT_TRUE(window->Action("actViewWordWrap")->isChecked());
+}
+
 TEST_F(PreferencesTest, WatchingStartsAndStopsWithTheChoice)
 {
     WriteFile(Path("w.txt"), "w\n");

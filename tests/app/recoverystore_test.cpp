@@ -76,6 +76,16 @@ protected:
         }
     }
 
+    // Writes a text in pieces and describes it, as the journal does; gives the text's path.
+    static std::string Write(const TRecoveryStore& store, const TRecoveryEntry& entry,
+                             const std::vector<std::string>& pieces)
+    {
+        const std::unique_ptr<TRecoveryText> text = store.NewText(entry);
+        for (const std::string& piece : pieces)
+            text->Append(piece);
+        return store.Complete(entry, *text);
+    }
+
     static void RequireRoot()
     {
         if (::geteuid() != 0)
@@ -93,7 +103,7 @@ TEST_F(RecoveryStoreTest, FoldersAndFilesAreTheUsersAlone)
     auto store = Open(refusal);
     ASSERT_TRUE(store) << refusal;
     TRecoveryEntry entry = store->NewEntry();
-    entry.TextPath = store->Write(entry, {"private ", "words\n"});
+    entry.TextPath = Write(*store, entry, {"private ", "words\n"});
     for (const std::string& path : {Program(), Folder(), entry.TextPath, entry.InfoPath}) {
         struct stat st {};
         ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
@@ -155,7 +165,7 @@ TEST_F(RecoveryStoreTest, AFolderOnTheWayThatIsNotTheUsersIsRefused)
             }
             TRecoveryEntry entry = store->NewEntry();
             try {
-                (void)store->Write(entry, {"secret\n"});
+                (void)Write(*store, entry, {"secret\n"});
             } catch (const EFileError&) {
             }
         }
@@ -179,7 +189,7 @@ TEST_F(RecoveryStoreTest, CopiesGoToTheFolderThatWasCheckedWhateverItsNameLeadsT
     fs::rename(Folder(), dir.File("checked"));
     fs::create_symlink(elsewhere, Folder());
     TRecoveryEntry entry = store->NewEntry();
-    (void)store->Write(entry, {"kept\n"});
+    (void)Write(*store, entry, {"kept\n"});
     EXPECT_TRUE(Names(elsewhere).empty());
     EXPECT_EQ(Names(dir.File("checked")).size(), 3U) << "lock, text and description";
 }

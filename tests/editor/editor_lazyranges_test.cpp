@@ -55,6 +55,14 @@ int SlicesToFinish(TCustomVorEdit& edit, std::int64_t allowed)
     return slices;
 }
 
+// Asks for the last line's state, then lets the slices work out every line.
+void KnowEveryLine(TCustomVorEdit& edit, std::int64_t allowed)
+{
+    if (edit.Lines().Count() > 0)
+        (void)edit.LineStartRange(edit.Lines().Count() - 1);
+    SlicesToFinish(edit, allowed);
+}
+
 class LazyRanges : public EditorTest {
 protected:
     LazyRanges() { edit.SetLazyRanges(true); }
@@ -76,21 +84,36 @@ protected:
     int pendingEvents = 0;
 };
 
-TEST_F(LazyRanges, SettingAHighlighterScansOnlyTheWindowAndTheSlicesDoTheRest)
+TEST_F(LazyRanges, StatesAreWorkedOutAsFarAsTheyAreAskedForAndFarOnesInSlices)
 {
     FillLines(200000, {10}, {100000});
     edit.OnRangeScanPending = [&](TObject*) { ++pendingEvents; };
     edit.SetHighlighter(&highlighter);
     EXPECT_EQ(highlighter.linesScanned, 0);
-    EXPECT_TRUE(edit.RangeScanPending());
-    EXPECT_EQ(pendingEvents, 1);
 
     // What the window shows is scanned as it is asked for; nothing more.
     for (std::int32_t i = 0; i < 25; ++i)
         (void)edit.LineStartRange(i);
     EXPECT_EQ(edit.KnownRanges(), 25);
     EXPECT_LE(highlighter.linesScanned, 25);
+    EXPECT_FALSE(edit.RangeScanPending());
+    EXPECT_EQ(pendingEvents, 0);
 
+    // Lines appended (as a file's index grows) join the unknown part: nothing is scanned.
+    TVorEditStringList more;
+    for (int i = 0; i < 1000; ++i)
+        more.Add("{");
+    const int scanned = highlighter.linesScanned;
+    edit.Lines().AddStrings(more);
+    edit.Lines().Add("x");
+    EXPECT_EQ(highlighter.linesScanned, scanned);
+    EXPECT_EQ(edit.KnownRanges(), 25);
+    edit.Lines().DeleteLineRange(200000, 1001);
+
+    // The last line is far: the slices are asked for.
+    (void)edit.LineStartRange(199999);
+    EXPECT_TRUE(edit.RangeScanPending());
+    EXPECT_EQ(pendingEvents, 1);
     const int slices = SlicesToFinish(edit, 64 * 1024);
     EXPECT_GT(slices, 10);  // 200000 lines of 17 units each, 64 Ki units a slice
     EXPECT_FALSE(edit.RangeScanPending());
@@ -103,7 +126,7 @@ TEST_F(LazyRanges, TypingOnTheFirstLineRescansOnlyUpToTheWindowEnd)
 {
     FillLines(200000);
     edit.SetHighlighter(&highlighter);
-    SlicesToFinish(edit, 1 << 20);
+    KnowEveryLine(edit, 1 << 20);
 
     // A change that leaves the next line's state as it was stops at once.
     highlighter.linesScanned = 0;
@@ -132,7 +155,7 @@ TEST_F(LazyRanges, StatesLeftStaleBelowAnEditAreTakenBackWhereTheyAgree)
 {
     FillLines(100000);
     edit.SetHighlighter(&highlighter);
-    SlicesToFinish(edit, 1 << 20);
+    KnowEveryLine(edit, 1 << 20);
     edit.Lines().Put(0, "{");  // every line below turns comment: known up to the window
     edit.Lines().Put(0, "x");  // and back: the stale states are right again
     highlighter.linesScanned = 0;
@@ -249,7 +272,7 @@ void EditAtRandom(TCustomVorEdit& edit, FakeHost& host, TCustomHighlighter& high
                   std::vector<TLineRange>(truth.begin(), truth.begin() + edit.KnownRanges()))
             << "step " << step;
     }
-    SlicesToFinish(edit, 1 + pick(300));
+    KnowEveryLine(edit, 1 + pick(300));
     EXPECT_EQ(Stored(lines, lines.Count()), FullScan(highlighter, lines));
     host.ClearRecords();
 }
@@ -275,7 +298,7 @@ TEST_P(LazyRangesOfEveryLanguage, MatchAFullScanAfterSlicesAndRandomEdits)
         const auto highlighter = highlighterClass.Create();
         edit.Lines().SetText(ReadAll(input));
         edit.SetHighlighter(highlighter.get());
-        SlicesToFinish(edit, 50);
+        KnowEveryLine(edit, 50);
         EXPECT_EQ(Stored(edit.Lines(), edit.Lines().Count()), FullScan(*highlighter, edit.Lines()));
         EditAtRandom(edit, host, *highlighter, seed++);
         edit.SetHighlighter(nullptr);
