@@ -177,14 +177,19 @@ bool TRecoveryJournal::AppendPiece()
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vormelin: recovery file not written: %s\n", e.what());
     }
+    DropSnapshot();
+    RetryLater();
+    return false;
+}
+
+void TRecoveryJournal::DropSnapshot()
+{
     slice_.stop();
     snapshotting_ = false;
     store_.Abandon(*text_);
     text_.reset();
     copy_.reset();
     std::string().swap(piece_);
-    RetryLater();
-    return false;
 }
 
 void TRecoveryJournal::RetryLater()
@@ -197,12 +202,7 @@ void TRecoveryJournal::AbandonSnapshot()
 {
     if (!snapshotting_)
         return;
-    slice_.stop();
-    snapshotting_ = false;
-    store_.Abandon(*text_);
-    text_.reset();
-    copy_.reset();
-    std::string().swap(piece_);
+    DropSnapshot();
     ++abandoned_;
     // Still unwritten since the same change: the interval keeps counting from it.
     unwritten_ = true;

@@ -54,6 +54,8 @@ private:
     [[nodiscard]] bool KeepAsChanges() const;
     void CopySlice();
     void AbandonSnapshot();
+    // Stops the copy under way and removes its unfinished text.
+    void DropSnapshot();
     // Appends the piece to the text; false, with the snapshot given up for a retry, when that fails.
     bool AppendPiece();
     // A write that failed (a full disk, a vanished folder): tried again later, not in a loop.
