@@ -72,7 +72,7 @@ void ReportFailure(IAppDialogs& dialogs, TPrintResult result)
         dialogs.ShowError(kPrintFailed);
 }
 
-// The selected text; the whole lines of a line or column selection.
+// The selected text: a column selection's block, a line selection's whole lines.
 TPrintRange SelectedRange(const TCustomVorEdit& edit)
 {
     TPoint start = edit.SelAnchor();
@@ -82,9 +82,21 @@ TPrintRange SelectedRange(const TCustomVorEdit& edit)
     TPrintRange range;
     range.First = start.Y - 1;
     range.Last = end.Y - 1;
-    if (edit.SelectionMode() == TVorSelectionMode::smNormal) {
+    switch (edit.SelectionMode()) {
+    case TVorSelectionMode::smNormal:
         range.FirstColumn = start.X;
         range.EndColumn = end.X;
+        break;
+    case TVorSelectionMode::smColumn:
+        // The block's edges are display columns, each found on its own line.
+        range.FirstColumn = edit.LogicalToDisplay(start).X;
+        range.EndColumn = edit.LogicalToDisplay(end).X;
+        if (range.FirstColumn > range.EndColumn)
+            std::swap(range.FirstColumn, range.EndColumn);
+        range.Block = true;
+        break;
+    case TVorSelectionMode::smLine:
+        break;
     }
     return range;
 }

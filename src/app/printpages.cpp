@@ -75,7 +75,10 @@ public:
     [[nodiscard]] std::int32_t LineCount() const noexcept { return std::max(lastLine_ - firstLine_ + 1, 0); }
     [[nodiscard]] TPrintRange Range() const noexcept
     {
-        return TPrintRange{firstLine_, job_.Range.FirstColumn, lastLine_, job_.Range.EndColumn};
+        TPrintRange range = job_.Range;
+        range.First = firstLine_;
+        range.Last = lastLine_;
+        return range;
     }
 
     void PaintPage(QPainter& painter, std::int32_t page, std::int32_t pageCount, const std::vector<TPrintRow>& rows)

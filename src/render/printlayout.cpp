@@ -30,15 +30,23 @@ const std::vector<TPrintRow>& TPrintLayout::LineRows(std::int32_t line)
     lineRows_.clear();
     const std::string_view text = lines_.LineView(line);
     const auto textEnd = static_cast<std::int32_t>(text.size()) + 1;
-    const std::int32_t from = line == range_.First ? std::min(range_.FirstColumn, textEnd) : 1;
-    const std::int32_t to = line == range_.Last ? std::min(range_.EndColumn, textEnd) : textEnd;
+    const auto columnAt = [&](std::int32_t cell) {
+        return std::min(charsteps::ColumnAtCell(text, cell, geometry_.TabWidth, geometry_.Encoding), textEnd);
+    };
+    std::int32_t from = line == range_.First ? std::min(range_.FirstColumn, textEnd) : 1;
+    std::int32_t to = line == range_.Last ? std::min(range_.EndColumn, textEnd) : textEnd;
+    if (range_.Block) {
+        // A character the block's edge cuts through goes with the block.
+        from = columnAt(range_.FirstColumn);
+        to = std::max(columnAt(range_.EndColumn), from);
+    }
     const auto cellsBefore = [&](std::int32_t column) {
         return charsteps::CellsBefore(text, column, geometry_.TabWidth, geometry_.Encoding);
     };
     if (from >= to) {
         // A range that ends at a line's start ends with the break before it: that line prints
         // nothing. Any other line with no characters in the range prints one empty row.
-        if (line == range_.Last && range_.EndColumn <= 1 && range_.Last > range_.First)
+        if (!range_.Block && line == range_.Last && range_.EndColumn <= 1 && range_.Last > range_.First)
             return lineRows_;
         lineRows_.push_back(TPrintRow{line, true, from, from, cellsBefore(from), 0});
         return lineRows_;

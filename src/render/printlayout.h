@@ -33,11 +33,13 @@ struct TPrintRow {
 
 // The text printed: from column FirstColumn of line First through the character before column
 // EndColumn of line Last (lines 0-based, columns 1-based bytes): a document, or a selection of it.
+// A block instead takes display cells FirstColumn .. EndColumn - 1 of every line.
 struct TPrintRange {
     std::int32_t First = 0;
     std::int32_t FirstColumn = 1;
     std::int32_t Last = std::numeric_limits<std::int32_t>::max();
     std::int32_t EndColumn = std::numeric_limits<std::int32_t>::max();
+    bool Block = false;
 };
 
 // Reports the lines laid out so far; false stops the work.

@@ -208,27 +208,42 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsText)
 {
     Open("sel.txt", "alpha\nbravo\ncharlie\ndelta\n");
     ShowLineNumbers(true);
-    Edit(0).SetSelAnchor(TPoint{3, 2});
-    Edit(0).SetSelHead(TPoint{1, 4});
-    const std::string pdf = Path("printed.pdf");
-    dialogs.modalAnswers.push_back([&](QDialog& dialog) {
-        auto& print = dynamic_cast<QPrintDialog&>(dialog);
-        EXPECT_TRUE(print.testOption(QAbstractPrintDialog::PrintSelection));
-        print.printer()->setOutputFormat(QPrinter::PdfFormat);
-        print.printer()->setOutputFileName(QString::fromStdString(pdf));
-        print.printer()->setPrintRange(QPrinter::Selection);
-        return int(QDialog::Accepted);
-    });
-    window->Action("actFilePrint")->trigger();
-    const std::string shown = PdfText(pdf, 1);
-    if (shown.empty())
+    // What each selection prints, as the text extraction shows it.
+    const auto printSelection = [&](TVorSelectionMode mode, TPoint anchor, TPoint head) {
+        Edit(0).SetSelectionMode(mode);
+        Edit(0).SetSelAnchor(anchor);
+        Edit(0).SetSelHead(head);
+        const std::string pdf = Path("printed.pdf");
+        dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+            auto& print = dynamic_cast<QPrintDialog&>(dialog);
+            EXPECT_TRUE(print.testOption(QAbstractPrintDialog::PrintSelection));
+            print.printer()->setOutputFormat(QPrinter::PdfFormat);
+            print.printer()->setOutputFileName(QString::fromStdString(pdf));
+            print.printer()->setPrintRange(QPrinter::Selection);
+            return int(QDialog::Accepted);
+        });
+        window->Action("actFilePrint")->trigger();
+        return PdfText(pdf, 1);
+    };
+    const std::string stream = printSelection(TVorSelectionMode::smNormal, TPoint{3, 2}, TPoint{1, 4});
+    if (stream.empty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    EXPECT_NE(shown.find(" 2 avo\n"), std::string::npos) << shown;
-    EXPECT_EQ(shown.find("bravo"), std::string::npos) << "from the selection's start";
-    EXPECT_NE(shown.find("charlie"), std::string::npos);
-    EXPECT_EQ(shown.find("alpha"), std::string::npos);
-    EXPECT_EQ(shown.find("delta"), std::string::npos) << "the selection ends at its line's start";
-    EXPECT_NE(shown.find("Page 1 of 1"), std::string::npos);
+    EXPECT_NE(stream.find(" 2 avo\n"), std::string::npos) << stream;
+    EXPECT_EQ(stream.find("bravo"), std::string::npos) << "from the selection's start";
+    EXPECT_NE(stream.find("charlie"), std::string::npos);
+    EXPECT_EQ(stream.find("alpha"), std::string::npos);
+    EXPECT_EQ(stream.find("delta"), std::string::npos) << "the selection ends at its line's start";
+    EXPECT_NE(stream.find("Page 1 of 1"), std::string::npos);
+
+    const std::string block = printSelection(TVorSelectionMode::smColumn, TPoint{4, 3}, TPoint{2, 1});
+    EXPECT_NE(block.find(" 1 lp\n"), std::string::npos) << block;
+    EXPECT_NE(block.find(" 2 ra\n"), std::string::npos) << block;
+    EXPECT_NE(block.find(" 3 ha\n"), std::string::npos) << block;
+    EXPECT_EQ(block.find("delta"), std::string::npos);
+
+    const std::string lines = printSelection(TVorSelectionMode::smLine, TPoint{3, 2}, TPoint{2, 3});
+    EXPECT_NE(lines.find(" 2 bravo\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" 3 charlie\n"), std::string::npos) << lines;
 }
 
 TEST_F(PrintTest, TheLastPageSetupServesTheNextJobs)

@@ -119,6 +119,8 @@ TEST(PrintLayoutTest, ARangePrintsItsTextOnly)
         {"starting at a line's end gives an empty row", {0, 6, 1, 3}, "#|#br"},
         {"inside one line", {1, 2, 1, 4}, "#ra"},
         {"columns beyond the text", {1, 40, 3, 99}, "#|#|#delta"},
+        {"a block", {0, 2, 3, 4, true}, "#lp|#ra|#|#el"},
+        {"a block past some lines' ends", {0, 5, 1, 9, true}, "#a|#o"},
     };
     TVorEditStringList lines;
     Fill(lines, {"alpha", "bravo", "", "delta"});
@@ -126,6 +128,19 @@ TEST(PrintLayoutTest, ARangePrintsItsTextOnly)
         TPrintLayout layout(lines, TPrintGeometry{}, c.range);
         ASSERT_TRUE(layout.Paginate()) << c.name;
         EXPECT_EQ(RowTexts(lines, layout.PageRows(0)), c.rows) << c.name;
+    }
+
+    // A block's edges are display cells: a tab the edge cuts through goes with the block.
+    TVorEditStringList tabbed;
+    Fill(tabbed, {"a\tbc", "abcdefghij"});
+    const std::pair<TPrintRange, const char*> blocks[] = {
+        {{0, 9, 1, 11, true}, "#bc|#ij"},
+        {{0, 4, 0, 10, true}, "#\tb"},
+    };
+    for (const auto& [range, rows] : blocks) {
+        TPrintLayout layout(tabbed, TPrintGeometry{}, range);
+        ASSERT_TRUE(layout.Paginate());
+        EXPECT_EQ(RowTexts(tabbed, layout.PageRows(0)), rows);
     }
 
     // A range starting inside a wrapped line: its first row from there at the left edge, the rows
