@@ -176,7 +176,8 @@ void TEditor::LoadFile(const std::string& fileName)
     bool read = false;
     try {
         if (!fileName.empty() && std::filesystem::exists(fileName, ec)) {
-            lines.LoadFromFile(fileName);
+            // A large file shows its first lines at once; the form takes in the rest as found.
+            lines.StartLoadingFile(fileName);
             read = true;
             encoding = rules.Charset.value_or(lines.LoadedEncoding());
         } else {
@@ -198,15 +199,20 @@ void TEditor::LoadFile(const std::string& fileName)
     AdoptIndentStyle(form_->VorEditor(), fileName);
     if (!fileName.empty()) {
         form_->RememberDiskFile(identity);
-        form_->RememberDiskText();
-        if (read)
-            form_->TextIsTheFile();
+        // The checksum reads the whole file, and the recovery counts its lines: a file still being
+        // indexed takes both once whole.
+        if (!lines.Indexing()) {
+            form_->RememberDiskText();
+            if (read)
+                form_->TextIsTheFile();
+        }
         form_->MentionKeptCopies();
         // A name of a missing file is no file the desktop could open again.
         if (std::filesystem::exists(fileName, ec))
             NoteRecentlyUsed(fileName);
     }
     refresh();
+    form_->FollowLineIndex();
 }
 
 bool TEditor::CopyEnabled() const { return form_ && selectionAvailable_; }

@@ -32,6 +32,7 @@
 #include "app/savepreferences.h"
 #include "base/exceptions.h"
 #include "editor/customvoredit.h"
+#include "keys/commands.h"
 #include "keys/keycodes.h"
 #include "qt/voreditwidget.h"
 
@@ -90,6 +91,9 @@ TVorEdit& TEditorForm::VorEditor() const noexcept { return VorEditorWidget_->Edi
 
 TEditorForm::~TEditorForm()
 {
+    // The editor outlives this part of the form and may still run commands while it goes.
+    if (VorEditorWidget_ != nullptr)
+        VorEditor().OnProcessCommand = nullptr;
     if (!document_)
         return;
     document_->form_ = nullptr;
@@ -123,6 +127,10 @@ void TEditorForm::CreateEditor()
     FollowSourceEdits();
     editor.OnChange = [this](TObject*) { VorEditorChange(); };
     editor.OnStatusChange = [this](TObject*, TVorStatusChanges changes) { VorEditorStatusChange(changes); };
+    editor.OnProcessCommand = [this](TObject*, TVorEditorCommand& command, char&, const TCommandData&) {
+        if (command == ecEditorBottom || command == ecSelEditorBottom || command == ecSelectAll)
+            WaitBeforeCommand(command);
+    };
     editor.OnReplaceText = [this](TObject*, const std::string& search, const std::string& replace,
                                   std::int32_t line, std::int32_t column, TVorReplaceAction& action) {
         VorEditorReplaceText(search, replace, line, column, action);
@@ -223,6 +231,8 @@ bool TEditorForm::SaveDocument() { return document_->FileName().empty() ? SaveDo
 
 bool TEditorForm::WriteDocumentFile()
 {
+    if (!WaitForWholeFile())
+        return false;
     if (!ConfirmOverwriteOnDisk())
         return false;
     PrepareTextForSave(VorEditor(), document_->FileName());

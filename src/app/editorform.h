@@ -19,7 +19,9 @@
 #include "highlight/highlighterchoice.h"
 #include "text/fileidentity.h"
 
+class QLabel;
 class QMenu;
+class QProgressBar;
 class QTimer;
 class QTabWidget;
 
@@ -127,6 +129,12 @@ public:
     // A message about the last search in the main window's status bar; empty clears it.
     void ShowStatusMessage(const QString& text);
 
+    // A large file's lines still being found (editorform_loading.cpp): taken in as they come,
+    // with the progress in the status bar. WaitForWholeFile waits for the rest with a progress
+    // window; false when the user cancels the wait.
+    void FollowLineIndex();
+    [[nodiscard]] bool WaitForWholeFile();
+
     // Printing and exporting (editorform_print.cpp), each after its dialog; a long job shows its
     // progress and can be cancelled.
     void PrintDocument();
@@ -144,6 +152,11 @@ private:
     void VorEditorChange();
     void VorEditorStatusChange(TVorStatusChanges changes);
     void ScheduleWordMarks();
+    void TakeInIndexedLines();
+    void ShowIndexProgress();
+    // Commands that go to the end of the text, or take all of it, wait for the whole file; a
+    // cancelled wait cancels the command.
+    void WaitBeforeCommand(TVorEditorCommand& command);
     void VorEditorReplaceText(const std::string& search, const std::string& replace, std::int32_t line,
                               std::int32_t column, TVorReplaceAction& action);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -193,6 +206,10 @@ private:
     // The marks on screen are the search's (Escape ends them) rather than the selected word's.
     bool searchMarks_ = false;
     QTimer* wordMarkTimer_ = nullptr;
+    QTimer* indexTimer_ = nullptr;
+    QWidget* indexProgress_ = nullptr;
+    QLabel* indexLabel_ = nullptr;
+    QProgressBar* indexBar_ = nullptr;
     bool destroying_ = false;
     bool closed_ = false;
 };

@@ -113,6 +113,10 @@ void TEditorForm::CheckDiskFile()
     const std::optional<TFileIdentity>& known = document_->diskIdentity_;
     if (!known || closed_)
         return;
+    // A file cut short loses the lines read where they lay past its new end: they show empty,
+    // not as zeros, from now on.
+    if (!VorEditor().Lines().CheckSource())
+        VorEditor().Invalidate();
     const TFileIdentity disk = ReadFileIdentity(document_->FileName());
     if (disk == *known || (disk.Exists && DiskTextUnchanged(disk))) {
         // New permissions or links, or the same bytes written again: still the text read.

@@ -49,6 +49,8 @@ constexpr int kStatusMessageMilliseconds = 8000;
 
 void TEditorForm::ShowSearchDialog(bool replace)
 {
+    if (!WaitForWholeFile())
+        return;
     TSearchState& state = SearchState();
     std::unique_ptr<TTextSearchDialog> dialog;
     TTextReplaceDialog* replaceDialog = nullptr;
@@ -111,6 +113,8 @@ void TEditorForm::ShowSearchDialog(bool replace)
 
 void TEditorForm::RunSearch(bool replace, bool backwards)
 {
+    if (!WaitForWholeFile())
+        return;
     const TSearchState& state = SearchState();
     TVorSearchReplaceOptions options;
     if (replace)
@@ -211,6 +215,8 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
 
 void TEditorForm::FindAll()
 {
+    if (!WaitForWholeFile())
+        return;
     const TSearchState& state = SearchState();
     TVorEdit& editor = VorEditor();
     const std::optional<std::string> searchText = InDocumentEncoding(state.LastSearchText, editor.Encoding());
@@ -246,6 +252,8 @@ void TEditorForm::FindAll()
 
 void TEditorForm::ShowGoToLineDialog()
 {
+    if (!WaitForWholeFile())
+        return;
     TVorEdit& editor = VorEditor();
     TGoToLineDialog dialog(this, std::max(editor.Lines().Count(), 1), editor.CaretY());
     if (dialogs_.ExecModal(dialog) != QDialog::Accepted)

@@ -19,6 +19,17 @@ public:
         ++total_;
     }
 
+    // The breaks of a text that follows this one.
+    void Append(const BreakTally& later) noexcept
+    {
+        for (std::size_t i = 0; i < count_.size(); ++i) {
+            if (count_[i] == 0 && later.count_[i] > 0)
+                firstAt_[i] = total_ + later.firstAt_[i];
+            count_[i] += later.count_[i];
+        }
+        total_ += later.total_;
+    }
+
     // The line buffer's own rule: one style alone is kept, anything else is CR LF.
     [[nodiscard]] TLineBreakStyle OwnRule() const noexcept
     {

@@ -8,6 +8,7 @@
 #include "text/charsteps.h"
 #include "text/editedcells.h"
 #include "text/sourcefile.h"
+#include "text/stringlistindex.h"
 #include "text/stringlistrec.h"
 #include "text/tabexpand.h"
 
@@ -20,6 +21,7 @@ TVorEditStringList::~TVorEditStringList()
     // Destroying the buffer notifies nobody.
     OnChange = nullptr;
     OnChanging = nullptr;
+    StopIndex();
     for (std::int32_t i = 0; i < StoredCount(); ++i)
         ReleaseText(Rec(i));
 }
@@ -444,6 +446,8 @@ void TVorEditStringList::Exchange(std::int32_t index1, std::int32_t index2)
 
 void TVorEditStringList::Clear()
 {
+    StopIndex();
+    indexedWidthBound_ = 0;
     lengths_.Forget();
     loadedWithoutFinalBreak_ = false;
     if (count_ > 0) {

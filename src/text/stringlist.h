@@ -131,6 +131,25 @@ public:
     // loaded without a final break is saved without one, so that such a file keeps its bytes.
     [[nodiscard]] bool KeepMissingFinalBreak() const noexcept { return keepMissingFinalBreak_; }
     void SetKeepMissingFinalBreak(bool keep) noexcept { keepMissingFinalBreak_ = keep; }
+    // Loads as LoadFromFile does, except that a large file is shown at once: its first lines are
+    // there on return, and worker threads find the rest, which joins the list as
+    // AbsorbIndexedLines is called (one OnLinesAdded per batch, with an empty text). The encoding
+    // and the break style count what is known so far: a file first read as UTF-8 turns out
+    // Windows-1252 once an invalid byte is found. Clear or another load stops the search.
+    void StartLoadingFile(const std::string& fileName);
+    // Takes in the lines found so far; true once the list holds the whole file.
+    bool AbsorbIndexedLines();
+    [[nodiscard]] bool Indexing() const noexcept { return index_ != nullptr; }
+    // How much of the file the list holds, and the file's size (0 and 0 when not indexing).
+    [[nodiscard]] std::uint64_t IndexedBytes() const noexcept;
+    [[nodiscard]] std::uint64_t IndexTotalBytes() const noexcept;
+    // Waits until the next batch of lines is ready for AbsorbIndexedLines, or the index is whole.
+    void WaitForIndexedLines();
+    // Waits for the rest of the file and takes it in.
+    void WaitUntilWhole();
+    // No line found in the background since the last load is wider on screen than this (a line
+    // with tabs is counted as if every byte were one).
+    [[nodiscard]] std::int64_t IndexedWidthBound() const noexcept { return indexedWidthBound_; }
     // Atomic: the old file is untouched when anything fails.
     void SaveToFile(const std::string& fileName) const;
     void SaveToStream(std::ostream& stream) const;
@@ -177,6 +196,12 @@ private:
     class UpdateBracket;
 
     class LineLoader;
+    class BackgroundIndex;
+    struct IndexPiece;
+    void LoadFile(const std::string& fileName, bool inBackground);
+    void LoadMappedInBackground(std::unique_ptr<TSourceFile> source);
+    void TakeIn(IndexPiece& piece);
+    void StopIndex() noexcept;
     void LoadLines(std::size_t expectedSize, const std::function<void(LineLoader&)>& read);
     void LoadMapped(std::unique_ptr<TSourceFile> source);
     [[nodiscard]] bool IsLost(const LineRec& rec) const noexcept;
@@ -226,6 +251,9 @@ private:
     TBigBlock loaded_;
     // The file loaded or saved last, where unchanged lines lie.
     std::unique_ptr<TSourceFile> source_;
+    // Finds the lines of source_ past the first ones, while StartLoadingFile's load goes on.
+    std::unique_ptr<BackgroundIndex> index_;
+    std::int64_t indexedWidthBound_ = 0;
     // Where slices point: into source_ or loaded_.
     const char* sliceBase_ = nullptr;
     std::size_t mappingThreshold_ = std::size_t{16} << 20;

@@ -18,6 +18,7 @@
 #include "text/filewriter.h"
 #include "text/sourcefile.h"
 #include "text/stringlist.h"
+#include "text/stringlistindex.h"
 #include "text/stringlistrec.h"
 
 namespace vor {
@@ -152,14 +153,21 @@ private:
     bool pendingCr_ = false;
 };
 
-void TVorEditStringList::LoadFromFile(const std::string& fileName)
+void TVorEditStringList::LoadFromFile(const std::string& fileName) { LoadFile(fileName, false); }
+
+void TVorEditStringList::StartLoadingFile(const std::string& fileName) { LoadFile(fileName, true); }
+
+void TVorEditStringList::LoadFile(const std::string& fileName, bool inBackground)
 {
     struct stat st {};
     TFileDescriptor fd = OpenRegularFileForReading(fileName, "open file", st);
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size >= mappingThreshold_) {
         if (auto source = TSourceFile::Map(fd, size)) {
-            LoadMapped(std::move(source));
+            if (inBackground)
+                LoadMappedInBackground(std::move(source));
+            else
+                LoadMapped(std::move(source));
             return;
         }
     }
@@ -236,6 +244,8 @@ std::string TVorEditStringList::BuildText(TLineBreakStyle style, bool finalBreak
 
 void TVorEditStringList::SaveToStream(std::ostream& stream) const
 {
+    // Saving half a file would cut the rest off.
+    const_cast<TVorEditStringList*>(this)->WaitUntilWhole();
     const std::string text = BuildText(lineBreakStyle_, SavesFinalBreak());
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!stream)

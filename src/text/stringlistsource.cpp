@@ -16,6 +16,7 @@
 #include "text/linecut.h"
 #include "text/sourcefile.h"
 #include "text/stringlist.h"
+#include "text/stringlistindex.h"
 #include "text/stringlistrec.h"
 
 namespace vor {
@@ -197,6 +198,8 @@ std::int32_t TVorEditStringList::DropLostLines()
 
 TVorEditStringList::WrittenFile TVorEditStringList::WriteFile(const std::string& fileName) const
 {
+    // Saving half a file would cut the rest off: the lines still being found are waited for.
+    const_cast<TVorEditStringList*>(this)->WaitUntilWhole();
     const auto refuseLost = [&] {
         const std::int32_t lost = LostLineCount();
         if (lost > 0)

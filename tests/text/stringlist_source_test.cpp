@@ -66,6 +66,7 @@ TEST(StringListSource, MappedLoadAgreesWithCopiedLoad)
             EXPECT_EQ(Lines(mapped), Lines(copied));
             EXPECT_EQ(mapped.LineBreakStyle(), copied.LineBreakStyle());
             EXPECT_EQ(mapped.LoadedEncoding(), copied.LoadedEncoding());
+            EXPECT_EQ(mapped.LoadedWithoutFinalBreak(), copied.LoadedWithoutFinalBreak());
             for (const bool edit : {false, true}) {
                 if (edit) {
                     copied.Put(copied.Count() / 2, "edited");
@@ -235,6 +236,102 @@ TEST(StringListSource, DeletedOrReplacedFilesKeepTheirText)
         list.SaveToFile(path);
         EXPECT_EQ(ReadFile(path), text);
     }
+}
+
+}  // namespace
+}  // namespace vor
+
+namespace vor {
+namespace {
+
+// Some 9 MB over several pieces: lines of every break style and length, a line of 5 MB, and a
+// byte that is no UTF-8 near the end.
+std::string LargeMixedText()
+{
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i)
+        text += "line " + std::to_string(i) + (i % 7 == 0 ? "\r\n" : i % 11 == 0 ? "\r" : "\n") + (i % 13 == 0 ? "\n" : "");
+    text += std::string(5 << 20, 'w') + "\r\n";
+    for (int i = 0; text.size() < (std::size_t{9} << 20); ++i)
+        text += "caf\xC3\xA9 " + std::to_string(i) + "\r\n";
+    text += "\xE9nd";
+    return text;
+}
+
+TEST(StringListIndex, ABackgroundLoadEndsAsALoadDoes)
+{
+    TempDir dir;
+    const std::string path = dir.File("big.txt");
+    const std::string text = LargeMixedText();
+    WriteFile(path, text);
+    TVorEditStringList whole;
+    whole.LoadFromFile(path);
+
+    TVorEditStringList list;
+    std::vector<std::int32_t> added;
+    list.OnLinesAdded = [&](std::int32_t index, std::string_view t) {
+        EXPECT_TRUE(t.empty());
+        added.push_back(index);
+    };
+    list.SetMappingThreshold(1);
+    list.StartLoadingFile(path);
+    ASSERT_TRUE(list.Indexing());
+    EXPECT_GT(list.Count(), 1000);
+    EXPECT_EQ(list.IndexTotalBytes(), text.size());
+    EXPECT_LT(list.IndexedBytes(), text.size());
+    EXPECT_EQ(list.LoadedEncoding(), TTextEncoding::Utf8) << "what is known so far";
+    EXPECT_EQ(list.Get(0), whole.Get(0));
+    list.Put(0, "edited while loading");
+    list.WaitUntilWhole();
+    EXPECT_FALSE(list.Indexing());
+    EXPECT_TRUE(list.AbsorbIndexedLines());
+    EXPECT_EQ(list.LoadedEncoding(), TTextEncoding::Windows1252);
+    EXPECT_EQ(list.LineBreakStyle(), whole.LineBreakStyle());
+    EXPECT_TRUE(list.LoadedWithoutFinalBreak());
+    whole.Put(0, "edited while loading");
+    ASSERT_EQ(list.Count(), whole.Count());
+    EXPECT_TRUE(Lines(list) == Lines(whole));
+    EXPECT_GE(added.size(), 2U);
+    EXPECT_LT(added.size(), 16U) << "one notice per batch, not per line";
+    EXPECT_EQ(added.front(), 0);
+
+    list.SaveToFile(dir.File("out.txt"));
+    whole.SaveToFile(dir.File("whole.txt"));
+    EXPECT_TRUE(ReadFile(dir.File("out.txt")) == ReadFile(dir.File("whole.txt")));
+}
+
+// Saving, another load or the end of the list while lines are still being found.
+TEST(StringListIndex, TheIndexGivesWayToWhatComesNext)
+{
+    TempDir dir;
+    const std::string path = dir.File("big.txt");
+    const std::string text = LargeMixedText();
+    WriteFile(path, text);
+    {
+        TVorEditStringList list;
+        list.SetMappingThreshold(1);
+        list.StartLoadingFile(path);
+        list.SaveToFile(dir.File("saved.txt"));
+        EXPECT_FALSE(list.Indexing()) << "saving waited for the whole file";
+        EXPECT_TRUE(ReadFile(dir.File("saved.txt")).size() >= text.size());
+    }
+    {
+        TVorEditStringList list;
+        list.SetMappingThreshold(1);
+        list.StartLoadingFile(path);
+        EXPECT_TRUE(list.Indexing());
+        WriteFile(dir.File("small.txt"), "small\n");
+        list.LoadFromFile(dir.File("small.txt"));
+        EXPECT_FALSE(list.Indexing());
+        EXPECT_EQ(Lines(list), std::vector<std::string>{"small"});
+        list.StartLoadingFile(path);
+        list.Clear();
+        EXPECT_FALSE(list.Indexing());
+        EXPECT_EQ(list.Count(), 0);
+    }
+    TVorEditStringList dropped;
+    dropped.SetMappingThreshold(1);
+    dropped.StartLoadingFile(path);  // and destroyed while its workers run
 }
 
 }  // namespace
