@@ -178,8 +178,8 @@ measure() {
         --rss-cap "$rss_cap_mib" $(options_of "$program") "$@" -- $(command_of "$program") "$file" 2>/dev/null)
     if [ $# -gt 0 ]; then
         case $program in
-        vormelin) kept=$(du -sk "$HOME/.state/vormelin" 2>/dev/null | cut -f1) ;;
-        kate) kept=$(du -ck "$data"/.*.kate-swp 2>/dev/null | tail -1 | cut -f1) ;;
+        vormelin) kept=$(du -sk "$HOME/.state/vormelin" 2>/dev/null | cut -f1 || true) ;;
+        kate) kept=$(du -ck "$data"/.*.kate-swp 2>/dev/null | tail -1 | cut -f1 || true) ;;
         *) kept=0 ;;
         esac
         line+=" kept_kib=${kept:-0}"
@@ -198,7 +198,7 @@ for size in $sizes; do
         kind=c
         if [ "$size" = 10GB ]; then
             free_gb=$(df -BG --output=avail "$data" | tail -1 | tr -dc 0-9)
-            if [ "$free_gb" -lt 22 ]; then
+            if [ "$free_gb" -lt 18 ]; then
                 echo "10GB: skipped, $free_gb GB free"
                 continue
             fi
@@ -260,5 +260,5 @@ for program in $programs; do
         printf "  %-9s %-12s Ctrl+End %s, typed character %s; peak %s MiB (own %s MiB), kept %s KiB\n", p,
             ($1 == "1GB" ? "idle" : "at the text"), shown(v["key_1_s"]), shown(last), v["end_peak_mib"],
             v["end_anon_mib"], v["kept_kib"] }
-        function shown(s) { return s == "" ? "not reached" : s < 0 ? "no change within 60 s" : s " s" }' "$results"
+        function shown(s) { return s == "" ? "not reached" : s == -2 ? "stopped at the memory cap" : s < 0 ? "no change within 60 s" : s " s" }' "$results"
 done

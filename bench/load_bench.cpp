@@ -2,6 +2,7 @@
 // it (which counts the pages of a mapped file that were read) and the anonymous part, the memory
 // the process holds itself (RssAnon, sampled every 2 ms).
 //   bench_load load FILE        time to load FILE
+//   bench_load index FILE       time to the first lines of FILE and until the background index is whole
 //   bench_load save FILE OUT    load FILE, then time saving it to OUT
 //   bench_load save-edited FILE OUT   the same after one character typed into the middle line
 //   bench_load edits LINES      time per single-line delete+insert at the top of a LINES-line buffer
@@ -70,7 +71,7 @@ private:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_load load FILE | save FILE OUT | save-edited FILE OUT | edits LINES\n");
+    std::fprintf(stderr, "usage: bench_load load FILE | index FILE | save FILE OUT | save-edited FILE OUT | edits LINES\n");
     return 2;
 }
 
@@ -89,6 +90,13 @@ int main(int argc, char** argv)
         const bool utf8 = list.LoadedEncoding() == vor::TTextEncoding::Utf8;
         std::printf("load %.3f s, %d lines, %s, peak %ld KiB, anonymous %ld KiB\n", Seconds(start), list.Count(),
                     utf8 ? "UTF-8" : "Windows-1252", PeakKiB(), anonymous.KiB());
+    } else if (mode == "index") {
+        const auto start = std::chrono::steady_clock::now();
+        list.StartLoadingFile(argv[2]);
+        const double shown = Seconds(start);
+        list.WaitUntilWhole();
+        std::printf("index %.3f s, first lines after %.4f s, %d lines, peak %ld KiB, anonymous %ld KiB\n", Seconds(start),
+                    shown, list.Count(), PeakKiB(), anonymous.KiB());
     } else if ((mode == "save" || mode == "save-edited") && argc == 4) {
         list.LoadFromFile(argv[2]);
         if (mode == "save-edited" && list.Count() > 0) {

@@ -10,11 +10,12 @@
 //       do in TEXT.ppm, and not many pixels elsewhere do (a black or half-built window is not
 //       text). Afterwards the program is left until its processes stop using the CPU (background
 //       work done), then each --key is sent and timed until the screen stops changing.
-//       A key that changes nothing within 60 s is reported as -1.
+//       A key that changes nothing within 60 s is reported as -1, one during which the memory cap
+//       was passed as -2 (the program is stopped then).
 //   options: --rss-of NAME     count the memory of the processes named NAME only (default: all)
 //            --timeout S       give up on the text after S seconds (default 120)
 //            --idle-max S      stop waiting for the CPU to go idle after S seconds (default 120)
-//            --rss-cap MIB     stop the program when its resident memory passes MIB (default 6144)
+//            --rss-cap MIB     stop the program when its own memory (RssAnon) passes MIB (default 6144)
 //            --key KEYS        e.g. ctrl+End, shift+w (X key names), after the idle wait; repeatable
 //            --keys-now yes    send the keys as soon as the text is painted, before the idle wait
 //            --after-keys S    after the keys, wait S seconds and for the CPU to go idle again
@@ -46,6 +47,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -197,7 +199,6 @@ private:
 
 struct TProcessUse {
     long CpuTicks = 0;   // user + system, all counted processes
-    long ResidentKiB = 0;
     long PeakKiB = 0;    // the sum of each process's own peak
     long AnonymousKiB = 0;  // resident and not a page of a mapped file: what the program holds itself
     int Processes = 0;
@@ -256,7 +257,6 @@ TProcessUse ReadProcessUse(pid_t root, const std::string& name)
         std::ifstream statusFile("/proc/" + std::to_string(entry.Pid) + "/status");
         const std::string status((std::istreambuf_iterator<char>(statusFile)), std::istreambuf_iterator<char>());
         use.CpuTicks += entry.Ticks;
-        use.ResidentKiB += StatusKiB(status, "VmRSS:");
         use.PeakKiB += StatusKiB(status, "VmHWM:");
         use.AnonymousKiB += StatusKiB(status, "RssAnon:");
         ++use.Processes;
@@ -350,8 +350,9 @@ struct TLaunchOptions {
     double AfterKeys = 0;
 };
 
-// Waits after a key until the screen has not changed for 1.5 s; the time of the last change.
-double TimeKey(TScreen& screen, const std::string& keys)
+// Waits after a key until the screen has not changed for 1.5 s; the time of the last change, -1
+// when nothing changed within 60 s, -2 when withinCap said no (checked every 50 ms or so).
+double TimeKey(TScreen& screen, const std::string& keys, const std::function<bool()>& withinCap)
 {
     TPicture last, frame;
     screen.Grab(last);
@@ -359,11 +360,18 @@ double TimeKey(TScreen& screen, const std::string& keys)
     if (!screen.SendKeys(keys))
         return -1;
     double lastChange = -1;
-    while (SecondsSince(sent) < 60 && SecondsSince(sent) - std::max(lastChange, 0.0) < 1.5) {
+    auto checked = Clock::now();
+    // Up to 60 s for the first change, then until 1.5 s pass without one.
+    while (lastChange < 0 ? SecondsSince(sent) < 60 : SecondsSince(sent) - lastChange < 1.5) {
         screen.Grab(frame);
         if (CountDifferent(frame, last) >= kSteadyPixels) {
             lastChange = SecondsSince(sent);
             std::swap(frame, last);
+        }
+        if (SecondsSince(checked) > 0.05) {
+            if (!withinCap())
+                return -2;
+            checked = Clock::now();
         }
         Sleep(0.002);
     }
@@ -392,7 +400,8 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
     auto checkMemory = [&] {
         use = ReadProcessUse(program.Group(), options.RssOf);
         peakAnonymousKiB = std::max(peakAnonymousKiB, use.AnonymousKiB);
-        return use.ResidentKiB / 1024 <= options.RssCapMiB;
+        // The pages of a mapped file are the page cache's: only the program's own memory is capped.
+        return use.AnonymousKiB / 1024 <= options.RssCapMiB;
     };
     for (int round = 0;; ++round) {
         screen.Grab(frame);
@@ -446,29 +455,41 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
         }
         return true;
     };
+    // False when the memory cap was passed on the way; the keys after it are not sent.
     auto sendKeys = [&](std::vector<double>& seconds) {
         screen.ClickMiddle();
         Sleep(0.5);
-        for (const std::string& keys : options.Keys)
-            seconds.push_back(TimeKey(screen, keys));
+        for (const std::string& keys : options.Keys) {
+            seconds.push_back(TimeKey(screen, keys, checkMemory));
+            if (seconds.back() == -2)
+                return false;
+        }
+        return true;
     };
     double idleSeconds = -1;
     std::vector<double> keySeconds;
     long peakKiB = 0, anonymousKiB = 0;
     if (textSeconds >= 0) {
-        if (options.KeysNow)
-            sendKeys(keySeconds);
-        if (!waitIdle(idleSeconds))
+        if (options.KeysNow && !sendKeys(keySeconds))
+            status = "rss-cap";
+        else if (!waitIdle(idleSeconds))
             status = "rss-cap";
         peakKiB = use.PeakKiB;
         anonymousKiB = peakAnonymousKiB;
         if (idleSeconds >= 0 && !options.KeysNow) {
-            sendKeys(keySeconds);
-            // What the edits cost later (a recovery copy written on a timer, say) shows in the end figures.
-            Sleep(options.AfterKeys);
-            double ignored = -1;
-            if (!waitIdle(ignored))
+            if (!sendKeys(keySeconds)) {
                 status = "rss-cap";
+            } else {
+                // What the edits cost later (a recovery copy written on a timer, say) shows in the end figures.
+                bool within = true;
+                for (const auto since = Clock::now(); within && SecondsSince(since) < options.AfterKeys;) {
+                    Sleep(0.1);
+                    within = checkMemory();
+                }
+                double ignored = -1;
+                if (!within || !waitIdle(ignored))
+                    status = "rss-cap";
+            }
         }
     }
     if (!options.Final.empty()) {

@@ -76,9 +76,11 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
     // Changes are only worth the lines they were made to.
     if (entry.Changes && entry.Damaged)
         throw EFileError(Format(apptext::DamagedChanges, name.c_str()));
+    // Looked at again: the file may have changed while the offer was shown.
+    const bool sourceChanged = entry.Changes && (entry.SourceChanged || !SourceUnchanged(entry));
     // A damaged text is not the file's, nor are changes put on a file that changed since: it comes
     // back untitled, so that saving cannot put it over the file, and the bar says what it is.
-    const bool untitled = entry.Damaged || entry.SourceChanged;
+    const bool untitled = entry.Damaged || sourceChanged;
     TRecoveryEntry kept = entry;
     if (untitled) {
         kept.FileName.clear();
@@ -100,7 +102,7 @@ void TEditorForm::RecoverDocument(const TRecoveryEntry& entry)
             runs = ApplyRecoveryChanges(changes, lines);
         } catch (const EFileError&) {
             lines.Clear();
-            if (entry.SourceChanged)
+            if (sourceChanged)
                 throw EFileError(Format(apptext::ChangesDoNotFit, name.c_str()));
             throw;
         }

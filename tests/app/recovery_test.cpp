@@ -735,6 +735,30 @@ TEST_F(RecoveryTest, ChangesAreNeverPutSilentlyOnAFileThatChangedSince)
     }
 }
 
+TEST_F(RecoveryTest, AFileChangedWhileTheOfferIsShownIsLookedAtAgain)
+{
+    const std::string path = WriteLargeFile("racing.txt");
+    Open(path);
+    Type(0, "mine ");
+    const Kept live = Contents(WaitUntilKept(0));
+    dialogs.messageAnswers.push_back(kNo);
+    Doc(0)->CloseDocument();
+    LeaveAsKilled(live, 61);
+    std::string theirs = ReadFile(path);
+    theirs.replace(0, 4, "LINE");
+    dialogs.modalAnswers.push_back([&](QDialog& dialog) {
+        ReplaceByRename(path, theirs);
+        return Press("Recover All")(dialog);
+    });
+    Restart();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Editor(0).FileName(), "");
+    EXPECT_EQ(SavedBytes(Edit(0).Lines()), "mine " + ReadFile(path).replace(0, 4, "line"));
+    ASSERT_TRUE(BarShown(0));
+    EXPECT_NE(BarMessage(0).find("changed after"), std::string::npos) << BarMessage(0);
+    EXPECT_EQ(ReadFile(path), theirs);
+}
+
 // Another program changes the file under the document: its changes could never be replayed on
 // it, so the whole text is kept; reloading the file makes it the source again.
 TEST_F(RecoveryTest, AFileChangedUnderTheDocumentIsKeptWholeUntilItIsReadAgain)
