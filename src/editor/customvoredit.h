@@ -640,9 +640,9 @@ private:
     bool lastSearchStopped_ = false;
     // A search that matches line by line tells its progress every so many lines.
     static constexpr std::int32_t kProgressLines = 1 << 16;
-    // Whether the block search finds every literal match of search, as the regular expression
-    // engine matches it, among the lines it gives.
-    [[nodiscard]] bool BlockSearchCovers(std::string_view search, bool caseSensitive) const noexcept;
+    // The part of a literal search text that the block search looks for, so that the lines it
+    // names hold every match the regular-expression engine finds; empty when there is none.
+    [[nodiscard]] std::string_view BlockSearchPart(std::string_view search, bool caseSensitive) const noexcept;
     // Calls OnSearchProgress; false when it asked to stop, which the last search then remembers.
     bool TellSearchProgress(std::int64_t done, std::int64_t total);
     std::int32_t SearchIn(const std::string& search, const std::string& replace, TVorSearchReplaceOptions options,

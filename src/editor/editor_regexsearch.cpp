@@ -310,11 +310,11 @@ std::int64_t TCustomVorEdit::CountMatches(const std::string& search, TVorSearchR
         return count;
     }
     TVorBlockSearch blockSearch;
-    if (!pattern && BlockSearchCovers(search, caseSensitive)) {
+    if (!pattern) {
         TVorEditSearch folds;
         folds.SetCaseSensitive(caseSensitive);
         folds.SetEncoding(encoding_);
-        (void)blockSearch.Prepare(search, folds.WidestFold());
+        (void)blockSearch.Prepare(BlockSearchPart(search, caseSensitive), folds.WidestFold());
     }
     if (blockSearch.Prepared()) {
         // Only the lines that may hold the text are matched, the others have none.
@@ -333,15 +333,23 @@ std::int64_t TCustomVorEdit::CountMatches(const std::string& search, TVorSearchR
     return count;
 }
 
-bool TCustomVorEdit::BlockSearchCovers(std::string_view search, bool caseSensitive) const noexcept
+std::string_view TCustomVorEdit::BlockSearchPart(std::string_view search, bool caseSensitive) const noexcept
 {
     if (caseSensitive || encoding_ != TTextEncoding::Utf8)
-        return true;
+        return search;
     // Ignoring case, Unicode matches more than the block search folds: letters beyond ASCII, and
-    // the Kelvin sign and the long s for k and s.
-    return std::none_of(search.begin(), search.end(), [](char c) {
+    // the Kelvin sign and the long s for k and s. Every match holds each stretch without them.
+    const auto folded = [](char c) {
         return static_cast<unsigned char>(c) >= 0x80 || std::strchr("kKsS", c) != nullptr;
-    });
+    };
+    std::string_view longest;
+    for (auto from = search.begin(); from != search.end();) {
+        const auto to = std::find_if(from, search.end(), folded);
+        if (to - from > static_cast<std::ptrdiff_t>(longest.size()))
+            longest = std::string_view(&*from, static_cast<std::size_t>(to - from));
+        from = to == search.end() ? to : to + 1;
+    }
+    return longest;
 }
 
 bool TCustomVorEdit::TellSearchProgress(std::int64_t done, std::int64_t total)

@@ -10,6 +10,8 @@
 #include "editor/linebufferblocks.h"
 #include "search/blocksearch.h"
 #include "search/editsearch.h"
+#include "search/matchinglines.h"
+#include "search/regexsearch.h"
 #include "support/tempdir.h"
 
 namespace vor::testing {
@@ -206,6 +208,42 @@ std::string Count(TVorEdit& edit, const std::string& pattern, TVorSearchReplaceO
         return std::to_string(edit.CountMatches(pattern, options));
     } catch (const std::exception& e) {
         return e.what();
+    }
+}
+
+// Every line matched with the regular-expression engine alone.
+std::int64_t CountLineByLine(const TVorEdit& edit, const std::string& text, bool caseSensitive)
+{
+    TVorRegexSearch regex;
+    if (!regex.Compile(LiteralPattern(text), caseSensitive, false, edit.Encoding()))
+        return -1;
+    std::int64_t count = 0;
+    for (std::int32_t i = 0; i < edit.Lines().Count(); ++i) {
+        const std::string_view line = edit.Lines().LineView(i);
+        for (auto status = regex.Find(line, 0); status == TVorRegexStatus::rsFound; status = regex.FindNext(line))
+            ++count;
+    }
+    return count;
+}
+
+TEST(BlockSearch, CountIgnoringCaseFindsWhatUnicodeFolds)
+{
+    struct Case {
+        const char* text;
+        const char* search;
+    };
+    // The long s folds to s, the Kelvin sign to k; the block search folds neither.
+    const Case cases[] = {
+        {"the \xC5\xBFun\nThe SUN\n\nno\n", "sun"},
+        {"\xE2\x84\xAA" "elvin\nkelvin\n", "kelvin"},
+        {"\xC5\xBFs\nss \xC3\x9F\n", "ss"},
+        {"\xCE\xA9mega\n\xCF\x89mega\n", "\xCF\x89mega"},
+    };
+    for (const Case& c : cases) {
+        EditorPair pair(c.text, TTextEncoding::Utf8, true);
+        const std::int64_t expected = CountLineByLine(pair.loaded, c.search, false);
+        EXPECT_GE(expected, 2) << c.search;
+        EXPECT_EQ(pair.loaded.CountMatches(c.search, {}), expected) << c.search;
     }
 }
 

@@ -384,6 +384,42 @@ private slots:
         edit.SetHighlighter(nullptr);
     }
 
+    // Lazily worked out range states: lines far below the known ones are first drawn with the
+    // state the known part ends in, and repainted once the widget's idle slices reach them.
+    void farLinesAreRecolouredWhenTheIdleScanArrives()
+    {
+        auto widget = MakeWidget(400, 200);
+        TVorEdit& edit = widget->Editor();
+        TPasHighlighter pascal;
+        pascal.CommentAttri()->SetForeground(clRed);
+        std::string text = "x\n{\n";
+        for (int i = 0; i < 50000; ++i)
+            text += "x\n";
+        text += "}\n";
+        for (int i = 0; i < 20; ++i)
+            text += "x\n";
+        edit.Lines().SetText(text);
+        edit.SetLazyRanges(true);
+        edit.SetNearRangeWork(1000);
+        edit.SetHighlighter(&pascal);
+        edit.SetTopLine(edit.Lines().Count());
+        const auto redOnTopLine = [&] {
+            const QImage image = widget->viewport()->grab().toImage();
+            bool red = false;
+            for (int y = 0; y < edit.LineHeight(); ++y)
+                for (int x = edit.GutterWidth() + 2; x < edit.GutterWidth() + 2 + edit.CharWidth(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    red = red || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
+                }
+            return red;
+        };
+        QVERIFY(redOnTopLine());
+        QVERIFY(edit.RangeScanPending());
+        QTRY_VERIFY(!edit.RangeScanPending());
+        QVERIFY(!redOnTopLine());
+        edit.SetHighlighter(nullptr);
+    }
+
     // What a screen reader reads and edits: offsets count characters of the lines joined by "\n".
     void accessibleTextCaretSelectionAndEdits()
     {
