@@ -4,6 +4,8 @@
 namespace vor::apptext {
 
 inline constexpr const char* ChangedOnDisk = "The file has changed on disk.";
+inline constexpr const char* CutShortOnDisk =
+    "The file was cut short on disk: %d lines past its new end are lost and show empty. Keep mine drops them.";
 inline constexpr const char* DeletedOnDisk = "The file has been deleted or moved on disk.";
 inline constexpr const char* Reload = "&Reload";
 inline constexpr const char* KeepMine = "&Keep mine";

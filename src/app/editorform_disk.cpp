@@ -152,8 +152,10 @@ void TEditorForm::ShowDiskBar(const TFileIdentity& disk)
         ShowBar(apptext::DeletedOnDisk, {{apptext::SaveAgain, [this] { WriteDocumentFile(); }},
                                          {apptext::Close, [this] { document_->CloseDocument(); }}});
     else
-        ShowBar(apptext::ChangedOnDisk, {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }},
-                                         {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
+        ShowBar(VorEditor().Lines().SourceDamaged()
+                    ? Format(apptext::CutShortOnDisk, VorEditor().Lines().LostLineCount())
+                    : std::string(apptext::ChangedOnDisk),
+                {{apptext::Reload, [this] { ConfirmReloadFromDisk(); }}, {apptext::KeepMine, [this] { KeepMineOverDisk(); }}});
     barIdentity_ = disk;
     barSaysDisk_ = true;
 }
@@ -174,6 +176,14 @@ void TEditorForm::KeepMineOverDisk()
     document_->diskIdentity_ = barIdentity_;
     RememberDiskText();
     diskBar_->hide();
+    // Lines whose bytes went with a cut are no text of anyone's: they go, and with them the undo
+    // steps, which counted them.
+    TVorEdit& editor = VorEditor();
+    if (editor.Lines().SourceDamaged() && editor.Lines().DropLostLines() > 0) {
+        editor.ClearUndo();
+        editor.SetModified(true);
+        editor.Invalidate();
+    }
 }
 
 void TEditorForm::ReloadFromDisk()

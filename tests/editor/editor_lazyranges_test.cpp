@@ -14,6 +14,7 @@
 #include "editor/commenthighlighter.h"
 #include "editor/editor_fixture.h"
 #include "highlight/highlighterlist.h"
+#include "support/tempdir.h"
 
 namespace vor::testing {
 namespace {
@@ -184,6 +185,28 @@ TEST_F(LazyRanges, FarLinesAreDrawnWithTheKnownLinesEndStateUntilTheScanArrives)
     EXPECT_EQ(edit.LineStartRange(99980), 0);
     // The lines drawn with a guess are repainted.
     EXPECT_FALSE(host.invalidated.empty());
+}
+
+TEST_F(LazyRanges, LinesTheBackgroundIndexFindsJoinTheUnknownPart)
+{
+    TempDir folder;
+    std::string text = "{\n";
+    for (int i = 0; i < 2100000; ++i)
+        text += i == 1500000 ? "}\n" : "x\n";
+    WriteFile(folder.File("big.txt"), text);
+    edit.Lines().SetMappingThreshold(1);
+    edit.SetHighlighter(&highlighter);
+    edit.Lines().StartLoadingFile(folder.File("big.txt"));
+    for (std::int32_t i = 0; i < 25; ++i)
+        (void)edit.LineStartRange(i);
+    highlighter.linesScanned = 0;
+    while (!edit.Lines().AbsorbIndexedLines())
+        edit.Lines().WaitForIndexedLines();
+    EXPECT_EQ(edit.Lines().Count(), 2100001);
+    EXPECT_EQ(highlighter.linesScanned, 0);
+    EXPECT_EQ(edit.KnownRanges(), 25);
+    KnowEveryLine(edit, 1 << 20);
+    EXPECT_EQ(Stored(edit.Lines(), 2100001), FullScan(highlighter, edit.Lines()));
 }
 
 TEST_F(LazyRanges, TurningLazinessOffCompletesEveryState)
