@@ -2,7 +2,8 @@
 // editor's search makes (the block search naming the lines to give the engine), and the editor's
 // count of every occurrence (Find All).
 // Usage: search_bench FILE FLAGS PATTERN [FLAGS PATTERN ...]
-// FLAGS: i ignore case, w whole word, b last line first, - none.
+// FLAGS: i ignore case, w whole word, b last line first, e every line edited first (each its own
+// string, as after a replacement on every line; stays so for the later cases), - none.
 // Prints per case: flags, pattern, best ms of 5 of the line-by-line pass, of the block pass and of
 // the count, occurrences, lines with occurrences. The passes must agree, or it fails.
 #include <algorithm>
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     edit.Lines().LoadFromFile(argv[1]);
     edit.SetEncoding(edit.Lines().LoadedEncoding());
     const TVorEditStringList& lines = edit.Lines();
+    bool everyLineEdited = false;
     for (int arg = 2; arg + 1 < argc; arg += 2) {
         const std::string_view flags = argv[arg];
         const std::string pattern = argv[arg + 1];
@@ -114,6 +116,12 @@ int main(int argc, char** argv)
         engine.SetCaseSensitive(flags.find('i') == std::string_view::npos);
         engine.SetWholeWordOnly(flags.find('w') != std::string_view::npos);
         const bool backwards = flags.find('b') != std::string_view::npos;
+        if (flags.find('e') != std::string_view::npos && !everyLineEdited) {
+            TVorEditStringList& edited = edit.Lines();
+            for (std::int32_t i = 0; i < edited.Count(); ++i)
+                edited.Put(i, edited.Get(i));
+            everyLineEdited = true;
+        }
         PassResult byLine;
         PassResult byBlock;
         const double lineMs = BestMs([&] { byLine = LinePass(lines, engine, backwards); });

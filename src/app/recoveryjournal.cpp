@@ -18,6 +18,7 @@ namespace {
 constexpr std::int64_t kSliceNs = 4'000'000;
 constexpr std::size_t kPieceSize = 1 << 20;
 constexpr int kRetryMs = 10000;
+constexpr int kIndexWaitMs = 250;
 
 }  // namespace
 
@@ -87,6 +88,12 @@ void TRecoveryJournal::StartSnapshot()
         return;
     }
     const TVorEdit& editor = form_.VorEditor();
+    // A file whose lines are still being found: a copy now would keep only its first part as the
+    // whole text. The index is quick; the copy waits for it.
+    if (editor.Lines().Indexing()) {
+        quiet_->Start(kIndexWaitMs);
+        return;
+    }
     const TEditor& document = *form_.Document();
     entry_.FileName = document.FileName();
     entry_.Title = form_.Document()->GetDisplayTitle();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -98,6 +99,14 @@ bool TVorBlockSearch::Prepare(std::string_view pattern, const TVorFoldTable& fol
     return true;
 }
 
+bool TVorBlockSearch::MayStartAt(const unsigned char* text) const noexcept
+{
+    const unsigned char first = text[firstAt_];
+    const unsigned char second = text[secondAt_];
+    return (first == firstForms_[0] || first == firstForms_[1]) &&
+           (second == secondForms_[0] || second == secondForms_[1]);
+}
+
 bool TVorBlockSearch::MatchesAt(const unsigned char* text) const noexcept
 {
     const TVorFoldTable& fold = *fold_;
@@ -128,10 +137,26 @@ std::size_t TVorBlockSearch::FirstCandidate(std::string_view bytes, std::size_t 
         }
     }
 #endif
-    for (; s < starts; ++s)
-        if (MatchesAt(text + s))
-            return s;
-    return kNone;
+    // The rest, and short lines: from one place of the first looked-at byte's forms to the next.
+    const unsigned char* looked = text + firstAt_;
+    const auto next = [&](unsigned char form, std::size_t from) {
+        const void* at = std::memchr(looked + from, form, starts - from);
+        return at == nullptr ? starts : static_cast<std::size_t>(static_cast<const unsigned char*>(at) - looked);
+    };
+    const bool twoForms = firstForms_[0] != firstForms_[1];
+    std::size_t next0 = next(firstForms_[0], s);
+    std::size_t next1 = twoForms ? next(firstForms_[1], s) : starts;
+    for (;;) {
+        const std::size_t at = std::min(next0, next1);
+        if (at >= starts)
+            return kNone;
+        if (MayStartAt(text + at) && MatchesAt(text + at))
+            return at;
+        if (next0 == at)
+            next0 = next(firstForms_[0], at + 1);
+        if (next1 == at)
+            next1 = twoForms ? next(firstForms_[1], at + 1) : starts;
+    }
 }
 
 std::size_t TVorBlockSearch::LastCandidate(std::string_view bytes, std::size_t before) const noexcept
@@ -155,10 +180,27 @@ std::size_t TVorBlockSearch::LastCandidate(std::string_view bytes, std::size_t b
         }
     }
 #endif
-    for (; end > 0; --end)
-        if (MatchesAt(text + end - 1))
-            return end - 1;
-    return kNone;
+    const unsigned char* looked = text + firstAt_;
+    // The last place of form before position before, or kNone.
+    const auto previous = [&](unsigned char form, std::size_t before) {
+        const void* at = before == 0 ? nullptr : ::memrchr(looked, form, before);
+        return at == nullptr ? kNone : static_cast<std::size_t>(static_cast<const unsigned char*>(at) - looked);
+    };
+    const bool twoForms = firstForms_[0] != firstForms_[1];
+    std::size_t previous0 = previous(firstForms_[0], end);
+    std::size_t previous1 = twoForms ? previous(firstForms_[1], end) : kNone;
+    for (;;) {
+        // kNone is the largest value: the later of the two that exist.
+        const std::size_t at = previous0 == kNone ? previous1 : previous1 == kNone ? previous0 : std::max(previous0, previous1);
+        if (at == kNone)
+            return kNone;
+        if (MayStartAt(text + at) && MatchesAt(text + at))
+            return at;
+        if (previous0 == at)
+            previous0 = previous(firstForms_[0], at);
+        if (previous1 == at)
+            previous1 = twoForms ? previous(firstForms_[1], at) : kNone;
+    }
 }
 
 bool TVorBlockSearch::InOneLine(const IVorLineBlocks& lines, const TVorLineRun& run, std::size_t offset,

@@ -62,6 +62,8 @@ private:
     // Offset of the first (last) place in bytes where the pattern may start, or npos.
     [[nodiscard]] std::size_t FirstCandidate(std::string_view bytes, std::size_t from) const noexcept;
     [[nodiscard]] std::size_t LastCandidate(std::string_view bytes, std::size_t before) const noexcept;
+    // The block test for one start: its two looked-at bytes; then the whole pattern.
+    [[nodiscard]] bool MayStartAt(const unsigned char* text) const noexcept;
     [[nodiscard]] bool MatchesAt(const unsigned char* text) const noexcept;
     // Whether the candidate at offset lies within one line's text; that line in line.
     [[nodiscard]] bool InOneLine(const IVorLineBlocks& lines, const TVorLineRun& run, std::size_t offset,

@@ -98,6 +98,18 @@ protected:
     };
     static Kept Contents(const TRecoveryEntry& live) { return {ReadFile(live.InfoPath), ReadFile(live.TextPath)}; }
 
+    // What is kept of the file after typing at the caret; the page then closes unsaved.
+    Kept KeptAfterTyping(const std::string& path, TPoint caret, const std::string& text)
+    {
+        Open(path);
+        Edit(0).SetCaretXY(caret);
+        Type(0, text);
+        const Kept kept = Contents(WaitUntilKept(0));
+        dialogs.messageAnswers.push_back(kNo);
+        Doc(0)->CloseDocument();
+        return kept;
+    }
+
     // Those files as a program that was killed leaves them.
     TRecoveryEntry LeaveAsKilled(const Kept& kept, std::uint64_t start)
     {
@@ -664,12 +676,7 @@ TEST_F(RecoveryTest, ChangesAreNeverPutSilentlyOnAFileThatChangedSince)
 {
     const std::string path = WriteLargeFile("moved.txt");
     const std::string source = ReadFile(path);
-    Open(path);
-    Edit(0).SetCaretXY(TPoint{1, 2});
-    Type(0, "mine ");
-    const Kept live = Contents(WaitUntilKept(0));
-    dialogs.messageAnswers.push_back(kNo);
-    Doc(0)->CloseDocument();
+    const Kept live = KeptAfterTyping(path, TPoint{1, 2}, "mine ");
 
     struct Row {
         const char* name;
@@ -738,12 +745,7 @@ TEST_F(RecoveryTest, ChangesAreNeverPutSilentlyOnAFileThatChangedSince)
 TEST_F(RecoveryTest, AFileChangedWhileTheOfferIsShownIsLookedAtAgain)
 {
     const std::string path = WriteLargeFile("racing.txt");
-    Open(path);
-    Type(0, "mine ");
-    const Kept live = Contents(WaitUntilKept(0));
-    dialogs.messageAnswers.push_back(kNo);
-    Doc(0)->CloseDocument();
-    LeaveAsKilled(live, 61);
+    LeaveAsKilled(KeptAfterTyping(path, TPoint{1, 1}, "mine "), 61);
     std::string theirs = ReadFile(path);
     theirs.replace(0, 4, "LINE");
     dialogs.modalAnswers.push_back([&](QDialog& dialog) {
@@ -757,6 +759,24 @@ TEST_F(RecoveryTest, AFileChangedWhileTheOfferIsShownIsLookedAtAgain)
     ASSERT_TRUE(BarShown(0));
     EXPECT_NE(BarMessage(0).find("changed after"), std::string::npos) << BarMessage(0);
     EXPECT_EQ(ReadFile(path), theirs);
+}
+
+// Typing while the lines of a large file are still being found: the copy waits for all of them.
+TEST_F(RecoveryTest, AFileStillBeingReadIsKeptOnlyOnceAllItsLinesAreKnown)
+{
+    std::string text;
+    while (text.size() < (std::size_t{40} << 20))
+        text += "a line of a file large enough to be read in the background: " + std::to_string(text.size()) + "\n";
+    const std::string path = Path("huge.txt");
+    WriteFile(path, text);
+    Open(path);
+    ASSERT_TRUE(Edit(0).Lines().Indexing());
+    Type(0, "early ");
+    clock.Advance(TRecoveryJournal::kQuietMs);
+    EXPECT_TRUE(WaitFor([&] { return !Edit(0).Lines().Indexing(); }));
+    const TRecoveryEntry kept = WaitUntilKept(0);
+    const std::string copy = ReadFile(kept.TextPath);
+    EXPECT_TRUE(copy == "early " + text) << "the whole text, not its first " << copy.size() << " bytes";
 }
 
 // Another program changes the file under the document: its changes could never be replayed on
@@ -787,11 +807,7 @@ TEST_F(RecoveryTest, AFileChangedUnderTheDocumentIsKeptWholeUntilItIsReadAgain)
 TEST_F(RecoveryTest, DamagedChangesAreRefused)
 {
     const std::string path = WriteLargeFile("kept.txt");
-    Open(path);
-    Type(0, "x");
-    const Kept live = Contents(WaitUntilKept(0));
-    dialogs.messageAnswers.push_back(kNo);
-    Doc(0)->CloseDocument();
+    const Kept live = KeptAfterTyping(path, TPoint{1, 1}, "x");
     const std::string& good = live.text;
     struct Row {
         const char* name;
