@@ -278,7 +278,10 @@ void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& iden
     TVorEdit& editor = VorEditor();
     const TPoint caret = editor.CaretXY();
     const std::int32_t topLine = editor.TopLine();
-    editor.Lines().LoadFromFile(document_->FileName());
+    editor.Lines().StartLoadingFile(document_->FileName());
+    // The caret goes back to its line, which may lie further on; a cancelled wait leaves the
+    // rest to come in as it is found.
+    (void)WaitForWholeFile();
     editor.SetEncoding(encoding);
     AdoptIndentStyle(editor, document_->FileName());
     editor.SetModified(false);
@@ -286,6 +289,10 @@ void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& iden
     editor.SetTopLine(std::min(topLine, lastLine));
     editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
     RememberDiskFile(identity);
+    if (editor.Lines().Indexing()) {
+        FollowLineIndex();  // which takes the checksum and counts the lines once whole
+        return;
+    }
     RememberDiskText();
     TextIsTheFile();
 }

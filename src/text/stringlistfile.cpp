@@ -164,10 +164,16 @@ void TVorEditStringList::LoadFile(const std::string& fileName, bool inBackground
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size >= mappingThreshold_) {
         if (auto source = TSourceFile::Map(fd, size)) {
-            if (inBackground)
+            if (inBackground || !OnLinesAdded) {
+                // Nobody counts the lines one by one: the workers find them, whole on return unless
+                // the caller asked for the first ones only.
+                UpdateBracket bracket(*this);
                 LoadMappedInBackground(std::move(source));
-            else
+                if (!inBackground)
+                    WaitUntilWhole();
+            } else {
                 LoadMapped(std::move(source));
+            }
             return;
         }
     }

@@ -64,6 +64,13 @@ TEST(StringListSource, MappedLoadAgreesWithCopiedLoad)
             ASSERT_NE(mapped.Source(), nullptr);
             EXPECT_EQ(copied.Source(), nullptr);
             EXPECT_EQ(Lines(mapped), Lines(copied));
+            // Counted line by line, as an editor listening to each line sees them.
+            TVorEditStringList counted;
+            std::int32_t added = 0;
+            counted.OnLinesAdded = [&](std::int32_t, std::string_view) { ++added; };
+            LoadMapped(counted, path);
+            EXPECT_EQ(added, copied.Count());
+            EXPECT_EQ(Lines(counted), Lines(copied));
             EXPECT_EQ(mapped.LineBreakStyle(), copied.LineBreakStyle());
             EXPECT_EQ(mapped.LoadedEncoding(), copied.LoadedEncoding());
             EXPECT_EQ(mapped.LoadedWithoutFinalBreak(), copied.LoadedWithoutFinalBreak());
