@@ -5,6 +5,8 @@
 #include <QWindow>
 
 #include "app/diskfixture.h"
+#include "app/disktexts.h"
+#include "base/exceptions.h"
 #include "qt/voreditwidget.h"
 
 namespace vor {
@@ -116,6 +118,40 @@ TEST_F(DiskTest, AModifiedDocumentShowsOneBarAndKeepMineKeepsTextAndUndo)
     Type(0, "x");
     Check();
     EXPECT_TRUE(BarShown(0)) << "a later change shows the bar again";
+}
+
+TEST_F(DiskTest, AFileCutShortUnderAMappedDocumentNamesTheLostLinesAndKeepMineSavesTheRest)
+{
+    // Large enough to be read where it lies rather than copied in.
+    const std::string path = Path("big.txt");
+    const std::string line(999, 'a');
+    std::string bytes;
+    for (int i = 0; i < 17'000; ++i)
+        bytes += line + "\n";
+    WriteFile(path, bytes);
+    Open(path);
+    Edit(0).Lines().WaitUntilWhole();
+    Type(0, "mine ");
+    Edit(0).SetCaretXY(TPoint{1, 17'000});
+    Type(0, "end ");
+
+    std::filesystem::resize_file(path, 1000 * 1000);
+    Check();
+    ASSERT_TRUE(BarShown(0));
+    EXPECT_EQ(BarMessage(0), Format(apptext::CutShortOnDisk, 15'999));
+
+    Choose(0, "Keep mine");
+    EXPECT_FALSE(BarShown(0));
+    ASSERT_EQ(Edit(0).Lines().Count(), 1001);
+    EXPECT_EQ(Edit(0).Lines()[0], "mine " + line);
+    EXPECT_EQ(Edit(0).Lines()[1000], "end " + line) << "an edited line outlives the lines lost around it";
+    EXPECT_FALSE(Edit(0).CanUndo());
+    EXPECT_TRUE(Edit(0).Modified());
+    ASSERT_TRUE(Form(0).SaveDocument()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+    std::string kept = "mine " + line + "\n";
+    for (int i = 1; i < 1000; ++i)
+        kept += line + "\n";
+    EXPECT_EQ(ReadFile(path), kept + "end " + line + "\n");
 }
 
 TEST_F(DiskTest, ReloadAsksFirstNamingTheChangesLost)
