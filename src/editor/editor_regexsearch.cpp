@@ -56,7 +56,7 @@ private:
     [[nodiscard]] TPoint Now(TPoint then) const noexcept;
     // Every segment in walking order, as lines first..last.
     template <class Visit>
-    bool ForEachSegment(Visit&& visit) const;
+    bool ForEachSegment(Visit&& visit);
     // False when the walk ends at this segment.
     bool WalkForwards(const TSegment& segment);
     bool WalkBackwards(const TSegment& segment);
@@ -66,7 +66,7 @@ private:
     // The replacement for the match just found; none is needed when nothing is replaced.
     [[nodiscard]] std::string Replacement(const TSegment& segment) const;
     // Throws, having changed nothing, when some part of the range is too complex for the pattern.
-    void CheckWholeRange() const;
+    void CheckWholeRange();
     void Finish();
 
     TCustomVorEdit& edit_;
@@ -141,31 +141,35 @@ TPoint TCustomVorEdit::TRegexWalk::Now(TPoint then) const noexcept
 }
 
 template <class Visit>
-bool TCustomVorEdit::TRegexWalk::ForEachSegment(Visit&& visit) const
+bool TCustomVorEdit::TRegexWalk::ForEachSegment(Visit&& visit)
 {
     if (start_.Y > end_.Y || end_.Y < 1)
         return true;
     if (regex_.SpansLines())
         return visit(start_.Y, end_.Y);
     const std::int32_t step = backwards_ ? -1 : 1;
-    for (std::int32_t line = backwards_ ? end_.Y : start_.Y; start_.Y <= line && line <= end_.Y; line += step)
+    const std::int64_t total = static_cast<std::int64_t>(end_.Y) - start_.Y + 1;
+    std::int64_t done = 0;
+    for (std::int32_t line = backwards_ ? end_.Y : start_.Y; start_.Y <= line && line <= end_.Y; line += step) {
+        if (++done % kProgressLines == 0 && !run_.Progress(done, total))
+            return false;
         if (!visit(line, line))
             return false;
+    }
     return true;
 }
 
 std::int32_t TCustomVorEdit::TRegexWalk::Run()
 {
-    if (run_.Replaces())
+    if (run_.Replaces()) {
         CheckWholeRange();
+        // Stopped while only looking: nothing has moved or changed yet.
+        if (edit_.lastSearchStopped_)
+            return 0;
+    }
     run_.Begin();
     try {
-        const std::int64_t total = static_cast<std::int64_t>(end_.Y) - start_.Y + 1;
-        std::int64_t done = 0;
-        ForEachSegment([&](std::int32_t first, std::int32_t last) {
-            done += last - first + 1;
-            if (done % kProgressLines == 0 && !run_.Progress(done, total))
-                return false;
+        ForEachSegment([this](std::int32_t first, std::int32_t last) {
             const TSegment segment = ReadSegment(first, last);
             return backwards_ ? WalkBackwards(segment) : WalkForwards(segment);
         });
@@ -177,7 +181,7 @@ std::int32_t TCustomVorEdit::TRegexWalk::Run()
     return result_;
 }
 
-void TCustomVorEdit::TRegexWalk::CheckWholeRange() const
+void TCustomVorEdit::TRegexWalk::CheckWholeRange()
 {
     ForEachSegment([this](std::int32_t first, std::int32_t last) {
         const TSegment segment = ReadSegment(first, last);

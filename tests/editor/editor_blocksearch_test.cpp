@@ -358,6 +358,12 @@ TEST_F(BlockSearchStop, StoppedSearchLeavesAllAsItWas)
     EXPECT_EQ(edit.SearchReplaceText("need[l]e", "", {O::sroRegularExpression}), 0);
     EXPECT_TRUE(edit.LastSearchStopped());
     EXPECT_TRUE(State(edit) == replaced);
+    // A replace first looks over the whole range; stopped there, it has changed nothing.
+    reports.clear();
+    stopAt = 1;
+    EXPECT_EQ(edit.SearchReplaceText("need[l]e", "pin", {O::sroRegularExpression, O::sroReplaceAll}), 0);
+    EXPECT_TRUE(edit.LastSearchStopped());
+    EXPECT_TRUE(State(edit) == replaced);
     reports.clear();
     stopAt = 1;
     (void)edit.CountMatches("need[l]e", {O::sroRegularExpression});

@@ -300,6 +300,43 @@ void EditAtRandom(TCustomVorEdit& edit, FakeHost& host, TCustomHighlighter& high
     host.ClearRecords();
 }
 
+// The same through the editor's own commands, each inside its change bracket: typed characters
+// that open and close comments and strings, line breaks, deletions, multi-line replacements of
+// selections, undo and redo.
+void TypeAtRandom(TCustomVorEdit& edit, TCustomHighlighter& highlighter, std::uint32_t seed)
+{
+    static const char kTyped[] = "{}/*\"'(x ";
+    static const char* const kPieces[] = {"/* a\nb */", "\"s\n", "{\n\n}", "x\ny\nz", "(*\n", "#\n<!--"};
+    std::mt19937 random(seed);
+    const auto pick = [&](std::int32_t n) { return n <= 0 ? 0 : static_cast<std::int32_t>(random() % n); };
+    for (int step = 0; step < 80; ++step) {
+        const std::int32_t count = edit.Lines().Count();
+        const TPoint somewhere{1 + pick(6), 1 + pick(count)};
+        switch (random() % 8) {
+        case 0:
+        case 1:
+            edit.SetCaretXY(somewhere);
+            edit.ProcessCommand(ecChar, kTyped[pick(sizeof kTyped - 1)]);
+            break;
+        case 2: edit.ProcessCommand(ecLineBreak, '\0'); break;
+        case 3: edit.ProcessCommand(random() % 2 ? ecDeleteLastChar : ecDeleteChar, '\0'); break;
+        case 4:
+            edit.SetCaretAndSelection(somewhere, somewhere, TPoint{1 + pick(6), 1 + pick(count)});
+            edit.SetSelectedText(kPieces[pick(std::size(kPieces))]);
+            break;
+        case 5: edit.ProcessCommand(ecUndo, '\0'); break;
+        case 6: edit.ProcessCommand(ecRedo, '\0'); break;
+        default: edit.ScanRangesSlice(Work(1 + pick(200))); break;
+        }
+        const std::vector<TLineRange> truth = FullScan(highlighter, edit.Lines());
+        ASSERT_EQ(Stored(edit.Lines(), edit.KnownRanges()),
+                  std::vector<TLineRange>(truth.begin(), truth.begin() + edit.KnownRanges()))
+            << "step " << step;
+    }
+    KnowEveryLine(edit, 1 + pick(300));
+    EXPECT_EQ(Stored(edit.Lines(), edit.Lines().Count()), FullScan(highlighter, edit.Lines()));
+}
+
 class LazyRangesOfEveryLanguage : public ::testing::TestWithParam<int> {};
 
 TEST_P(LazyRangesOfEveryLanguage, MatchAFullScanAfterSlicesAndRandomEdits)
@@ -324,6 +361,7 @@ TEST_P(LazyRangesOfEveryLanguage, MatchAFullScanAfterSlicesAndRandomEdits)
         KnowEveryLine(edit, 50);
         EXPECT_EQ(Stored(edit.Lines(), edit.Lines().Count()), FullScan(*highlighter, edit.Lines()));
         EditAtRandom(edit, host, *highlighter, seed++);
+        TypeAtRandom(edit, *highlighter, seed++);
         edit.SetHighlighter(nullptr);
     }
 }
