@@ -336,6 +336,31 @@ TEST(StringListIndex, TheIndexGivesWayToWhatComesNext)
         EXPECT_FALSE(list.Indexing());
         EXPECT_EQ(list.Count(), 0);
     }
+    {
+        // Cut short while the workers read it: what they read past the cut is lost, nothing else.
+        TVorEditStringList list;
+        list.SetMappingThreshold(1);
+        list.StartLoadingFile(path);
+        std::filesystem::resize_file(path, 1 << 20);
+        list.WaitUntilWhole();
+        list.CheckSource();
+        EXPECT_TRUE(list.SourceDamaged());
+        EXPECT_GT(list.LostLineCount(), 0);
+        std::size_t offset = 0;
+        for (std::int32_t i = 0; i < list.Count() && offset < text.size(); ++i) {
+            const std::string line = list.Get(i);
+            const std::size_t end = text.find_first_of("\r\n", offset);
+            const std::string expected = text.substr(offset, end - offset);
+            if (end < (1 << 20))
+                ASSERT_EQ(line, expected) << i;
+            else
+                ASSERT_TRUE(line.empty() || line == expected) << i;
+            offset = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+            if (line.empty() && end >= (1 << 20))
+                break;  // past the cut the zeros hold no breaks: the rest is one lost line per piece
+        }
+        WriteFile(path, text);
+    }
     TVorEditStringList dropped;
     dropped.SetMappingThreshold(1);
     dropped.StartLoadingFile(path);  // and destroyed while its workers run
