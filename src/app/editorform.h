@@ -94,6 +94,9 @@ public:
     // Compares the file with the state remembered: an unmodified document reloads, a modified one
     // or one whose file went away shows the bar.
     void CheckDiskFile();
+    // While a search runs on this form, a disk check waits for its end: a reload would take the
+    // lines from under it.
+    void SetSearchRunning(bool running);
     [[nodiscard]] bool DiskBarShown() const;
     [[nodiscard]] TDiskChangeBar* DiskBar() const noexcept { return diskBar_; }
     // Reads the file again as that encoding, after asking when the text has unsaved changes.
@@ -216,6 +219,8 @@ private:
     QProgressBar* indexBar_ = nullptr;
     bool destroying_ = false;
     bool closed_ = false;
+    bool searchRunning_ = false;
+    bool diskCheckWaiting_ = false;
 };
 
 }  // namespace vor

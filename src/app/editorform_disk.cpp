@@ -110,6 +110,10 @@ bool TEditorForm::ConfirmOverwriteOnDisk()
 
 void TEditorForm::CheckDiskFile()
 {
+    if (searchRunning_) {
+        diskCheckWaiting_ = true;
+        return;
+    }
     const std::optional<TFileIdentity>& known = document_->diskIdentity_;
     if (!known || closed_)
         return;
