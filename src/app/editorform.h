@@ -134,8 +134,9 @@ public:
 
     // A large file's lines still being found (editorform_loading.cpp): taken in as they come,
     // with the progress in the status bar. WaitForWholeFile waits for the rest with a progress
-    // window; false when the user cancels the wait.
-    void FollowLineIndex();
+    // window; false when the user cancels the wait. With encodingFromBytes, a byte that is no
+    // UTF-8 further on switches the document to Windows-1252.
+    void FollowLineIndex(bool encodingFromBytes);
     [[nodiscard]] bool WaitForWholeFile();
 
     // Printing and exporting (editorform_print.cpp), each after its dialog; a long job shows its
@@ -212,6 +213,7 @@ private:
     bool searchMarks_ = false;
     QTimer* wordMarkTimer_ = nullptr;
     QTimer* indexTimer_ = nullptr;
+    bool encodingFromBytes_ = false;
     QWidget* indexProgress_ = nullptr;
     QLabel* indexLabel_ = nullptr;
     QProgressBar* indexBar_ = nullptr;
