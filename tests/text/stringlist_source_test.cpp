@@ -165,6 +165,30 @@ TEST(StringListSource, TheSavedFileBecomesTheSource)
     EXPECT_EQ(ReadFile(path).substr(0, 26), "again\nsome text on a line\n");
 }
 
+// A file with a second link is written over in place: the mapping then shows the new text, and
+// the lines follow it rather than read old offsets in new bytes.
+TEST(StringListSource, SavingOverTheSourceInPlaceKeepsTheLines)
+{
+    TempDir dir;
+    const std::string path = dir.File("f.txt");
+    WriteFile(path, Repeated("a line of the source\n", 300));
+    ASSERT_EQ(::link(path.c_str(), dir.File("link.txt").c_str()), 0);
+    TVorEditStringList list;
+    LoadMapped(list, path);
+    list.Insert(0, "a longer first line that moves every other line along");
+    list.Delete(150);
+    const std::vector<std::string> lines = Lines(list);
+    list.SaveToFile(path);
+    EXPECT_EQ(Lines(list), lines);
+    EXPECT_EQ(ReadFile(dir.File("link.txt")), ReadFile(path)) << "written in place";
+    list.Put(1, "edited after the save");
+    list.SaveToFile(dir.File("again.txt"));
+    std::string expected;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        expected += (i == 1 ? std::string("edited after the save") : lines[i]) + "\n";
+    EXPECT_EQ(ReadFile(dir.File("again.txt")), expected);
+}
+
 // Another program cuts the file short while it is mapped: reading the lines past its new end
 // neither crashes nor shows zeros, the edits stay, and saving refuses until the lost lines go.
 TEST(StringListSource, AFileCutShortLosesOnlyTheLinesPastItsEnd)
