@@ -197,8 +197,11 @@ for size in $sizes; do
     else
         kind=c
         if [ "$size" = 10GB ]; then
+            # Room for it: the 2.5 GB file is done with (the next run makes it again), and 6 GB
+            # stay free for everyone else.
+            rm -f "$data/c-2.5GB.c"
             free_gb=$(df -BG --output=avail "$data" | tail -1 | tr -dc 0-9)
-            if [ "$free_gb" -lt 18 ]; then
+            if [ "$free_gb" -lt 16 ]; then
                 echo "10GB: skipped, $free_gb GB free"
                 continue
             fi

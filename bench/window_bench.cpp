@@ -35,6 +35,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -272,6 +273,8 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             setpgid(0, 0);
+            // Should this timer die first, the program goes with it instead of staying on the screen.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             // What the program prints is no part of the measurement's one line.
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
@@ -391,8 +394,32 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
         return 2;
     }
     TScreen screen;
-    TProgram program(command);
     TPicture frame;
+    // The text counts as shown when 90 % of its pixels differ from the empty picture and not many
+    // more pixels elsewhere do.
+    auto textShown = [&] {
+        if (frame.Rgb.size() != empty.Rgb.size())
+            return false;
+        std::size_t hits = 0;
+        for (const std::size_t i : textPixels)
+            hits += Differs(&frame.Rgb[i], &empty.Rgb[i]);
+        if (hits * 10 < textPixels.size() * 9)
+            return false;
+        const long elsewhere = CountDifferent(frame, empty) - static_cast<long>(hits);
+        return elsewhere <= static_cast<long>(textPixels.size());
+    };
+    // The window of a program stopped just before may still be on the screen, showing the same
+    // text: the clock starts once it is gone.
+    for (const auto since = Clock::now();; Sleep(0.01)) {
+        screen.Grab(frame);
+        if (!textShown())
+            break;
+        if (SecondsSince(since) > 10) {
+            std::fprintf(stderr, "bench_window: the screen shows the text before the program starts\n");
+            return 2;
+        }
+    }
+    TProgram program(command);
     const char* status = "ok";
     double textSeconds = -1;
     TProcessUse use;
@@ -409,15 +436,9 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
             std::fprintf(stderr, "bench_window: the screen is not the pictures' size\n");
             return 2;
         }
-        std::size_t hits = 0;
-        for (const std::size_t i : textPixels)
-            hits += Differs(&frame.Rgb[i], &empty.Rgb[i]);
-        if (hits * 10 >= textPixels.size() * 9) {
-            const long elsewhere = CountDifferent(frame, empty) - static_cast<long>(hits);
-            if (elsewhere <= static_cast<long>(textPixels.size())) {
-                textSeconds = SecondsSince(program.Started);
-                break;
-            }
+        if (textShown()) {
+            textSeconds = SecondsSince(program.Started);
+            break;
         }
         if (round % 20 == 0 && !checkMemory()) {
             status = "rss-cap";
