@@ -83,12 +83,15 @@ void ToggleComment(TCustomVorEdit& editor, const TCommentForms& forms)
     if (lines.Count() == 0)
         return;
     const bool selected = editor.HasSelection();
+    const TVorSelectionMode mode = editor.SelectionMode();
     TPoint first = selected ? editor.SelFirst() : editor.CaretXY();
     TPoint last = selected ? editor.SelLast() : editor.CaretXY();
-    // A selection ending at the start of a line does not take that line in.
-    if (selected && last.X == 1 && last.Y > first.Y)
+    // A stream selection ending at the start of a line does not take that line in; line and
+    // column selections hold every line they touch, whatever their columns.
+    const bool stream = selected && mode == TVorSelectionMode::smNormal;
+    if (stream && last.X == 1 && last.Y > first.Y)
         last = TPoint{static_cast<std::int32_t>(lines.LineView(last.Y - 2).size()) + 1, last.Y - 1};
-    if (lineForm || !selected) {
+    if (lineForm || !stream) {
         first.X = 1;
         last.X = static_cast<std::int32_t>(lines.LineView(last.Y - 1).size()) + 1;
     }
@@ -98,17 +101,15 @@ void ToggleComment(TCustomVorEdit& editor, const TCommentForms& forms)
         for (std::int32_t y = first.Y; y <= last.Y; ++y)
             texts.emplace_back(lines.LineView(y - 1));
         replacement = Joined(ToggledLines(std::move(texts), forms.Line));
-    } else {
-        if (!selected) {
-            // The caret's line from its first character: the indent stays outside the comment.
-            const std::string_view line = lines.LineView(first.Y - 1);
-            if (IsBlank(line))
-                return;
+    } else if (!stream) {
+        // Whole lines from the first one's first character: the indent stays outside the comment.
+        const std::string_view line = lines.LineView(first.Y - 1);
+        if (IsBlank(line) && first.Y == last.Y)
+            return;
+        if (!IsBlank(line))
             first.X = static_cast<std::int32_t>(line.find_first_not_of(kWhite)) + 1;
-        }
     }
     // The lines as they stand, whatever shape the selection had.
-    const TVorSelectionMode mode = editor.SelectionMode();
     editor.SetSelectionMode(TVorSelectionMode::smNormal);
     editor.SetCaretAndSelection(last, first, last);
     if (!lineForm)
