@@ -173,8 +173,6 @@ private:
     // The bar over the editor with this message and these buttons, made when first needed.
     void ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices);
     void ConfirmReloadFromDisk();
-    // What the bar says of the file: changed, or cut short with lines of the text lost.
-    [[nodiscard]] std::string DiskChangeMessage();
     void KeepMineOverDisk();
     void ReloadFromDisk();
     // Puts the file's text in place of the document's as one step that undo takes back; true
