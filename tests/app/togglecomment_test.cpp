@@ -141,6 +141,26 @@ TEST_F(ToggleCommentTest, LineAndColumnSelectionsTakeTheLinesTheyTouch)
     }
 }
 
+// A stream selection of whole indented lines: the indent stays outside the comment, so the same
+// selection unwraps it again instead of nesting a second comment around it.
+TEST_F(ToggleCommentTest, WhiteAroundASelectionStaysOutsideTheBlockComment)
+{
+    Doc(0)->ChooseLanguage("Cascading style sheets");
+    Edit(0).Lines().SetText("  a\n  b\nc\n");
+    Edit(0).ClearUndo();
+    for (const char* expected : {"  /* a\n  b */\nc\n", "  a\n  b\nc\n"}) {
+        Edit(0).SetCaretAndSelection(TPoint{1, 3}, TPoint{1, 1}, TPoint{1, 3});
+        Toggle();
+        EXPECT_EQ(Text(), expected);
+    }
+    // Only blanks selected: nothing to comment.
+    Edit(0).SetCaretAndSelection(TPoint{3, 1}, TPoint{1, 1}, TPoint{3, 1});
+    Toggle();
+    EXPECT_EQ(Text(), "  a\n  b\nc\n");
+    Undo();
+    EXPECT_EQ(Text(), "  /* a\n  b */\nc\n");
+}
+
 TEST_F(ToggleCommentTest, NothingWithoutAFormOrOnReadOnlyText)
 {
     Doc(0)->ChooseLanguage("JSON");

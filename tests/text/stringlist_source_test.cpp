@@ -392,3 +392,42 @@ TEST(StringListIndex, TheIndexGivesWayToWhatComesNext)
 
 }  // namespace
 }  // namespace vor
+
+namespace vor {
+namespace {
+
+TEST(StringListSource, SavingReportsProgressAndCanBeStopped)
+{
+    TempDir dir;
+    const std::string path = dir.File("f.txt");
+    const std::string text = Repeated(std::string(99, 's') + "\n", 200'000);  // 20 MB
+    WriteFile(path, text);
+    TVorEditStringList list;
+    LoadMapped(list, path);
+    list.Put(100'000, "edited");
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+    list.OnSaveProgress = [&](std::uint64_t done, std::uint64_t total) {
+        reports.emplace_back(done, total);
+        return true;
+    };
+    list.SaveToFile(dir.File("out.txt"));
+    ASSERT_GE(reports.size(), 2U);
+    const std::uint64_t saved = text.size() - 100 + 7;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].second, saved);
+        EXPECT_LE(reports[i].first, saved);
+        if (i > 0) {
+            EXPECT_GT(reports[i].first, reports[i - 1].first);
+        }
+    }
+
+    WriteFile(dir.File("old.txt"), "old");
+    list.OnSaveProgress = [&](std::uint64_t done, std::uint64_t) { return done < (std::uint64_t{10} << 20); };
+    EXPECT_THROW(list.SaveToFileAsSource(dir.File("old.txt")), ESaveCancelled);
+    EXPECT_EQ(ReadFile(dir.File("old.txt")), "old");
+    EXPECT_EQ(list.Get(100'000), "edited");
+    EXPECT_EQ(list.Source()->Size(), text.size()) << "still the file it was loaded from";
+}
+
+}  // namespace
+}  // namespace vor
