@@ -152,15 +152,23 @@ TEST_F(LazyRanges, TypingOnTheFirstLineRescansOnlyUpToTheWindowEnd)
     EXPECT_EQ(Stored(edit.Lines(), 200000), FullScan(highlighter, edit.Lines()));
 }
 
-TEST_F(LazyRanges, ALongLinesEndStateGoesOnFromAPlaceNotedInsideIt)
+// A highlighter that goes on from inside lines, over this text, with every state known and the
+// caret free to go to the end of a long first line.
+void OpenLongLine(TCustomVorEdit& edit, CommentHighlighter& highlighter, const std::string& text)
 {
     highlighter.resumable = true;
-    const std::int32_t length = 300 * 1024;
-    edit.Lines().SetText(std::string(static_cast<std::size_t>(length), 'x') + "\nx\nx\n");
+    edit.Lines().SetText(text);
     edit.SetHighlighter(&highlighter);
-    edit.SetMaxLeftCharCeiling(length + 10);
-    edit.SetMaxLeftChar(length + 10);
+    const auto columns = static_cast<std::int32_t>(edit.Lines().LineView(0).size()) + 10;
+    edit.SetMaxLeftCharCeiling(columns);
+    edit.SetMaxLeftChar(columns);
     KnowEveryLine(edit, 1 << 20);
+}
+
+TEST_F(LazyRanges, ALongLinesEndStateGoesOnFromAPlaceNotedInsideIt)
+{
+    const std::int32_t length = 300 * 1024;
+    OpenLongLine(edit, highlighter, std::string(static_cast<std::size_t>(length), 'x') + "\nx\nx\n");
 
     // The first change at the line's end walks it from its start and notes places on the way.
     edit.SetCaretXY(TPoint{length + 1, 1});
@@ -189,13 +197,8 @@ TEST_F(LazyRanges, ALongLinesEndStateGoesOnFromAPlaceNotedInsideIt)
 // A line with a tab: the painter's places are in the line with its tabs expanded, so none is used.
 TEST_F(LazyRanges, ALongLineWithATabIsWalkedFromItsStart)
 {
-    highlighter.resumable = true;
     const std::int32_t length = 300 * 1024;
-    edit.Lines().SetText("\t" + std::string(static_cast<std::size_t>(length), 'x') + "\nx\n");
-    edit.SetHighlighter(&highlighter);
-    edit.SetMaxLeftCharCeiling(length + 10);
-    edit.SetMaxLeftChar(length + 10);
-    KnowEveryLine(edit, 1 << 20);
+    OpenLongLine(edit, highlighter, "\t" + std::string(static_cast<std::size_t>(length), 'x') + "\nx\n");
     edit.SetCaretXY(TPoint{length + 2, 1});
     edit.ProcessCommand(ecChar, '{');
     highlighter.tokensRead = 0;
