@@ -245,6 +245,8 @@ void LongLineTyping(bool wrap, bool lineAfter = false)
     vor::TVorEdit& edit = ours.Editor();
     edit.SetMaxLeftCharCeiling(std::numeric_limits<std::int32_t>::max() - 2);
     edit.SetOptions(edit.Options().Include(vor::TVorEditorOption::eoAutoSizeMaxLeftChar));
+    // The line after it takes its state from the changed line as the application works it out.
+    edit.SetLazyRanges(lineAfter);
     edit.SetHighlighter(&pascal);
     edit.Lines().SetText(lineAfter ? line + "\nend." : line);
     if (wrap) {
