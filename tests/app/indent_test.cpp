@@ -129,6 +129,20 @@ TEST_F(IndentTest, AFourBlankScriptIndentsAndUnindentsByFour)
     EXPECT_EQ(Edit(0).Lines().Get(1), "if x:   #");
 }
 
+// Tab on a new line goes to the next indent stop of four, not under a word of the line above.
+TEST_F(IndentTest, TabOnAFourBlankScriptsNewLineGoesOneLevelDeeper)
+{
+    const std::string name = Path("deeper.py");
+    WriteFile(name, "def f():\n    if x:\n        return compute(a, b)\n");
+    window->OpenDocumentFile(name);
+    Edit(0).SetCaretXY(TPoint{10, 2});
+    Type(0, "\n\tx");
+    EXPECT_EQ(Edit(0).Lines().Get(2), "        x");
+    Edit(0).SetCaretXY(TPoint{29, 4});
+    Type(0, "\n\ty");
+    EXPECT_EQ(Edit(0).Lines().Get(4), "            y");
+}
+
 // Sections nearer the file win, a later section wins over an earlier one in the same file, and a
 // root file ends the search upward; what is set wins over what the text shows.
 TEST_F(IndentTest, EditorConfigWinsOverTheText)
