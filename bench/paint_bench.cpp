@@ -231,8 +231,9 @@ int Compare(const TLook& look, int argc, char* argv[])
 }
 
 // A key typed on one line of 5 MB with word wrap on, and the window painted as the key leaves it:
-// at the line's start, middle and end.
-void LongLineTyping(bool wrap)
+// at the line's start, middle and end. With a line after it, every key also finds the state that
+// line begins in, from the changed line's tokens.
+void LongLineTyping(bool wrap, bool lineAfter = false)
 {
     std::string line;
     const std::string words[] = {"alpha ", "beta, ", "gamma(x) ", "delta; ", "epsilon "};
@@ -244,8 +245,10 @@ void LongLineTyping(bool wrap)
     vor::TVorEdit& edit = ours.Editor();
     edit.SetMaxLeftCharCeiling(std::numeric_limits<std::int32_t>::max() - 2);
     edit.SetOptions(edit.Options().Include(vor::TVorEditorOption::eoAutoSizeMaxLeftChar));
+    // The line after it takes its state from the changed line as the application works it out.
+    edit.SetLazyRanges(lineAfter);
     edit.SetHighlighter(&pascal);
-    edit.Lines().SetText(line);
+    edit.Lines().SetText(lineAfter ? line + "\nend." : line);
     if (wrap) {
         edit.SetWordWrap(true);
         edit.SetActiveLineColor(vor::RGB(0xEE, 0xF3, 0xFA));
@@ -254,7 +257,8 @@ void LongLineTyping(bool wrap)
     ours.show();
     QApplication::processEvents();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    std::printf("\ntyping on one line of %zu bytes, %s (key and repaint)\n", line.size(),
+    std::printf("\ntyping on one line of %zu bytes%s, %s (key and repaint)\n", line.size(),
+                lineAfter ? " with a line after it" : "",
                 wrap ? "word wrap, current line and brackets on" : "the editor's defaults");
     for (const double share : {0.0, 0.5, 1.0}) {
         edit.SetCaretXY(vor::TPoint{static_cast<std::int32_t>(static_cast<double>(line.size()) * share) + 1, 1});
@@ -288,5 +292,6 @@ int main(int argc, char* argv[])
         Compare(look, argc, argv);
     LongLineTyping(false);
     LongLineTyping(true);
+    LongLineTyping(true, true);
     return 0;
 }

@@ -219,7 +219,7 @@ void TEditor::LoadFile(const std::string& fileName)
             NoteRecentlyUsed(fileName);
     }
     refresh();
-    form_->FollowLineIndex();
+    form_->FollowLineIndex(!rules.Charset);
 }
 
 bool TEditor::CopyEnabled() const { return form_ && selectionAvailable_; }

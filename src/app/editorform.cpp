@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "app/desktoprecent.h"
@@ -28,6 +29,7 @@
 #include "app/editortabsheet.h"
 #include "app/filenames.h"
 #include "app/menuitems.h"
+#include "app/progresswindow.h"
 #include "app/qtstrings.h"
 #include "app/savepreferences.h"
 #include "base/exceptions.h"
@@ -238,8 +240,16 @@ bool TEditorForm::WriteDocumentFile()
     if (!ConfirmOverwriteOnDisk())
         return false;
     PrepareTextForSave(VorEditor(), document_->FileName());
+    TVorEditStringList& lines = VorEditor().Lines();
+    TProgressWindow progress(this, QStringLiteral("Saving..."));
+    lines.OnSaveProgress = [&](std::uint64_t done, std::uint64_t total) {
+        return progress.Report(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total));
+    };
+    const auto forgetProgress = qScopeGuard([&] { lines.OnSaveProgress = nullptr; });
     try {
-        VorEditor().Lines().SaveToFileAsSource(document_->FileName());
+        lines.SaveToFileAsSource(document_->FileName());
+    } catch (const ESaveCancelled&) {
+        return false;
     } catch (const std::exception& e) {
         dialogs_.ShowError(e.what());
         return false;

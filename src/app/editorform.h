@@ -98,6 +98,9 @@ public:
     // Compares the file with the state remembered: an unmodified document reloads, a modified one
     // or one whose file went away shows the bar.
     void CheckDiskFile();
+    // While a search runs on this form, a disk check waits for its end: a reload would take the
+    // lines from under it.
+    void SetSearchRunning(bool running);
     [[nodiscard]] bool DiskBarShown() const;
     [[nodiscard]] TDiskChangeBar* DiskBar() const noexcept { return diskBar_; }
     // Reads the file again as that encoding, after asking when the text has unsaved changes.
@@ -135,8 +138,9 @@ public:
 
     // A large file's lines still being found (editorform_loading.cpp): taken in as they come,
     // with the progress in the status bar. WaitForWholeFile waits for the rest with a progress
-    // window; false when the user cancels the wait.
-    void FollowLineIndex();
+    // window; false when the user cancels the wait. With encodingFromBytes, a byte that is no
+    // UTF-8 further on switches the document to Windows-1252.
+    void FollowLineIndex(bool encodingFromBytes);
     [[nodiscard]] bool WaitForWholeFile();
 
     // Printing and exporting (editorform_print.cpp), each after its dialog; a long job shows its
@@ -173,8 +177,6 @@ private:
     // The bar over the editor with this message and these buttons, made when first needed.
     void ShowBar(const std::string& message, std::vector<TDiskChangeBar::TChoice> choices);
     void ConfirmReloadFromDisk();
-    // What the bar says of the file: changed, or cut short with lines of the text lost.
-    [[nodiscard]] std::string DiskChangeMessage();
     void KeepMineOverDisk();
     void ReloadFromDisk();
     // Puts the file's text in place of the document's as one step that undo takes back; true
@@ -215,11 +217,14 @@ private:
     bool searchMarks_ = false;
     QTimer* wordMarkTimer_ = nullptr;
     QTimer* indexTimer_ = nullptr;
+    bool encodingFromBytes_ = false;
     QWidget* indexProgress_ = nullptr;
     QLabel* indexLabel_ = nullptr;
     QProgressBar* indexBar_ = nullptr;
     bool destroying_ = false;
     bool closed_ = false;
+    bool searchRunning_ = false;
+    bool diskCheckWaiting_ = false;
 };
 
 }  // namespace vor

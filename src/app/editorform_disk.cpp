@@ -142,6 +142,10 @@ bool TEditorForm::ConfirmOverwriteOnDisk()
 
 void TEditorForm::CheckDiskFile()
 {
+    if (searchRunning_) {
+        diskCheckWaiting_ = true;
+        return;
+    }
     const std::optional<TFileIdentity>& known = document_->diskIdentity_;
     if (!known || closed_)
         return;
@@ -311,6 +315,7 @@ void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& iden
     const TPoint caret = editor.CaretXY();
     const std::int32_t topLine = editor.TopLine();
     editor.Lines().StartLoadingFile(document_->FileName());
+    encodingFromBytes_ = false;  // the encoding is the one asked for
     // The caret goes back to its line, which may lie further on; a cancelled wait leaves the
     // rest to come in as it is found.
     (void)WaitForWholeFile();
@@ -322,7 +327,7 @@ void TEditorForm::ReadDiskFile(TTextEncoding encoding, const TFileIdentity& iden
     editor.SetCaretXY(TPoint{caret.X, std::min(caret.Y, lastLine)});
     RememberDiskFile(identity);
     if (editor.Lines().Indexing()) {
-        FollowLineIndex();  // which takes the checksum and counts the lines once whole
+        FollowLineIndex(false);  // which takes the checksum and counts the lines once whole
         return;
     }
     RememberDiskText();

@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "app/editordocument.h"
-#include "app/editorconfigrules.h"
 #include "app/editorform.h"
 #include "app/progresswindow.h"
 #include "base/exceptions.h"
@@ -29,10 +28,11 @@ QString Megabytes(std::uint64_t bytes) { return QString::number(static_cast<doub
 
 }  // namespace
 
-void TEditorForm::FollowLineIndex()
+void TEditorForm::FollowLineIndex(bool encodingFromBytes)
 {
     if (!VorEditor().Lines().Indexing())
         return;
+    encodingFromBytes_ = encodingFromBytes;
     if (indexTimer_ == nullptr) {
         indexTimer_ = new QTimer(this);
         indexTimer_->setInterval(kIndexTickMs);
@@ -80,9 +80,9 @@ void TEditorForm::TakeInIndexedLines()
     if (width > editor.MaxLeftChar())
         editor.SetMaxLeftChar(static_cast<std::int32_t>(width));
     // A byte that is no UTF-8 further on: the file is Windows-1252 after all, its bytes unchanged,
-    // unless .editorconfig named the character set.
-    if (before == TTextEncoding::Utf8 && lines.LoadedEncoding() == TTextEncoding::Windows1252 &&
-        editor.Encoding() == TTextEncoding::Utf8 && !EditorConfigRulesFor(document_->FileName()).Charset) {
+    // unless the encoding was named (.editorconfig, Reopen with Encoding).
+    if (encodingFromBytes_ && before == TTextEncoding::Utf8 && lines.LoadedEncoding() == TTextEncoding::Windows1252 &&
+        editor.Encoding() == TTextEncoding::Utf8) {
         editor.SetEncoding(TTextEncoding::Windows1252);
         ShowStatusMessage(QStringLiteral("Not UTF-8 further on: the file is read as Windows-1252"));
     }

@@ -119,6 +119,8 @@ TPrintJob TEditorForm::PrintJob() const
 
 void TEditorForm::PrintDocument()
 {
+    if (!WaitForWholeFile())
+        return;
     TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
     UseLastChoice(printer, true);
@@ -138,6 +140,8 @@ void TEditorForm::PrintDocument()
 
 void TEditorForm::PreviewDocument()
 {
+    if (!WaitForWholeFile())
+        return;
     const TPrintJob job = PrintJob();
     QPrinter printer(QPrinter::HighResolution);
     UseLastChoice(printer, true);
@@ -179,6 +183,8 @@ bool TEditorForm::AskExportName(std::string& name, const char* filter, const cha
 
 void TEditorForm::ExportPdf()
 {
+    if (!WaitForWholeFile())
+        return;
     std::string name;
     if (!AskExportName(name, kPdfFilter, ".pdf"))
         return;
@@ -214,6 +220,8 @@ void TEditorForm::ExportPdf()
 
 void TEditorForm::ExportHtml()
 {
+    if (!WaitForWholeFile())
+        return;
     std::string name;
     if (!AskExportName(name, kHtmlFilter, ".html"))
         return;

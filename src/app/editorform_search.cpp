@@ -156,7 +156,7 @@ void TEditorForm::RunSearch(bool replace, bool backwards)
                            : editor.SearchReplaceText(*searchText, with, runOptions);
         };
         try {
-            const TSearchProgress progress(qobject_cast<QMainWindow*>(window()), editor);
+            const TSearchProgress progress(*this);
             const TPoint started = editor.CaretXY();
             found = search(options);
             replaced = editor.LastReplaceCount();
@@ -229,7 +229,7 @@ void TEditorForm::FindAll()
         options.Include(TVorSearchReplaceOption::sroRegularExpression);
     std::int64_t count = 0;
     try {
-        const TSearchProgress progress(qobject_cast<QMainWindow*>(window()), editor);
+        const TSearchProgress progress(*this);
         count = searchText ? editor.CountMatches(*searchText, options) : 0;
         if (editor.LastSearchStopped()) {
             ShowStatusMessage(QString::fromLatin1(apptext::SearchStopped));
@@ -248,6 +248,16 @@ void TEditorForm::FindAll()
     MarkSearchMatches(*searchText, state.LastRegularExpression, state.LastCaseSensitive, state.LastWholeWords);
     ShowStatusMessage(count == 1 ? QString::fromLatin1(apptext::OneMatch)
                                  : QString::fromUtf8(Format(apptext::Matches, static_cast<long long>(count))));
+}
+
+void TEditorForm::SetSearchRunning(bool running)
+{
+    searchRunning_ = running;
+    if (running || !diskCheckWaiting_)
+        return;
+    diskCheckWaiting_ = false;
+    // From the event loop, once the search's caller is done with the lines.
+    QMetaObject::invokeMethod(this, [this] { CheckDiskFile(); }, Qt::QueuedConnection);
 }
 
 void TEditorForm::ShowGoToLineDialog()

@@ -69,13 +69,13 @@ void AdoptIndentStyle(TCustomVorEdit& editor, const std::string& fileName)
     const std::optional<bool> shown = preferred.DetectFromFile ? IndentedWithTabs(editor.Lines()) : std::nullopt;
     const bool tabs = rules.IndentWithTabs.value_or(shown.value_or(preferred.IndentWithTabs));
     TVorEditorOptions options = editor.Options();
-    // Smart tabs would align with blanks under the words of the line above, so they go as well.
-    for (const TVorEditorOption option : {TVorEditorOption::eoTabsToSpaces, TVorEditorOption::eoSmartTabs}) {
-        if (tabs)
-            options.Exclude(option);
-        else
-            options.Include(option);
-    }
+    if (tabs)
+        options.Exclude(TVorEditorOption::eoTabsToSpaces);
+    else
+        options.Include(TVorEditorOption::eoTabsToSpaces);
+    // Tab steps by the indent width, as the file is indented: smart tabs would align it under a
+    // word of the line above instead (with tabs, by blanks).
+    options.Exclude(TVorEditorOption::eoSmartTabs);
     editor.SetOptions(options);
     // A tab is one level where the text is indented with tabs.
     const std::int32_t detected = preferred.DetectFromFile ? DetectedIndentWidth(editor.Lines()) : 0;

@@ -170,8 +170,10 @@ TPreferences TPreferencesDialog::Chosen() const
 {
     TPreferences p = shown_;
     // An untouched font stays as it is stored: the system's font where none is named, the zoom kept.
-    if (font_->currentFont().family() != familyShown_)
-        p.View.FontName = font_->currentFont().family().toStdString();
+    // A name typed into the box counts only as one of the fixed-pitch families it lists.
+    const QString family = font_->currentFont().family();
+    if (const int listed = font_->findText(family, Qt::MatchFixedString); family != familyShown_ && listed >= 0)
+        p.View.FontName = font_->itemText(listed).toStdString();
     if (fontSize_->value() != sizeShown_) {
         p.View.FontSize = fontSize_->value();
         p.View.Zoom = 0;

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "app/apptexts.h"
+#include "app/editorform.h"
 #include "editor/customvoredit.h"
 
 namespace vor {
@@ -42,8 +43,10 @@ bool IsInput(QEvent::Type type) noexcept
 
 }  // namespace
 
-TSearchProgress::TSearchProgress(QMainWindow* window, TVorEdit& editor) : window_(window), editor_(editor)
+TSearchProgress::TSearchProgress(TEditorForm& form)
+    : form_(form), window_(qobject_cast<QMainWindow*>(form.window())), editor_(form.VorEditor())
 {
+    form_.SetSearchRunning(true);
     clock_.start();
     editor_.OnSearchProgress = [this](TObject*, std::int64_t done, std::int64_t total, bool& stop) {
         Report(done, total, stop);
@@ -55,6 +58,7 @@ TSearchProgress::~TSearchProgress()
     editor_.OnSearchProgress = nullptr;
     delete label_;
     delete bar_;
+    form_.SetSearchRunning(false);
 }
 
 void TSearchProgress::Report(std::int64_t done, std::int64_t total, bool& stop)

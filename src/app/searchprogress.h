@@ -13,15 +13,16 @@ class QProgressBar;
 
 namespace vor {
 
+class TEditorForm;
 class TVorEdit;
 
-// Lives for one search: hears the editor's progress while it exists.
+// Lives for one search on a form: hears its editor's progress while it exists.
 class TSearchProgress : public QObject {
 public:
     // A search shorter than this shows nothing.
     static constexpr int kShowAfterMilliseconds = 300;
 
-    TSearchProgress(QMainWindow* window, TVorEdit& editor);
+    explicit TSearchProgress(TEditorForm& form);
     ~TSearchProgress() override;
     TSearchProgress(const TSearchProgress&) = delete;
     TSearchProgress& operator=(const TSearchProgress&) = delete;
@@ -34,6 +35,7 @@ protected:
 private:
     void Report(std::int64_t done, std::int64_t total, bool& stop);
 
+    TEditorForm& form_;
     QMainWindow* window_;
     TVorEdit& editor_;
     QElapsedTimer clock_;

@@ -52,18 +52,28 @@ std::vector<std::string> ToggledLines(std::vector<std::string> lines, std::strin
     return lines;
 }
 
+// White space at either end of the selection stays outside the comment: selecting the same
+// indented lines again then finds the comment's ends and unwraps it.
 std::string ToggledBlock(const std::string& text, const TCommentForms& forms)
 {
-    const std::string_view start = forms.BlockStart;
-    const std::string_view end = forms.BlockEnd;
-    std::string_view inner = text;
-    if (inner.size() >= start.size() + end.size() && inner.starts_with(start) && inner.ends_with(end)) {
-        inner = inner.substr(start.size(), inner.size() - start.size() - end.size());
+    constexpr std::string_view kWhiteOrBreak = " \t\r\n";
+    const std::size_t begin = text.find_first_not_of(kWhiteOrBreak);
+    if (begin == std::string::npos)
+        return text;
+    const std::size_t end = text.find_last_not_of(kWhiteOrBreak) + 1;
+    const std::string_view opening = forms.BlockStart;
+    const std::string_view closing = forms.BlockEnd;
+    std::string_view inner = std::string_view(text).substr(begin, end - begin);
+    std::string core;
+    if (inner.size() >= opening.size() + closing.size() && inner.starts_with(opening) && inner.ends_with(closing)) {
+        inner = inner.substr(opening.size(), inner.size() - opening.size() - closing.size());
         if (inner.starts_with(' ') && inner.ends_with(' ') && inner.size() >= 2)
             inner = inner.substr(1, inner.size() - 2);
-        return std::string(inner);
+        core = inner;
+    } else {
+        core = std::string(opening) + ' ' + std::string(inner) + ' ' + std::string(closing);
     }
-    return std::string(start) + ' ' + text + ' ' + std::string(end);
+    return text.substr(0, begin) + core + text.substr(end);
 }
 
 }  // namespace
@@ -83,12 +93,15 @@ void ToggleComment(TCustomVorEdit& editor, const TCommentForms& forms)
     if (lines.Count() == 0)
         return;
     const bool selected = editor.HasSelection();
+    const TVorSelectionMode mode = editor.SelectionMode();
     TPoint first = selected ? editor.SelFirst() : editor.CaretXY();
     TPoint last = selected ? editor.SelLast() : editor.CaretXY();
-    // A selection ending at the start of a line does not take that line in.
-    if (selected && last.X == 1 && last.Y > first.Y)
+    // A stream selection ending at the start of a line does not take that line in; line and
+    // column selections hold every line they touch, whatever their columns.
+    const bool stream = selected && mode == TVorSelectionMode::smNormal;
+    if (stream && last.X == 1 && last.Y > first.Y)
         last = TPoint{static_cast<std::int32_t>(lines.LineView(last.Y - 2).size()) + 1, last.Y - 1};
-    if (lineForm || !selected) {
+    if (lineForm || !stream) {
         first.X = 1;
         last.X = static_cast<std::int32_t>(lines.LineView(last.Y - 1).size()) + 1;
     }
@@ -98,17 +111,10 @@ void ToggleComment(TCustomVorEdit& editor, const TCommentForms& forms)
         for (std::int32_t y = first.Y; y <= last.Y; ++y)
             texts.emplace_back(lines.LineView(y - 1));
         replacement = Joined(ToggledLines(std::move(texts), forms.Line));
-    } else {
-        if (!selected) {
-            // The caret's line from its first character: the indent stays outside the comment.
-            const std::string_view line = lines.LineView(first.Y - 1);
-            if (IsBlank(line))
-                return;
-            first.X = static_cast<std::int32_t>(line.find_first_not_of(kWhite)) + 1;
-        }
+    } else if (!selected && IsBlank(lines.LineView(first.Y - 1))) {
+        return;
     }
     // The lines as they stand, whatever shape the selection had.
-    const TVorSelectionMode mode = editor.SelectionMode();
     editor.SetSelectionMode(TVorSelectionMode::smNormal);
     editor.SetCaretAndSelection(last, first, last);
     if (!lineForm)

@@ -61,10 +61,17 @@ charsteps::TCellPoint TColumnMark::StartFor(std::int32_t line, std::string_view 
     return {};
 }
 
-void TColumnMark::FollowChange(std::uint64_t from, std::uint64_t to, std::int32_t line, std::int64_t changedFrom) noexcept
+void TColumnMark::FollowChange(std::uint64_t from, std::uint64_t to, std::int32_t line, std::int64_t changedFrom,
+                               const char* data) noexcept
 {
-    if (generation_ == from && (line != line_ || changedFrom > static_cast<std::int64_t>(point_.Offset)))
+    if (generation_ != from)
+        return;
+    if (line != line_) {
         generation_ = to;
+    } else if (changedFrom > static_cast<std::int64_t>(point_.Offset)) {
+        generation_ = to;
+        data_ = data;
+    }
 }
 
 }  // namespace vor

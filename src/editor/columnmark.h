@@ -20,10 +20,11 @@ public:
     [[nodiscard]] charsteps::TCellPoint StartFor(std::int32_t line, std::string_view text, std::int64_t display,
                                                  std::uint64_t generation, std::int32_t tabWidth,
                                                  TTextEncoding encoding) const noexcept;
-    // The text moved from generation `from` to `to` and line `line` (1-based) changed from byte
-    // offset `changedFrom` on (0 for a line changed as a whole, -1 when it is another line's change):
-    // the mark stays when it was valid and its part of its line is untouched.
-    void FollowChange(std::uint64_t from, std::uint64_t to, std::int32_t line, std::int64_t changedFrom) noexcept;
+    // The text moved from generation `from` to `to` and line `line` (1-based; 0 for none) changed
+    // from byte offset `changedFrom` on (0: as a whole) and is now stored at `data`: the mark stays
+    // when it was valid and its part of its line is untouched.
+    void FollowChange(std::uint64_t from, std::uint64_t to, std::int32_t line, std::int64_t changedFrom,
+                      const char* data = nullptr) noexcept;
 
 private:
     [[nodiscard]] bool ValidFor(std::int32_t line, std::string_view text, std::uint64_t generation,

@@ -20,6 +20,7 @@
 #include "base/types.h"
 #include "editor/columnmark.h"
 #include "editor/editortypes.h"
+#include "editor/tokencheckpoints.h"
 #include "editor/wraprows.h"
 #include "editor/gutter.h"
 #include "editor/lazyranges.h"
@@ -231,6 +232,10 @@ public:
 
     // ---- highlighter ----
     [[nodiscard]] TCustomHighlighter* Highlighter() const noexcept { return highlighter_; }
+    // Where the highlighter may go on scanning inside long lines; the painter notes and uses them.
+    [[nodiscard]] TTokenCheckpoints& TokenCheckpoints() const noexcept { return tokenCheckpoints_; }
+    // The key a line's checkpoints are noted under now, read from the start state given.
+    [[nodiscard]] TTokenCheckpoints::TKey TokenCheckpointKey(std::int32_t index, TLineRange startState) const noexcept;
     void SetHighlighter(TCustomHighlighter* value);
     // The highlighter component is going away: forget it.
     void HighlighterDestroyed(TCustomHighlighter* highlighter);
@@ -754,6 +759,7 @@ private:
     std::uint64_t caretLookGeneration_ = 0;
     // Display columns on a long line are counted on from here (editor_caret.cpp).
     mutable TColumnMark columnMark_;
+    mutable TTokenCheckpoints tokenCheckpoints_;
     // The line and first byte ReplaceInLine is changing, while it changes them; line -1 otherwise.
     std::int32_t changingLine_ = -1;
     std::size_t changingFrom_ = 0;

@@ -24,6 +24,7 @@ void TCustomVorEdit::LinesChanged(TObject*)
 {
     stateFlags_.Exclude(TVorStateFlag::stLinesChanging);
     columnMark_.FollowChange(textGeneration_, textGeneration_ + 1, 0, -1);
+    tokenCheckpoints_.FollowChange(textGeneration_, textGeneration_ + 1, -1, -1);
     ++textGeneration_;
     // Most changes record their items inside the bracket; the rest right after it, within the
     // undo block that holds both. A text set without a record is no change to undo.
@@ -139,8 +140,10 @@ void TCustomVorEdit::LinesDeleted(std::int32_t index)
 
 void TCustomVorEdit::LineReplaced(std::int32_t index, std::string_view text)
 {
-    columnMark_.FollowChange(textGeneration_, textGeneration_ + 1, index + 1,
-                             index == changingLine_ ? static_cast<std::int64_t>(changingFrom_) : 0);
+    // A change ReplaceInLine makes leaves what lies before it.
+    const std::int64_t changedFrom = index == changingLine_ ? static_cast<std::int64_t>(changingFrom_) : 0;
+    columnMark_.FollowChange(textGeneration_, textGeneration_ + 1, index + 1, changedFrom, text.data());
+    tokenCheckpoints_.FollowChange(textGeneration_, textGeneration_ + 1, index, changedFrom, text.data());
     ++textGeneration_;
     std::int32_t last = index;
     if (lazyRanges_) {
@@ -225,6 +228,12 @@ void TCustomVorEdit::RescanAllRanges()
 
 // ---- highlighter ----
 
+TTokenCheckpoints::TKey TCustomVorEdit::TokenCheckpointKey(std::int32_t index, TLineRange startState) const noexcept
+{
+    return TTokenCheckpoints::TKey{index, startState, highlighter_, tabWidth_, textGeneration_,
+                                   lines_->LineView(index).data()};
+}
+
 void TCustomVorEdit::AddOrRemoveHighlighterHook(bool add)
 {
     if (highlighter_ == nullptr)
@@ -242,6 +251,7 @@ void TCustomVorEdit::SetHighlighter(TCustomHighlighter* value)
         return;
     AddOrRemoveHighlighterHook(false);
     highlighter_ = value;
+    tokenCheckpoints_.Clear();
     AddOrRemoveHighlighterHook(true);
     if (destroying_)
         return;
@@ -258,6 +268,7 @@ void TCustomVorEdit::HighlighterDestroyed(TCustomHighlighter* highlighter)
     if (highlighter != highlighter_)
         return;
     highlighter_ = nullptr;
+    tokenCheckpoints_.Clear();
     if (destroying_)
         return;
     RecalcCharExtent();
@@ -266,6 +277,8 @@ void TCustomVorEdit::HighlighterDestroyed(TCustomHighlighter* highlighter)
 
 void TCustomVorEdit::HighlighterChanged(TObject*)
 {
+    // Its settings may scan lines otherwise.
+    tokenCheckpoints_.Clear();
     RecalcCharExtent();
     FontChanged();
 }

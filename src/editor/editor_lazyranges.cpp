@@ -26,6 +26,9 @@ void TCustomVorEdit::SetLazyRanges(bool value)
         return;
     }
     lazyRanges_ = std::make_unique<TLazyRanges>(*lines_);
+    lazyRanges_->SetInLinePlaces({&tokenCheckpoints_, [this](std::int32_t line, TLineRange start) {
+                                      return TokenCheckpointKey(line, start);
+                                  }});
     if (highlighter_ != nullptr)
         lazyRanges_->KnowAll();
     else

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/tokencheckpoints.h"
 #include "text/stringlist.h"
 
 namespace vor {
@@ -24,6 +25,15 @@ public:
     static constexpr std::int64_t kNearWork = 256 * 1024;
 
     explicit TLazyRanges(TVorEditStringList& lines) noexcept : lines_(lines) {}
+
+    // Places inside long lines the painter noted, and the key they are noted under for a line
+    // and its start state: a long line's end state is then worked out from the last place rather
+    // than from its start, and the scan notes places for the next change.
+    struct TInLinePlaces {
+        TTokenCheckpoints* Places = nullptr;
+        std::function<TTokenCheckpoints::TKey(std::int32_t line, TLineRange start)> Key;
+    };
+    void SetInLinePlaces(TInLinePlaces places) { inLinePlaces_ = std::move(places); }
 
     // No line's state is known (a new highlighter, a new text).
     void Forget();
@@ -58,6 +68,9 @@ private:
     // The end state of line index scanned from `start`.
     [[nodiscard]] TLineRange EndState(TCustomHighlighter& highlighter, std::int32_t index, TLineRange start,
                                       std::int64_t& work) const;
+    // The same for a long line, going on from its last noted place; false where places do not apply.
+    bool ResumedEndState(TCustomHighlighter& highlighter, std::int32_t index, TLineRange start,
+                         std::int64_t& work, TLineRange& end) const;
     // The watermark goes back to line `first`; what was known below stays as stale states.
     void Retreat(std::int32_t first);
     // Stored states of lines first..last no longer follow from the line above.
@@ -66,6 +79,7 @@ private:
     void Changed() noexcept { ++generation_; }
 
     TVorEditStringList& lines_;
+    TInLinePlaces inLinePlaces_;
     // The line count the last change left.
     std::int32_t count_ = 0;
     std::int32_t known_ = 0;

@@ -76,6 +76,16 @@ void TCustomHighlighter::SkipToLineEnd()
         NextToken();
 }
 
+bool TCustomHighlighter::CanResumeInLine() const { return false; }
+
+// Without a way to go on from inside the line, the walk from its start leads there.
+void TCustomHighlighter::ResumeLine(std::string_view line, std::int32_t lineIndex, std::int32_t offset, std::int32_t)
+{
+    StartLine(line, lineIndex);
+    while (!AtLineEnd() && TokenStart() < offset)
+        NextToken();
+}
+
 bool TCustomHighlighter::ImportUserSettings(int) { return false; }
 
 void TCustomHighlighter::ListUserSettings(std::vector<std::string>& settings) { settings.clear(); }

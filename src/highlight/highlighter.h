@@ -75,6 +75,19 @@ public:
     virtual void ResetRangeState();
     void SkipToLineEnd();
 
+    // Scanning on from inside a line, so that a long line need not be walked from its start. After
+    // a token, NextTokenStart and RangeState are a place to go on from; ResumeLine goes on from such
+    // a place of the same line (`state` is the RangeState noted there) and gives the tokens the walk
+    // from the line's start gives there. The line's start state is set first, as for StartLine:
+    // a highlighter that cannot go on from inside a line, because its state at a token boundary is
+    // more than its RangeState, says so and walks from the line's start to the place.
+    [[nodiscard]] virtual bool CanResumeInLine() const;
+    [[nodiscard]] std::int32_t NextTokenStart() const
+    {
+        return TokenStart() + static_cast<std::int32_t>(TokenText().size());
+    }
+    virtual void ResumeLine(std::string_view line, std::int32_t lineIndex, std::int32_t offset, std::int32_t state);
+
     // Colours of an outside IDE, where the highlighter can read them.
     virtual bool ImportUserSettings(int index);
     virtual void ListUserSettings(std::vector<std::string>& settings);

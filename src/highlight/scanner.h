@@ -7,12 +7,14 @@
 // TFooRange its range enumeration (leave it out when the language keeps no state between lines).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "base/codepage.h"
 #include "highlight/familyhighlighter.h"
+#include "highlight/inlineresume.h"
 
 namespace vor {
 
@@ -42,6 +44,19 @@ public:
         run_ = 0;
         NextToken();
     }
+    // The line's own start runs first: a language may note things there.
+    void ResumeLine(std::string_view line, std::int32_t lineIndex, std::int32_t offset, std::int32_t state) override
+    {
+        if (!CanResumeInLine()) {
+            TFamilyHighlighter::ResumeLine(line, lineIndex, offset, state);
+            return;
+        }
+        Self().StartLine(line, lineIndex);
+        SetRangeState(state);
+        run_ = std::clamp(offset, 0, lineLength_);
+        NextToken();
+    }
+    [[nodiscard]] bool CanResumeInLine() const override { return ResumesInLine(Info().LanguageName); }
     // Languages with multi-line constructs continue them here before dispatching.
     void NextToken() override
     {

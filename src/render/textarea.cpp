@@ -1,6 +1,7 @@
 #include "render/textarea.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/codepage.h"
 #include "base/utf8.h"
@@ -433,15 +434,36 @@ void TTextAreaPainter::PaintHighlightedLine(const std::string& text, std::int32_
 
 // The line's tokens that reach column `first` and begin at or before column `last` (through the
 // line's end when the end-of-line mark shows), in the units of the runs: cells of a cell line, else
-// bytes. The walk starts at the line's start, but only the window's tokens are kept: on a long line
-// keeping the rest would cost more than the walk.
+// bytes. Only the window's tokens are kept: on a long line keeping the rest would cost more than
+// the walk.
 void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line, std::int32_t first, std::int32_t last)
 {
     TCustomHighlighter& highlighter = *edit_.Highlighter();
-    highlighter.SetRangeState(edit_.LineStartRange(line - 1));
-    highlighter.StartLine(text, line - 1);
+    const auto unitOf = [&](std::int32_t byte) { return cellLine_ ? cellOfByte_[static_cast<std::size_t>(byte)] : byte; };
+    const TLineRange startState = edit_.LineStartRange(line - 1);
+    highlighter.SetRangeState(startState);
     tokens_.clear();
     tokensEnd_ = 0;
+    // On a long line the walk goes on from the last noted place before the window, and notes more.
+    TTokenCheckpoints* checkpoints = nullptr;
+    TTokenCheckpoints::TKey key{};
+    std::int32_t nextNote = TTokenCheckpoints::kSpacing;
+    if (text.size() >= 2 * static_cast<std::size_t>(TTokenCheckpoints::kSpacing) && highlighter.CanResumeInLine()) {
+        checkpoints = &edit_.TokenCheckpoints();
+        key = edit_.TokenCheckpointKey(line - 1, startState);
+    }
+    const std::span<const TTokenCheckpoints::TPlace> places =
+        checkpoints != nullptr ? checkpoints->Places(key) : std::span<const TTokenCheckpoints::TPlace>();
+    const auto before = std::find_if(places.rbegin(), places.rend(), [&](const TTokenCheckpoints::TPlace& place) {
+        return place.Offset <= static_cast<std::int32_t>(text.size()) && unitOf(place.Offset) < first;
+    });
+    if (before != places.rend()) {
+        highlighter.ResumeLine(text, line - 1, before->Offset, before->State);
+        tokensEnd_ = unitOf(before->Offset);
+        nextNote = before->Offset + TTokenCheckpoints::kSpacing;
+    } else {
+        highlighter.StartLine(text, line - 1);
+    }
     while (!highlighter.AtLineEnd()) {
         std::int32_t start = highlighter.TokenStart();
         auto length = static_cast<std::int32_t>(highlighter.TokenText().size());
@@ -457,6 +479,10 @@ void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line,
         tokensEnd_ = start + length;
         if (tokensEnd_ >= first)
             tokens_.push_back(TToken{start, length, highlighter.TokenAttribute()});
+        if (checkpoints != nullptr && highlighter.NextTokenStart() >= nextNote) {
+            checkpoints->Note(key, TTokenCheckpoints::TPlace{highlighter.NextTokenStart(), highlighter.RangeState()});
+            nextNote = highlighter.NextTokenStart() + TTokenCheckpoints::kSpacing;
+        }
         highlighter.NextToken();
     }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/event.h"
+#include "base/exceptions.h"
 #include "base/object.h"
 #include "base/textencoding.h"
 #include "text/bigblock.h"
@@ -31,6 +32,11 @@ enum TLineFlag : std::uint8_t { lfTabsFound = 1, lfNoTabs = 2, lfLengthStale = 4
 using TLineFlags = std::uint8_t;
 
 class TSourceFile;
+
+// A save stopped through OnSaveProgress; the old file is as it was.
+class ESaveCancelled : public EFileError {
+    using EFileError::EFileError;
+};
 
 // Consecutive unmodified lines that lie one after the other in the source file.
 struct TSourceRun {
@@ -181,6 +187,10 @@ public:
     [[nodiscard]] std::int32_t LostLineCount() const noexcept;
     // Deletes the lost lines (a run at a time, as DeleteLineRange does); gives how many went.
     std::int32_t DropLostLines();
+
+    // Called now and then while a file is saved, with the bytes written and the bytes to write;
+    // false stops the save with ESaveCancelled.
+    std::function<bool(std::uint64_t done, std::uint64_t total)> OnSaveProgress;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;

@@ -54,14 +54,15 @@ public:
 
     BackgroundIndex(const char* data, std::size_t begin, std::size_t size) : data_(data), size_(size)
     {
-        for (std::size_t at = begin; at < size;) {
-            const std::size_t end = NextLineStart(data, std::min(size, at + kIndexPieceSize), size);
+        // Even shares of the bytes; each worker moves its share's ends on to line starts, so that
+        // neighbours agree without the main thread reading (perhaps from disk) at every boundary.
+        for (std::size_t at = begin; at < size; at += kIndexPieceSize) {
             auto piece = std::make_unique<Piece>();
             piece->begin = at;
-            piece->end = end;
+            piece->end = std::min(size, at + kIndexPieceSize);
             pieces_.push_back(std::move(piece));
-            at = end;
         }
+        begin_ = begin;
         const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
         const std::size_t workers = std::min<std::size_t>({cores, 8, pieces_.size()});
         for (std::size_t i = 0; i < workers; ++i)
@@ -154,6 +155,11 @@ private:
                     return;
                 piece = pieces_[next_++].get();
             }
+            if (piece->begin != begin_)
+                piece->begin = NextLineStart(data_, piece->begin, size_);
+            piece->end = NextLineStart(data_, piece->end, size_);
+            // A line longer than a share may start before it and end after it: nothing of it here.
+            piece->end = std::max(piece->end, piece->begin);
             Index(data_, *piece);
             {
                 const std::lock_guard lock(mutex_);
@@ -164,6 +170,7 @@ private:
     }
 
     const char* data_;
+    std::size_t begin_ = 0;
     std::size_t size_;
     std::vector<std::unique_ptr<Piece>> pieces_;
     mutable std::mutex mutex_;

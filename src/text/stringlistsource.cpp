@@ -23,6 +23,9 @@ namespace vor {
 
 namespace {
 
+// Large enough for whole-block writes, small enough for a progress bar and Cancel to answer.
+constexpr std::size_t kSaveReportStep = std::size_t{8} << 20;
+
 TLineBreakStyle StyleOfBreak(const char* at, std::size_t length) noexcept
 {
     if (length == 2)
@@ -217,17 +220,34 @@ TVorEditStringList::WrittenFile TVorEditStringList::WriteFile(const std::string&
         writer.LineBreakStyle = lineBreakStyle_;
         written.size = 0;
         const std::size_t breakSize = std::strlen(LineBreakText(lineBreakStyle_));
+        std::uint64_t total = 0;
+        if (OnSaveProgress)
+            for (std::int32_t i = 0; i < StoredCount(); ++i)
+                total += TextOf(Rec(i)).size() + breakSize;
+        std::uint64_t nextReport = 0;
+        const auto report = [&] {
+            if (!OnSaveProgress || written.size < nextReport)
+                return;
+            nextReport = written.size + kSaveReportStep;
+            if (!OnSaveProgress(written.size, total))
+                throw ESaveCancelled(Format("Saving \"%s\" was cancelled", fileName.c_str()));
+        };
         WalkSourceRuns(
             0, StoredCount() - 1, &lineBreakStyle_,
             [&](const TSourceRun& run) {
-                writer.WriteText(run.Bytes);
-                written.size += run.Bytes.size();
+                for (std::size_t at = 0; at < run.Bytes.size(); at += kSaveReportStep) {
+                    const std::string_view piece = run.Bytes.substr(at, kSaveReportStep);
+                    writer.WriteText(piece);
+                    written.size += piece.size();
+                    report();
+                }
                 return true;
             },
             [&](std::int32_t i) {
                 const std::string_view text = TextOf(Rec(i));
                 writer.WriteLine(text);
                 written.size += text.size() + breakSize;
+                report();
             });
         writer.Flush();
         // Kept as loaded: the break every line was written with goes again after the last one.

@@ -67,6 +67,21 @@ TEST_F(DiskTest, AnUnmodifiedDocumentReloadsSilentlyKeepingCaretAndTopLineWhereP
     EXPECT_EQ(dialogs.modalCount, 0);
 }
 
+TEST_F(DiskTest, AReloadWaitsForTheSearchRunningOnTheDocument)
+{
+    const std::string path = Path("a.txt");
+    WriteFile(path, "one\ntwo\n");
+    Open(path);
+    Editor(0).Form()->SetSearchRunning(true);
+    WriteFile(path, "new\n");
+    Check();
+    EXPECT_EQ(Text(0), "one\r\ntwo\r\n");
+    Editor(0).Form()->SetSearchRunning(false);
+    EXPECT_EQ(Text(0), "one\r\ntwo\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(0), "new\r\n");
+}
+
 TEST_F(DiskTest, TheWatcherNoticesChangesWithoutBeingAskedAfterEachRenameToo)
 {
     const std::string path = Path("w.txt");

@@ -113,9 +113,9 @@ TEST(IndentWidth, IsTheMostCommonStepBetweenIndentLevels)
 TEST_F(IndentTest, AFourBlankScriptIndentsAndUnindentsByFour)
 {
     const std::string name = Path("tool.py");
-    WriteFile(name, "def f():\n    if x:\n        return 1\n");
+    WriteFile(name, "def f():\n    if x:\n        return compute(a, b)\n");
     window->OpenDocumentFile(name);
-    // Past the lines above, so smart tabs find no word to align with: to the next stop of four.
+    // At the end of a line: to the next stop of four.
     Edit(0).SetCaretXY(TPoint{10, 2});
     Type(0, "\t#");
     EXPECT_EQ(Edit(0).Lines().Get(1), "    if x:   #");
@@ -127,6 +127,10 @@ TEST_F(IndentTest, AFourBlankScriptIndentsAndUnindentsByFour)
     Edit(0).ProcessCommand(ecBlockUnindent, '\0');
     EXPECT_EQ(Edit(0).Lines().Get(0), "def f():");
     EXPECT_EQ(Edit(0).Lines().Get(1), "if x:   #");
+    // A new line goes one level deeper by Tab, not under a word of the line above.
+    Edit(0).SetCaretXY(TPoint{29, 3});
+    Type(0, "\n\ty");
+    EXPECT_EQ(Edit(0).Lines().Get(3), "            y");
 }
 
 // Sections nearer the file win, a later section wins over an earlier one in the same file, and a

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -129,6 +130,30 @@ TEST_F(PreferencesTest, CancelKeepsWhatApplyAppliedAndTheDialogShowsTheMenusChoi
     RunPreferences([](TPreferencesDialog& dialog) { return Press(dialog, QDialogButtonBox::Ok); });
     EXPECT_EQ(EditorView(), before);
     EXPECT_EQ(EditorView().FontName, "");
+}
+
+// The font box lists fixed-pitch families only; a name typed into it counts only when the list
+// holds it, so no proportional or missing family gets into the editor that way.
+TEST_F(PreferencesTest, ATypedFontNameCountsOnlyWhenTheListHoldsIt)
+{
+    window->OpenDocumentFile({});
+    std::string listed;
+    RunPreferences([&listed](TPreferencesDialog& dialog) {
+        auto& font = Control<QFontComboBox>(dialog, "font");
+        for (int i = 0; i < font.count() && listed.empty(); ++i)
+            if (font.itemText(i) != font.currentText())
+                listed = font.itemText(i).toStdString();
+        font.setEditText(QStringLiteral("No Such Family At All"));
+        return Press(dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(EditorView().FontName, "");
+    if (listed.empty())
+        GTEST_SKIP() << "one fixed-pitch family only";
+    RunPreferences([&listed](TPreferencesDialog& dialog) {
+        Control<QFontComboBox>(dialog, "font").setEditText(QString::fromStdString(listed));
+        return Press(dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(EditorView().FontName, listed);
 }
 
 // Every control is reached by Tab in the order shown, each has a key of its own beside the

@@ -108,6 +108,59 @@ TEST_F(ToggleCommentTest, ALanguageWithOnlyBlockCommentsWrapsTheSelection)
     EXPECT_EQ(Text(), "a { color: red; }\n  b { }\n");
 }
 
+// Line and column selections hold every line they touch, whatever column the caret stands at; with
+// only block comments those whole lines are wrapped, from the first line's first character.
+TEST_F(ToggleCommentTest, LineAndColumnSelectionsTakeTheLinesTheyTouch)
+{
+    struct TCase {
+        const char* Language;
+        TVorSelectionMode Mode;
+        TPoint Anchor;
+        TPoint Caret;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"Python", TVorSelectionMode::smLine, {3, 1}, {1, 2}, "  # ab\n  # cd\nef\n"},
+        {"Python", TVorSelectionMode::smColumn, {3, 1}, {1, 2}, "  # ab\n  # cd\nef\n"},
+        {"Cascading style sheets", TVorSelectionMode::smLine, {4, 1}, {2, 2}, "  /* ab\n  cd */\nef\n"},
+        {"Cascading style sheets", TVorSelectionMode::smColumn, {4, 1}, {3, 2}, "  /* ab\n  cd */\nef\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Language) + " mode " + std::to_string(static_cast<int>(c.Mode)));
+        Doc(0)->ChooseLanguage(c.Language);
+        Edit(0).Lines().SetText("  ab\n  cd\nef\n");
+        Edit(0).ClearUndo();
+        Edit(0).SetSelectionMode(c.Mode);
+        Edit(0).SetCaretAndSelection(c.Caret, c.Anchor, c.Caret);
+        Toggle();
+        EXPECT_EQ(Text(), c.Expected);
+        EXPECT_EQ(Edit(0).SelectionMode(), c.Mode);
+        Undo();
+        EXPECT_EQ(Text(), "  ab\n  cd\nef\n");
+        Edit(0).SetSelectionMode(TVorSelectionMode::smNormal);
+    }
+}
+
+// A stream selection of whole indented lines: the indent stays outside the comment, so the same
+// selection unwraps it again instead of nesting a second comment around it.
+TEST_F(ToggleCommentTest, WhiteAroundASelectionStaysOutsideTheBlockComment)
+{
+    Doc(0)->ChooseLanguage("Cascading style sheets");
+    Edit(0).Lines().SetText("  a\n  b\nc\n");
+    Edit(0).ClearUndo();
+    for (const char* expected : {"  /* a\n  b */\nc\n", "  a\n  b\nc\n"}) {
+        Edit(0).SetCaretAndSelection(TPoint{1, 3}, TPoint{1, 1}, TPoint{1, 3});
+        Toggle();
+        EXPECT_EQ(Text(), expected);
+    }
+    // Only blanks selected: nothing to comment.
+    Edit(0).SetCaretAndSelection(TPoint{3, 1}, TPoint{1, 1}, TPoint{3, 1});
+    Toggle();
+    EXPECT_EQ(Text(), "  a\n  b\nc\n");
+    Undo();
+    EXPECT_EQ(Text(), "  /* a\n  b */\nc\n");
+}
+
 TEST_F(ToggleCommentTest, NothingWithoutAFormOrOnReadOnlyText)
 {
     Doc(0)->ChooseLanguage("JSON");

@@ -18,6 +18,9 @@ public:
     }
 
     int linesScanned = 0;
+    int tokensRead = 0;
+    // Whether it may go on from inside a line: its range state is all it keeps between tokens.
+    bool resumable = false;
 
     THighlighterAttributes* DefaultAttribute(int role) const override
     {
@@ -45,9 +48,19 @@ public:
         atEnd_ = false;
         NextToken();
     }
+    bool CanResumeInLine() const override { return resumable; }
+    void ResumeLine(std::string_view line, std::int32_t, std::int32_t offset, std::int32_t state) override
+    {
+        KeepLine(line);
+        pos_ = offset;
+        inComment_ = state == 1;
+        atEnd_ = false;
+        NextToken();
+    }
     // One token per character, so every position has an attribute of its own.
     void NextToken() override
     {
+        ++tokensRead;
         start_ = pos_;
         if (pos_ >= LineLength()) {
             atEnd_ = true;

@@ -152,6 +152,62 @@ TEST_F(LazyRanges, TypingOnTheFirstLineRescansOnlyUpToTheWindowEnd)
     EXPECT_EQ(Stored(edit.Lines(), 200000), FullScan(highlighter, edit.Lines()));
 }
 
+// A highlighter that goes on from inside lines, over this text, with every state known and the
+// caret free to go to the end of a long first line.
+void OpenLongLine(TCustomVorEdit& edit, CommentHighlighter& highlighter, const std::string& text)
+{
+    highlighter.resumable = true;
+    edit.Lines().SetText(text);
+    edit.SetHighlighter(&highlighter);
+    const auto columns = static_cast<std::int32_t>(edit.Lines().LineView(0).size()) + 10;
+    edit.SetMaxLeftCharCeiling(columns);
+    edit.SetMaxLeftChar(columns);
+    KnowEveryLine(edit, 1 << 20);
+}
+
+TEST_F(LazyRanges, ALongLinesEndStateGoesOnFromAPlaceNotedInsideIt)
+{
+    const std::int32_t length = 300 * 1024;
+    OpenLongLine(edit, highlighter, std::string(static_cast<std::size_t>(length), 'x') + "\nx\nx\n");
+
+    // The first change at the line's end walks it from its start and notes places on the way.
+    edit.SetCaretXY(TPoint{length + 1, 1});
+    edit.ProcessCommand(ecChar, '{');
+    SlicesToFinish(edit, 1 << 20);
+    EXPECT_EQ(Stored(edit.Lines(), 3), FullScan(highlighter, edit.Lines()));
+    // The next goes on from the last place before it (not a bracket: matching one walks the line).
+    highlighter.tokensRead = 0;
+    edit.ProcessCommand(ecChar, 'x');
+    EXPECT_LT(highlighter.tokensRead, 2 * TTokenCheckpoints::kSpacing);
+    SlicesToFinish(edit, 1 << 20);
+    EXPECT_EQ(Stored(edit.Lines(), 3), FullScan(highlighter, edit.Lines()));
+
+    // A change near the start leaves no place before it: the line is walked whole, and right.
+    edit.SetCaretXY(TPoint{2, 1});
+    edit.ProcessCommand(ecChar, '}');
+    SlicesToFinish(edit, 1 << 20);
+    EXPECT_EQ(Stored(edit.Lines(), 3), FullScan(highlighter, edit.Lines()));
+    edit.ProcessCommand(ecUndo, '\0');
+    edit.ProcessCommand(ecUndo, '\0');
+    SlicesToFinish(edit, 1 << 20);
+    EXPECT_EQ(Stored(edit.Lines(), 3), FullScan(highlighter, edit.Lines()));
+    EXPECT_EQ(edit.Lines()[1], "x");
+}
+
+// A line with a tab: the painter's places are in the line with its tabs expanded, so none is used.
+TEST_F(LazyRanges, ALongLineWithATabIsWalkedFromItsStart)
+{
+    const std::int32_t length = 300 * 1024;
+    OpenLongLine(edit, highlighter, "\t" + std::string(static_cast<std::size_t>(length), 'x') + "\nx\n");
+    edit.SetCaretXY(TPoint{length + 2, 1});
+    edit.ProcessCommand(ecChar, '{');
+    highlighter.tokensRead = 0;
+    edit.ProcessCommand(ecChar, 'x');
+    EXPECT_GT(highlighter.tokensRead, length);
+    SlicesToFinish(edit, 1 << 20);
+    EXPECT_EQ(Stored(edit.Lines(), 2), FullScan(highlighter, edit.Lines()));
+}
+
 TEST_F(LazyRanges, StatesLeftStaleBelowAnEditAreTakenBackWhereTheyAgree)
 {
     FillLines(100000);

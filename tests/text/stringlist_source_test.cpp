@@ -165,6 +165,30 @@ TEST(StringListSource, TheSavedFileBecomesTheSource)
     EXPECT_EQ(ReadFile(path).substr(0, 26), "again\nsome text on a line\n");
 }
 
+// A file with a second link is written over in place: the mapping then shows the new text, and
+// the lines follow it rather than read old offsets in new bytes.
+TEST(StringListSource, SavingOverTheSourceInPlaceKeepsTheLines)
+{
+    TempDir dir;
+    const std::string path = dir.File("f.txt");
+    WriteFile(path, Repeated("a line of the source\n", 300));
+    ASSERT_EQ(::link(path.c_str(), dir.File("link.txt").c_str()), 0);
+    TVorEditStringList list;
+    LoadMapped(list, path);
+    list.Insert(0, "a longer first line that moves every other line along");
+    list.Delete(150);
+    const std::vector<std::string> lines = Lines(list);
+    list.SaveToFile(path);
+    EXPECT_EQ(Lines(list), lines);
+    EXPECT_EQ(ReadFile(dir.File("link.txt")), ReadFile(path)) << "written in place";
+    list.Put(1, "edited after the save");
+    list.SaveToFile(dir.File("again.txt"));
+    std::string expected;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        expected += (i == 1 ? std::string("edited after the save") : lines[i]) + "\n";
+    EXPECT_EQ(ReadFile(dir.File("again.txt")), expected);
+}
+
 // Another program cuts the file short while it is mapped: reading the lines past its new end
 // neither crashes nor shows zeros, the edits stay, and saving refuses until the lost lines go.
 TEST(StringListSource, AFileCutShortLosesOnlyTheLinesPastItsEnd)
@@ -336,9 +360,73 @@ TEST(StringListIndex, TheIndexGivesWayToWhatComesNext)
         EXPECT_FALSE(list.Indexing());
         EXPECT_EQ(list.Count(), 0);
     }
+    {
+        // Cut short while the workers read it: what they read past the cut is lost, nothing else.
+        TVorEditStringList list;
+        list.SetMappingThreshold(1);
+        list.StartLoadingFile(path);
+        std::filesystem::resize_file(path, 1 << 20);
+        list.WaitUntilWhole();
+        list.CheckSource();
+        EXPECT_TRUE(list.SourceDamaged());
+        EXPECT_GT(list.LostLineCount(), 0);
+        std::size_t offset = 0;
+        for (std::int32_t i = 0; i < list.Count() && offset < text.size(); ++i) {
+            const std::string line = list.Get(i);
+            const std::size_t end = text.find_first_of("\r\n", offset);
+            const std::string expected = text.substr(offset, end - offset);
+            if (end < (1 << 20))
+                ASSERT_EQ(line, expected) << i;
+            else
+                ASSERT_TRUE(line.empty() || line == expected) << i;
+            offset = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+            if (line.empty() && end >= (1 << 20))
+                break;  // past the cut the zeros hold no breaks: the rest is one lost line per piece
+        }
+        WriteFile(path, text);
+    }
     TVorEditStringList dropped;
     dropped.SetMappingThreshold(1);
     dropped.StartLoadingFile(path);  // and destroyed while its workers run
+}
+
+}  // namespace
+}  // namespace vor
+
+namespace vor {
+namespace {
+
+TEST(StringListSource, SavingReportsProgressAndCanBeStopped)
+{
+    TempDir dir;
+    const std::string path = dir.File("f.txt");
+    const std::string text = Repeated(std::string(99, 's') + "\n", 200'000);  // 20 MB
+    WriteFile(path, text);
+    TVorEditStringList list;
+    LoadMapped(list, path);
+    list.Put(100'000, "edited");
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+    list.OnSaveProgress = [&](std::uint64_t done, std::uint64_t total) {
+        reports.emplace_back(done, total);
+        return true;
+    };
+    list.SaveToFile(dir.File("out.txt"));
+    ASSERT_GE(reports.size(), 2U);
+    const std::uint64_t saved = text.size() - 100 + 7;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].second, saved);
+        EXPECT_LE(reports[i].first, saved);
+        if (i > 0) {
+            EXPECT_GT(reports[i].first, reports[i - 1].first);
+        }
+    }
+
+    WriteFile(dir.File("old.txt"), "old");
+    list.OnSaveProgress = [&](std::uint64_t done, std::uint64_t) { return done < (std::uint64_t{10} << 20); };
+    EXPECT_THROW(list.SaveToFileAsSource(dir.File("old.txt")), ESaveCancelled);
+    EXPECT_EQ(ReadFile(dir.File("old.txt")), "old");
+    EXPECT_EQ(list.Get(100'000), "edited");
+    EXPECT_EQ(list.Source()->Size(), text.size()) << "still the file it was loaded from";
 }
 
 }  // namespace
