@@ -74,6 +74,7 @@ for file in "$c1g" "$log1g"; do
 done
 
 # To the disk, and to memory (/dev/shm: the sync costs nothing there, what is left is the writing).
+echo
 echo "| save of c-1GB.c | to | time | peak RSS | anonymous | peak before saving |"
 echo "|---|---|---|---|---|---|"
 for target in "$saved" /dev/shm/vormelin-bench-saved.out; do

@@ -236,8 +236,10 @@ for size in $sizes; do
     for program in $programs; do
         row+=" $(awk -v s="$size" -v p="$program" '
             $1 == s && $2 == p {
+                delete v
                 for (i = 3; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
-                if (v["status"] != "ok") { what = v["status"] " (peak " v["peak_mib"] " MiB)"; next }
+                # A run stopped after its text (at the memory cap during the keys) still counts here.
+                if (v["text_s"] < 0) { what = v["status"] " after " v["stopped_s"] " s, no text yet (peak " v["peak_mib"] " MiB)"; next }
                 t = v["text_s"] + 0; m = v["peak_mib"] + 0; a = v["anon_mib"] + 0
                 if (n == 0 || t < tmin) tmin = t; if (n == 0 || t > tmax) tmax = t
                 if (n == 0 || m > mmax) mmax = m; if (n == 0 || a > amax) amax = a; n++
@@ -257,7 +259,8 @@ echo
 echo "Ctrl+End, then one typed character, on the 1 GB C file once idle (each until the screen stopped"
 echo "changing); the peak memory 7 s after the character, and what the program keeps for recovery:"
 for program in $programs; do
-    awk -v p="$program" '($1 == "1GB" || $1 == "1GB-at-once") && $2 == p {
+    awk -v p="$program" '($1 == "1GB" || $1 == "1GB-at-once") && $2 == p && / key_1_s=/ {
+        delete v
         for (i = 3; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
         last = (p == "vim") ? v["key_3_s"] : v["key_2_s"]
         printf "  %-9s %-12s Ctrl+End %s, typed character %s; peak %s MiB (own %s MiB), kept %s KiB\n", p,

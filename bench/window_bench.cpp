@@ -20,7 +20,7 @@
 //            --keys-now yes    send the keys as soon as the text is painted, before the idle wait
 //            --after-keys S    after the keys, wait S seconds and for the CPU to go idle again
 //            --final OUT.ppm   save the screen as it is at the end (to see what was measured)
-// Prints one line: text_s=… idle_s=… peak_mib=… anon_mib=… status=ok|timeout|rss-cap|exited
+// Prints one line: text_s=… idle_s=… peak_mib=… anon_mib=… status=ok|timeout|rss-cap|exited stopped_s=…
 // [key_N_s=… end_peak_mib=… end_anon_mib=…]; the memory figures are taken at the idle point, the
 // end ones after the keys.
 // peak_mib is the sum of the processes' VmHWM, which counts the pages of a mapped file that were
@@ -489,7 +489,9 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
     };
     double idleSeconds = -1;
     std::vector<double> keySeconds;
-    long peakKiB = 0, anonymousKiB = 0;
+    // Stopped before any text: the figures of that moment.
+    long peakKiB = use.PeakKiB, anonymousKiB = peakAnonymousKiB;
+    const double stoppedSeconds = textSeconds < 0 ? SecondsSince(program.Started) : -1;
     if (textSeconds >= 0) {
         if (options.KeysNow && !sendKeys(keySeconds))
             status = "rss-cap";
@@ -518,8 +520,8 @@ int Launch(const std::string& emptyName, const std::string& textName, const TLau
         WritePicture(options.Final, frame);
     }
     program.Stop();
-    std::printf("text_s=%.3f idle_s=%.2f peak_mib=%ld anon_mib=%ld status=%s", textSeconds, idleSeconds, peakKiB / 1024,
-                anonymousKiB / 1024, status);
+    std::printf("text_s=%.3f idle_s=%.2f peak_mib=%ld anon_mib=%ld status=%s stopped_s=%.1f", textSeconds, idleSeconds,
+                peakKiB / 1024, anonymousKiB / 1024, status, stoppedSeconds);
     for (std::size_t k = 0; k < keySeconds.size(); ++k)
         std::printf(" key_%zu_s=%.3f", k + 1, keySeconds[k]);
     if (!keySeconds.empty())
