@@ -127,10 +127,12 @@ TEST_F(IndentTest, AFourBlankScriptIndentsAndUnindentsByFour)
     Edit(0).ProcessCommand(ecBlockUnindent, '\0');
     EXPECT_EQ(Edit(0).Lines().Get(0), "def f():");
     EXPECT_EQ(Edit(0).Lines().Get(1), "if x:   #");
-    // A new line goes one level deeper by Tab, not under a word of the line above.
-    Edit(0).SetCaretXY(TPoint{29, 3});
+    // A new line goes one level deeper by Tab, not under "compute" of the line above.
+    const std::string above = Edit(0).Lines().Get(2);
+    const TPoint end{static_cast<std::int32_t>(above.size()) + 1, 3};
+    Edit(0).SetCaretAndSelection(end, end, end);
     Type(0, "\n\ty");
-    EXPECT_EQ(Edit(0).Lines().Get(3), "            y");
+    EXPECT_EQ(Edit(0).Lines().Get(3), std::string(above.find_first_not_of(' ') + 4, ' ') + "y");
 }
 
 // Sections nearer the file win, a later section wins over an earlier one in the same file, and a
