@@ -80,5 +80,25 @@ TEST_F(DiskTest, AClosedDocumentsReadingIsDropped)
     EXPECT_EQ(Editor(0).FileName(), Path("d.txt"));
 }
 
+// On the real worker: the reading gives the file's checksum, and one dropped while it runs tells
+// no one (the sanitizers watch the worker and its late report).
+TEST_F(DiskTest, TheWorkerReadsTheFileAndADroppedReadingTellsNoOne)
+{
+    TDiskChecksum::SetStarter({});
+    const std::string path = Path("w.txt");
+    WriteFile(path, std::string(3 << 20, 'w'));
+    TDiskChecksum sum;
+    sum.Start(path, ReadFileIdentity(path));
+    ASSERT_TRUE(sum.Wait(nullptr));
+    EXPECT_EQ(sum.Value(), ReadFileChecksum(path));
+    for (int i = 0; i < 8; ++i) {
+        TDiskChecksum dropped([] { ADD_FAILURE() << "a dropped reading landed"; });
+        dropped.Start(path, ReadFileIdentity(path));
+    }
+    sum.Start(path, ReadFileIdentity(path));
+    ASSERT_TRUE(sum.Wait(nullptr));
+    Flush();
+}
+
 }  // namespace
 }  // namespace vor

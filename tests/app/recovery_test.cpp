@@ -779,6 +779,18 @@ TEST_F(RecoveryTest, AFileStillBeingReadIsKeptOnlyOnceAllItsLinesAreKnown)
     EXPECT_TRUE(copy == "early " + text) << "the whole text, not its first " << copy.size() << " bytes";
 }
 
+// Typing starts before the file's checksum is known: the record of the changes names it once read.
+TEST_F(RecoveryTest, ChangesMadeBeforeTheChecksumIsKnownNameIt)
+{
+    const std::string path = WriteLargeFile("early.txt");
+    checksums.Hold();
+    Open(path);
+    Type(0, "early ");
+    checksums.RunHeld();
+    ExpectKeptAsChangesOf(path);
+    EXPECT_EQ(Form(0).Journal()->Entry().SourceChecksum, ReadFileChecksum(path));
+}
+
 // Another program changes the file under the document: its changes could never be replayed on
 // it, so the whole text is kept; reloading the file makes it the source again.
 TEST_F(RecoveryTest, AFileChangedUnderTheDocumentIsKeptWholeUntilItIsReadAgain)
