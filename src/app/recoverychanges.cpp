@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/diskchecksum.h"
 #include "app/recoverystore.h"
 #include "base/exceptions.h"
 
@@ -169,7 +170,13 @@ bool SourceUnchanged(const TRecoveryEntry& entry)
     if (!entry.Changes || !entry.SourceIdentity || !entry.SourceChecksum)
         return false;
     const TFileIdentity now = ReadFileIdentity(entry.FileName);
-    return now.Exists && now.Size == entry.SourceIdentity->Size && ReadFileChecksum(entry.FileName) == entry.SourceChecksum;
+    if (!now.Exists || now.Size != entry.SourceIdentity->Size)
+        return false;
+    // Read on a worker, with progress when it takes a while: a file of gigabytes must not
+    // freeze the window. Cancelled, it does not count as the same file.
+    TDiskChecksum checksum;
+    checksum.Start(entry.FileName, now);
+    return checksum.Wait(nullptr) && checksum.Value() && checksum.Value() == entry.SourceChecksum;
 }
 
 }  // namespace vor
