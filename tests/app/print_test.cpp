@@ -3,7 +3,10 @@
 #include "app/appfixture.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include <QPageLayout>
@@ -52,6 +55,17 @@ std::string PdfText(const std::string& file, int page)
     return Poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
                                  QStringLiteral("-l"), QString::number(page), QString::fromStdString(file),
                                  QStringLiteral("-")});
+}
+
+// A printed row as text extraction gives it: a line of its own, after whatever blanks the
+// extraction puts before it (that depends on the font's metrics).
+bool HasRow(const std::string& text, const std::string& row)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(std::min(line.find_first_not_of(' '), line.size()), std::string::npos, row) == 0)
+            return true;
+    return false;
 }
 
 // The exported page read back as XML: the text of the text column, and each span's text with
@@ -199,7 +213,7 @@ TEST_F(PrintTest, PdfPagesHoldEveryLineOnceWithHeadersAndNumbers)
         EXPECT_NE(all.find(std::to_string(i) + " " + line), std::string::npos) << "with its number";
     }
     // The long line wraps at the page's width, after a blank where the row has one.
-    EXPECT_NE(all.find(" 2 int wide =\n"), std::string::npos);
+    EXPECT_TRUE(HasRow(all, "2 int wide ="));
     EXPECT_NE(all.find("end */"), std::string::npos);
     EXPECT_EQ(all.find(longLine), std::string::npos) << "not cut, not on one row";
 }
@@ -228,7 +242,7 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsText)
     const std::string stream = printSelection(TVorSelectionMode::smNormal, TPoint{3, 2}, TPoint{1, 4});
     if (stream.empty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    EXPECT_NE(stream.find(" 2 avo\n"), std::string::npos) << stream;
+    EXPECT_TRUE(HasRow(stream, "2 avo")) << stream;
     EXPECT_EQ(stream.find("bravo"), std::string::npos) << "from the selection's start";
     EXPECT_NE(stream.find("charlie"), std::string::npos);
     EXPECT_EQ(stream.find("alpha"), std::string::npos);
@@ -236,14 +250,14 @@ TEST_F(PrintTest, PrintingASelectionPrintsItsText)
     EXPECT_NE(stream.find("Page 1 of 1"), std::string::npos);
 
     const std::string block = printSelection(TVorSelectionMode::smColumn, TPoint{4, 3}, TPoint{2, 1});
-    EXPECT_NE(block.find(" 1 lp\n"), std::string::npos) << block;
-    EXPECT_NE(block.find(" 2 ra\n"), std::string::npos) << block;
-    EXPECT_NE(block.find(" 3 ha\n"), std::string::npos) << block;
+    EXPECT_TRUE(HasRow(block, "1 lp")) << block;
+    EXPECT_TRUE(HasRow(block, "2 ra")) << block;
+    EXPECT_TRUE(HasRow(block, "3 ha")) << block;
     EXPECT_EQ(block.find("delta"), std::string::npos);
 
     const std::string lines = printSelection(TVorSelectionMode::smLine, TPoint{3, 2}, TPoint{2, 3});
-    EXPECT_NE(lines.find(" 2 bravo\n"), std::string::npos) << lines;
-    EXPECT_NE(lines.find(" 3 charlie\n"), std::string::npos) << lines;
+    EXPECT_TRUE(HasRow(lines, "2 bravo")) << lines;
+    EXPECT_TRUE(HasRow(lines, "3 charlie")) << lines;
 }
 
 TEST_F(PrintTest, TheLastPageSetupServesTheNextJobs)
