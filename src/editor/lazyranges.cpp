@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
 
 #include "highlight/highlighter.h"
 
@@ -126,56 +125,35 @@ void TLazyRanges::Tidy()
     unlinked_ = std::move(merged);
 }
 
-bool TLazyRanges::ResumedEndState(TCustomHighlighter& highlighter, std::int32_t index, TLineRange start,
-                                  std::int64_t& work, TLineRange& end) const
+TCheckpointWalk TLazyRanges::WalkFor(const TCustomHighlighter& highlighter, std::int32_t index, std::string_view text,
+                                     TLineRange start) const
 {
-    const std::string_view text = lines_.LineView(index);
     if (inLinePlaces_.Places == nullptr || text.size() < 2 * static_cast<std::size_t>(TTokenCheckpoints::kSpacing) ||
         text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) ||
         !highlighter.CanResumeInLine())
-        return false;
+        return {};
     // The painter notes its places in the line as it shows it, tabs expanded: the same offsets
     // only where the line has no tab.
     const TLineFlags flags = lines_.LineFlags(index);
     if ((flags & lfTabsFound) != 0 || ((flags & lfNoTabs) == 0 && text.find('\t') != std::string_view::npos))
-        return false;
-    const TTokenCheckpoints::TKey key = inLinePlaces_.Key(index, start);
-    const std::span<const TTokenCheckpoints::TPlace> places = inLinePlaces_.Places->Places(key);
-    const auto last = std::find_if(places.rbegin(), places.rend(), [&](const TTokenCheckpoints::TPlace& place) {
-        return static_cast<std::size_t>(place.Offset) <= text.size();
-    });
-    highlighter.SetRangeState(start);
-    std::int32_t nextNote = TTokenCheckpoints::kSpacing;
-    std::int32_t from = 0;
-    if (last != places.rend()) {
-        highlighter.ResumeLine(text, index, last->Offset, last->State);
-        from = last->Offset;
-        nextNote = last->Offset + TTokenCheckpoints::kSpacing;
-    } else {
-        highlighter.StartLine(text, index);
-    }
-    while (!highlighter.AtLineEnd()) {
-        if (highlighter.NextTokenStart() >= nextNote) {
-            inLinePlaces_.Places->Note(key, TTokenCheckpoints::TPlace{highlighter.NextTokenStart(), highlighter.RangeState()});
-            nextNote = highlighter.NextTokenStart() + TTokenCheckpoints::kSpacing;
-        }
-        highlighter.NextToken();
-    }
-    work += static_cast<std::int64_t>(text.size()) - from + kLineWork;
-    end = highlighter.RangeState();
-    return true;
+        return {};
+    return TCheckpointWalk(*inLinePlaces_.Places, inLinePlaces_.Key(index, start));
 }
 
 TLineRange TLazyRanges::EndState(TCustomHighlighter& highlighter, std::int32_t index, TLineRange start,
                                  std::int64_t& work) const
 {
-    if (TLineRange end = 0; ResumedEndState(highlighter, index, start, work, end))
-        return end;
     const std::string_view text = lines_.LineView(index);
     highlighter.SetRangeState(start);
-    highlighter.StartLine(text, index);
-    highlighter.SkipToLineEnd();
-    work += static_cast<std::int64_t>(text.size()) + kLineWork;
+    TCheckpointWalk walk = WalkFor(highlighter, index, text, start);
+    const std::int32_t from = walk.Start(highlighter, text, index, [&](std::int32_t offset) {
+        return static_cast<std::size_t>(offset) <= text.size();
+    });
+    while (!highlighter.AtLineEnd()) {
+        walk.Passed(highlighter);
+        highlighter.NextToken();
+    }
+    work += static_cast<std::int64_t>(text.size()) - from + kLineWork;
     return highlighter.RangeState();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,9 +69,10 @@ private:
     // The end state of line index scanned from `start`.
     [[nodiscard]] TLineRange EndState(TCustomHighlighter& highlighter, std::int32_t index, TLineRange start,
                                       std::int64_t& work) const;
-    // The same for a long line, going on from its last noted place; false where places do not apply.
-    bool ResumedEndState(TCustomHighlighter& highlighter, std::int32_t index, TLineRange start,
-                         std::int64_t& work, TLineRange& end) const;
+    // The walk of line index: from its places inside it where they apply (a long line without tabs,
+    // a highlighter that can go on from them), else from its start.
+    [[nodiscard]] TCheckpointWalk WalkFor(const TCustomHighlighter& highlighter, std::int32_t index,
+                                          std::string_view text, TLineRange start) const;
     // The watermark goes back to line `first`; what was known below stays as stale states.
     void Retreat(std::int32_t first);
     // Stored states of lines first..last no longer follow from the line above.

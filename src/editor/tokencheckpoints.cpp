@@ -51,4 +51,21 @@ void TTokenCheckpoints::FollowChange(std::uint64_t from, std::uint64_t to, std::
     std::erase_if(lines_, [&](const TLine& kept) { return kept.Key.Generation != to || kept.Places.empty(); });
 }
 
+std::int32_t TCheckpointWalk::Start(TCustomHighlighter& highlighter, std::string_view text, std::int32_t lineIndex,
+                                    const std::function<bool(std::int32_t offset)>& usable)
+{
+    if (places_ != nullptr) {
+        const std::span<const TTokenCheckpoints::TPlace> places = places_->Places(key_);
+        const auto last = std::find_if(places.rbegin(), places.rend(),
+                                       [&](const TTokenCheckpoints::TPlace& place) { return usable(place.Offset); });
+        if (last != places.rend()) {
+            highlighter.ResumeLine(text, lineIndex, last->Offset, last->State);
+            nextNote_ = last->Offset + TTokenCheckpoints::kSpacing;
+            return last->Offset;
+        }
+    }
+    highlighter.StartLine(text, lineIndex);
+    return 0;
+}
+
 }  // namespace vor

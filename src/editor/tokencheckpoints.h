@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
-namespace vor {
+#include "highlight/highlighter.h"
 
-class TCustomHighlighter;
+namespace vor {
 
 class TTokenCheckpoints {
 public:
@@ -53,6 +55,32 @@ private:
     // A few long lines: the ones painted last.
     static constexpr std::size_t kLines = 8;
     std::vector<TLine> lines_;
+};
+
+// One walk over a line's tokens: it starts from the last noted place the caller can use, and notes
+// the places it passes for the next walk. Without places it is a walk from the line's start.
+class TCheckpointWalk {
+public:
+    TCheckpointWalk() = default;
+    TCheckpointWalk(TTokenCheckpoints& places, const TTokenCheckpoints::TKey& key) : places_(&places), key_(key) {}
+
+    // Starts the highlighter (its start state already set) at the last place `usable` accepts, or at
+    // the line's start; the offset it starts from.
+    std::int32_t Start(TCustomHighlighter& highlighter, std::string_view text, std::int32_t lineIndex,
+                       const std::function<bool(std::int32_t offset)>& usable);
+    // After each token, before the next: notes the place there when one is due.
+    void Passed(const TCustomHighlighter& highlighter)
+    {
+        if (places_ == nullptr || highlighter.NextTokenStart() < nextNote_)
+            return;
+        places_->Note(key_, TTokenCheckpoints::TPlace{highlighter.NextTokenStart(), highlighter.RangeState()});
+        nextNote_ = highlighter.NextTokenStart() + TTokenCheckpoints::kSpacing;
+    }
+
+private:
+    TTokenCheckpoints* places_ = nullptr;
+    TTokenCheckpoints::TKey key_{};
+    std::int32_t nextNote_ = TTokenCheckpoints::kSpacing;
 };
 
 }  // namespace vor

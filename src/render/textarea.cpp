@@ -445,25 +445,14 @@ void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line,
     tokens_.clear();
     tokensEnd_ = 0;
     // On a long line the walk goes on from the last noted place before the window, and notes more.
-    TTokenCheckpoints* checkpoints = nullptr;
-    TTokenCheckpoints::TKey key{};
-    std::int32_t nextNote = TTokenCheckpoints::kSpacing;
-    if (text.size() >= 2 * static_cast<std::size_t>(TTokenCheckpoints::kSpacing) && highlighter.CanResumeInLine()) {
-        checkpoints = &edit_.TokenCheckpoints();
-        key = edit_.TokenCheckpointKey(line - 1, startState);
-    }
-    const std::span<const TTokenCheckpoints::TPlace> places =
-        checkpoints != nullptr ? checkpoints->Places(key) : std::span<const TTokenCheckpoints::TPlace>();
-    const auto before = std::find_if(places.rbegin(), places.rend(), [&](const TTokenCheckpoints::TPlace& place) {
-        return place.Offset <= static_cast<std::int32_t>(text.size()) && unitOf(place.Offset) < first;
+    TCheckpointWalk walk;
+    if (text.size() >= 2 * static_cast<std::size_t>(TTokenCheckpoints::kSpacing) && highlighter.CanResumeInLine())
+        walk = TCheckpointWalk(edit_.TokenCheckpoints(), edit_.TokenCheckpointKey(line - 1, startState));
+    const std::int32_t from = walk.Start(highlighter, text, line - 1, [&](std::int32_t offset) {
+        return offset <= static_cast<std::int32_t>(text.size()) && unitOf(offset) < first;
     });
-    if (before != places.rend()) {
-        highlighter.ResumeLine(text, line - 1, before->Offset, before->State);
-        tokensEnd_ = unitOf(before->Offset);
-        nextNote = before->Offset + TTokenCheckpoints::kSpacing;
-    } else {
-        highlighter.StartLine(text, line - 1);
-    }
+    if (from > 0)
+        tokensEnd_ = unitOf(from);
     while (!highlighter.AtLineEnd()) {
         std::int32_t start = highlighter.TokenStart();
         auto length = static_cast<std::int32_t>(highlighter.TokenText().size());
@@ -479,10 +468,7 @@ void TTextAreaPainter::CollectTokens(const std::string& text, std::int32_t line,
         tokensEnd_ = start + length;
         if (tokensEnd_ >= first)
             tokens_.push_back(TToken{start, length, highlighter.TokenAttribute()});
-        if (checkpoints != nullptr && highlighter.NextTokenStart() >= nextNote) {
-            checkpoints->Note(key, TTokenCheckpoints::TPlace{highlighter.NextTokenStart(), highlighter.RangeState()});
-            nextNote = highlighter.NextTokenStart() + TTokenCheckpoints::kSpacing;
-        }
+        walk.Passed(highlighter);
         highlighter.NextToken();
     }
 }
