@@ -214,6 +214,8 @@ private:
     void StopIndex() noexcept;
     void LoadLines(std::size_t expectedSize, const std::function<void(LineLoader&)>& read);
     void LoadMapped(std::unique_ptr<TSourceFile> source);
+    // Empties the list and makes this mapped file the one its lines will be slices of.
+    void TakeSource(std::unique_ptr<TSourceFile> source);
     [[nodiscard]] bool IsLost(const LineRec& rec) const noexcept;
     struct WrittenFile {
         std::uint64_t size = 0;

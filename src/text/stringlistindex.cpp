@@ -41,12 +41,9 @@ void TVorEditStringList::LoadMappedInBackground(std::unique_ptr<TSourceFile> sou
 {
     {
         UpdateBracket bracket(*this);
-        Clear();
-        source_ = std::move(source);
-        sliceBase_ = source_->Data();
+        TakeSource(std::move(source));
         const char* data = source_->Data();
         const std::size_t size = source_->Size();
-        loadedWithoutFinalBreak_ = data[size - 1] != '\n' && data[size - 1] != '\r';
         IndexPiece first;
         first.end = NextLineStart(data, std::min(size, kFirstPieceSize), size);
         index_ = std::make_unique<BackgroundIndex>(data, first.end, size);

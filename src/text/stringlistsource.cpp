@@ -40,9 +40,7 @@ void TVorEditStringList::LoadMapped(std::unique_ptr<TSourceFile> source)
     BreakTally breaks;
     {
         UpdateBracket bracket(*this);
-        Clear();
-        source_ = std::move(source);
-        sliceBase_ = source_->Data();
+        TakeSource(std::move(source));
         const char* data = source_->Data();
         const std::size_t size = source_->Size();
         CutLines(data, 0, size, [&](std::size_t offset, std::size_t length, std::size_t breakLength) {
@@ -51,9 +49,18 @@ void TVorEditStringList::LoadMapped(std::unique_ptr<TSourceFile> source)
             AppendLoadedLine(offset, length);
         });
         loadedEncoding_ = utf8::IsValid(std::string_view(data, size)) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
-        loadedWithoutFinalBreak_ = size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r';
     }
     lineBreakStyle_ = platformLineBreak_ ? breaks.Majority(*platformLineBreak_) : breaks.OwnRule();
+}
+
+void TVorEditStringList::TakeSource(std::unique_ptr<TSourceFile> source)
+{
+    Clear();
+    source_ = std::move(source);
+    sliceBase_ = source_->Data();
+    const char* data = source_->Data();
+    const std::size_t size = source_->Size();
+    loadedWithoutFinalBreak_ = size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r';
 }
 
 bool TVorEditStringList::IsLost(const LineRec& rec) const noexcept
